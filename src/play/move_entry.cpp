@@ -1,0 +1,32 @@
+#include "play/move_entry.h"
+
+#include "console/console.h"
+#include "texts.h"
+
+namespace {
+
+// Every number outside 11 to 58 is refused, however many bits it has: 267 is not 11.
+bool IsLegal(std::int32_t candidate) {
+  return candidate >= 11 && candidate <= 58 && Board[candidate] == Empty;
+}
+
+}  // namespace
+
+Position ReadMove() {
+  for (;;) {
+    WriteText(texts::kMovePrompt);
+    EndStatement();
+
+    NumberRead number = ReadNumber();
+    SkipLine();
+    // Once the input has ended nobody can answer the prompt: asking again would go on for
+    // ever, so the program ends as after reading past the end of a file.
+    if (!number.found && InputEnded()) SetStatus(kStatusReadPastEnd);
+    TestStatus();
+
+    if (IsLegal(number.value)) return static_cast<Position>(number.value);
+    WriteText(texts::kRefusal);
+    WriteLineEnd();
+    EndStatement();
+  }
+}
