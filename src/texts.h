@@ -63,7 +63,8 @@ inline constexpr std::string_view kFinishPrompt =
 // ---- The unhandled-error report ------------------------------------------------------------
 
 // "がモジュール " after the error's kind
-inline constexpr std::string_view kReportModule = "\x82\xAA\x83\x82\x83\x57\x83\x85\x81\x5B\x83\x8B ";
+inline constexpr std::string_view kReportModule =
+    "\x82\xAA\x83\x82\x83\x57\x83\x85\x81\x5B\x83\x8B ";
 // " の " after the program's file name
 inline constexpr std::string_view kReportAt = " \x82\xCC ";
 // " で発生しました。" after the address

@@ -5,8 +5,8 @@
 
 TBoard Board;
 
-const std::string_view CellGlyphs[4] = {texts::kGlyphEmpty, texts::kGlyphBlack,
-                                        texts::kGlyphWhite, texts::kGlyphBlocked};
+const std::string_view CellGlyphs[4] = {texts::kGlyphEmpty, texts::kGlyphBlack, texts::kGlyphWhite,
+                                        texts::kGlyphBlocked};
 
 // Slot 0 is never used: only Black and White take turns.
 const Cell NextPlayer[3] = {Empty, White, Black};

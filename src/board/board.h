@@ -12,7 +12,7 @@ using Position = std::uint8_t;
 // A cell's code. A player is named by the code of its stones, Black or White.
 using Cell = std::uint8_t;
 inline constexpr Cell Empty = 0;
-inline constexpr Cell Black = 1;    // moves first
+inline constexpr Cell Black = 1;  // moves first
 inline constexpr Cell White = 2;
 inline constexpr Cell Blocked = 3;  // a frame cell, or a square next to a stone
 

@@ -109,7 +109,9 @@ int PeekByte() {
   return byte;
 }
 
-void ConsumeByte() { ++the_console.input_pos; }
+void ConsumeByte() {
+  ++the_console.input_pos;
+}
 
 // ---- Number conversion ---------------------------------------------------------------------
 
@@ -157,7 +159,8 @@ bool ConvertDecimal(std::string_view token, std::int32_t* value) {
 
 bool ConvertToken(std::string_view token, std::int32_t* value) {
   if (token.starts_with("0x") || token.starts_with("0X")) return ConvertHex(token.substr(2), value);
-  if (token[0] == '$' || token[0] == 'x' || token[0] == 'X') return ConvertHex(token.substr(1), value);
+  if (token[0] == '$' || token[0] == 'x' || token[0] == 'X')
+    return ConvertHex(token.substr(1), value);
   return ConvertDecimal(token, value);
 }
 
@@ -170,13 +173,20 @@ void BindConsole(SystemStreams* streams) {
 
 // ---- The status ----------------------------------------------------------------------------
 
-IoStatus CurrentStatus() { return the_console.status; }
-void SetStatus(IoStatus status) { the_console.status = status; }
-void ClearStatus() { the_console.status = IoStatus{}; }
+IoStatus CurrentStatus() {
+  return the_console.status;
+}
+void SetStatus(IoStatus status) {
+  the_console.status = status;
+}
+void ClearStatus() {
+  the_console.status = IoStatus{};
+}
 
 // Kept out of line so that its return address names the place of the statement it tests.
 __attribute__((noinline)) void TestStatus() {
-  if (the_console.status.failed()) throw EInOutError{the_console.status, __builtin_return_address(0)};
+  if (the_console.status.failed())
+    throw EInOutError{the_console.status, __builtin_return_address(0)};
 }
 
 // ---- Output --------------------------------------------------------------------------------
@@ -198,8 +208,8 @@ void WriteInt(long value, int width) {
   char digits[24];
   char* end = digits + sizeof digits;
   char* p = end;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
@@ -209,18 +219,25 @@ void WriteInt(long value, int width) {
   WriteText(std::string_view(p, static_cast<std::size_t>(end - p)));
 }
 
-void WriteLineEnd() { WriteText("\r\n"); }
+void WriteLineEnd() {
+  WriteText("\r\n");
+}
 
 __attribute__((noinline)) void EndStatement() {
   if (the_console.output_is_char_device) HandOver();
-  if (the_console.status.failed()) throw EInOutError{the_console.status, __builtin_return_address(0)};
+  if (the_console.status.failed())
+    throw EInOutError{the_console.status, __builtin_return_address(0)};
 }
 
-void FlushOutput() { HandOver(); }
+void FlushOutput() {
+  HandOver();
+}
 
 // ---- Input ---------------------------------------------------------------------------------
 
-bool InputEnded() { return the_console.input_ended; }
+bool InputEnded() {
+  return the_console.input_ended;
+}
 
 NumberRead ReadNumber() {
   int byte = PeekByte();

@@ -68,8 +68,8 @@ void SkipLine();
 // compared with "y", so a line of any length is read in constant memory.
 struct LineText {
   std::uint64_t length = 0;
-  std::uint8_t first = 0;     // the first byte, when length > 0
-  bool ended_first = false;   // the input ended (or a byte 26 came) before anything of the line
+  std::uint8_t first = 0;    // the first byte, when length > 0
+  bool ended_first = false;  // the input ended (or a byte 26 came) before anything of the line
 
   bool Equals(char c) const { return length == 1 && first == static_cast<std::uint8_t>(c); }
 };

@@ -23,14 +23,29 @@ StatusMessage MessageOfStatus(IoStatus status) {
   std::string_view listed;
   if (!status.unlisted) {
     switch (status.code) {
-      case 2: listed = texts::kFileNotFound; break;
-      case 3: listed = texts::kInvalidFileName; break;
-      case 4: listed = texts::kTooManyOpenFiles; break;
-      case 5: listed = texts::kAccessDenied; break;
-      case 100: listed = texts::kReadPastEnd; break;
-      case 101: listed = texts::kDiskFull; break;
-      case 106: listed = texts::kNotANumber; break;
-      default: break;
+      case 2:
+        listed = texts::kFileNotFound;
+        break;
+      case 3:
+        listed = texts::kInvalidFileName;
+        break;
+      case 4:
+        listed = texts::kTooManyOpenFiles;
+        break;
+      case 5:
+        listed = texts::kAccessDenied;
+        break;
+      case 100:
+        listed = texts::kReadPastEnd;
+        break;
+      case 101:
+        listed = texts::kDiskFull;
+        break;
+      case 106:
+        listed = texts::kNotANumber;
+        break;
+      default:
+        break;
     }
   }
   StatusMessage message{};

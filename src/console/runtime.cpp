@@ -8,27 +8,26 @@
 
 namespace {
 
-__attribute__((noinline)) const void* CallerAddress() { return __builtin_return_address(0); }
+__attribute__((noinline)) const void* CallerAddress() {
+  return __builtin_return_address(0);
+}
 
-// The last write of pending output. Lost output is never a success: a failure here is
-// reported like any other.
-__attribute__((noinline)) void ShutDown() {
-  FlushOutput();
-  TestStatus();
+Report MakeReport(std::string_view kind, std::string_view message, const void* address) {
+  return FormatReport(kind, ProgramFileName(), ImageOffset(address), message);
+}
+
+void WriteToErrorStream(SystemStreams& streams, const Report& report) {
+  streams.WriteToErrorStream(reinterpret_cast<const std::uint8_t*>(report.bytes), report.size);
 }
 
 // The report goes out through the same buffer as all other text, in one statement, and is
 // handed over with everything still pending. When standard output cannot take it, it goes
 // to standard error instead, so that it is never lost without a trace.
-int EndWithReport(SystemStreams& streams, std::string_view kind, std::string_view message,
-                  const void* address) {
-  Report report = FormatReport(kind, ProgramFileName(), ImageOffset(address), message);
+int EndWithReport(SystemStreams& streams, const Report& report) {
   ClearStatus();
   WriteText(report.view());
   FlushOutput();
-  if (CurrentStatus().failed()) {
-    streams.WriteToErrorStream(reinterpret_cast<const std::uint8_t*>(report.bytes), report.size);
-  }
+  if (CurrentStatus().failed()) WriteToErrorStream(streams, report);
   return 1;
 }
 
@@ -38,12 +37,19 @@ int RunConsoleProgram(SystemStreams& streams, void (*program)()) {
   BindConsole(&streams);
   try {
     program();
-    ShutDown();
   } catch (const EInOutError& error) {
-    return EndWithReport(streams, "EInOutError", MessageOfStatus(error.status).view(),
-                         error.address);
+    return EndWithReport(
+        streams, MakeReport("EInOutError", MessageOfStatus(error.status).view(), error.address));
   } catch (const std::bad_alloc&) {
-    return EndWithReport(streams, "EOutOfMemory", texts::kOutOfMemory, CallerAddress());
+    return EndWithReport(streams, MakeReport("EOutOfMemory", texts::kOutOfMemory, CallerAddress()));
+  }
+  // The last write of pending output. Lost output is never a success: when it fails, the
+  // report goes to standard error, since standard output has just failed.
+  FlushOutput();
+  if (CurrentStatus().failed()) {
+    WriteToErrorStream(streams, MakeReport("EInOutError", MessageOfStatus(CurrentStatus()).view(),
+                                           CallerAddress()));
+    return 1;
   }
   return 0;
 }

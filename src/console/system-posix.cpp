@@ -90,7 +90,9 @@ SystemStreams& StandardStreams() {
   return streams;
 }
 
-void PrepareProcess() { signal(SIGPIPE, SIG_IGN); }
+void PrepareProcess() {
+  signal(SIGPIPE, SIG_IGN);
+}
 
 std::string_view ProgramFileName() {
   static char path[PATH_MAX];
