@@ -215,7 +215,7 @@ void WriteInt(long value, int width) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
-  for (long length = end - p; length < width; ++length) WriteText(" ");
+  for (std::ptrdiff_t length = end - p; length < width; ++length) WriteText(" ");
   WriteText(std::string_view(p, static_cast<std::size_t>(end - p)));
 }
 
