@@ -1,0 +1,54 @@
+# Installs the build into a fresh prefix and checks what lands there: the program in bin/
+# and the manual page in share/man/man6/, which must render without a single warning.
+#
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -P check_install.cmake
+
+if(NOT BUILD_DIR OR NOT PREFIX)
+  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -P check_install.cmake")
+endif()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE install_result
+  OUTPUT_VARIABLE install_output
+  ERROR_VARIABLE install_output)
+if(NOT install_result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${install_result}):\n${install_output}")
+endif()
+
+set(program "${PREFIX}/bin/ishioki")
+set(page "${PREFIX}/share/man/man6/ishioki.6")
+if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+  message(FATAL_ERROR "not installed: ${program}\n${install_output}")
+endif()
+if(NOT EXISTS "${page}" OR IS_DIRECTORY "${page}")
+  message(FATAL_ERROR "not installed: ${page}\n${install_output}")
+endif()
+
+# The installed program must be the game, not a leftover: fed one whole game it finishes.
+execute_process(
+  COMMAND "${program}"
+  INPUT_FILE "${CMAKE_CURRENT_LIST_DIR}/one_game.txt"
+  RESULT_VARIABLE game_result
+  OUTPUT_QUIET)
+if(NOT game_result EQUAL 0)
+  message(FATAL_ERROR "the installed program did not finish a whole game: ${game_result}")
+endif()
+
+# groff comes with man-db on Debian. -k reads the page's UTF-8 (its coding line), -ww turns
+# every warning on, -z renders without printing.
+find_program(GROFF groff)
+if(NOT GROFF)
+  message(STATUS "groff not found: the rendering of the manual page is not checked")
+  return()
+endif()
+execute_process(
+  COMMAND "${GROFF}" -k -man -Tutf8 -ww -z "${page}"
+  RESULT_VARIABLE render_result
+  OUTPUT_VARIABLE render_output
+  ERROR_VARIABLE render_output)
+if(NOT render_result EQUAL 0 OR NOT render_output STREQUAL "")
+  message(FATAL_ERROR "the manual page does not render cleanly (${render_result}):\n"
+                      "${render_output}")
+endif()
