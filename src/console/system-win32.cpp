@@ -1,0 +1,134 @@
+// The Windows half of the system interface: the process's standard handles, read and written
+// as raw bytes with ReadFile and WriteFile (no text-mode translation anywhere).
+#include <windows.h>
+
+#include <cstdint>
+
+#include "console/system.h"
+
+namespace {
+
+// Keeps the table's words true here: Windows error numbers 2 to 5 are the table's own
+// (file not found, path not found, too many open files, access denied); a full disk is 101;
+// every other error keeps its own number under "I/O エラー (n)".
+IoStatus StatusOfError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_ACCESS_DENIED:
+      return {static_cast<int>(error)};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return {101};
+    default:
+      return {static_cast<int>(error), true};
+  }
+}
+
+// A standard handle that can be used: present, and of a kind the system can tell.
+// GetFileType gives FILE_TYPE_UNKNOWN both for a kind it cannot tell and for a handle that
+// is not valid; only GetLastError tells a real unknown kind from a failure, and either way
+// the stream cannot be used as the console expects.
+bool UsableHandle(DWORD which, HANDLE* handle, DWORD* type) {
+  *handle = GetStdHandle(which);
+  if (*handle == nullptr || *handle == INVALID_HANDLE_VALUE) return false;
+  *type = GetFileType(*handle);
+  return *type != FILE_TYPE_UNKNOWN;
+}
+
+// Writes all of `data` to `handle`; a short write goes on with the rest.
+DWORD WriteAll(HANDLE handle, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    DWORD chunk = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
+    DWORD put = 0;
+    if (!WriteFile(handle, data, chunk, &put, nullptr)) return GetLastError();
+    if (put == 0) return ERROR_WRITE_FAULT;  // no progress: never spin
+    data += put;
+    size -= put;
+  }
+  return ERROR_SUCCESS;
+}
+
+class Win32Streams final : public SystemStreams {
+ public:
+  IoStatus OpenInput() override {
+    DWORD type = 0;
+    if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return kStatusInputNotOpen;
+    return {};
+  }
+
+  IoStatus OpenOutput(bool* is_char_device) override {
+    DWORD type = 0;
+    if (!UsableHandle(STD_OUTPUT_HANDLE, &output_, &type)) return kStatusOutputNotOpen;
+    *is_char_device = type == FILE_TYPE_CHAR;
+    return {};
+  }
+
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+    DWORD want = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
+    DWORD got = 0;
+    *count = 0;
+    if (!ReadFile(input_, buffer, want, &got, nullptr)) {
+      DWORD error = GetLastError();
+      // The writing end of a pipe has closed: that is the end of input, not a failure.
+      if (error == ERROR_BROKEN_PIPE) return {};
+      return StatusOfError(error);
+    }
+    *count = got;
+    return {};
+  }
+
+  IoStatus Write(const std::uint8_t* data, std::size_t size) override {
+    DWORD error = WriteAll(output_, data, size);
+    return error == ERROR_SUCCESS ? IoStatus{} : StatusOfError(error);
+  }
+
+  void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
+    HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
+    WriteAll(handle, data, size);
+  }
+
+ private:
+  HANDLE input_ = INVALID_HANDLE_VALUE;
+  HANDLE output_ = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace
+
+SystemStreams& StandardStreams() {
+  static Win32Streams streams;
+  return streams;
+}
+
+// A console program: a failure is reported as text on the console, never in a dialog box
+// that would wait for a click nobody makes.
+void PrepareProcess() {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+}
+
+// The module's file name in the console's code page 932, as the report shows it; a character
+// that code page lacks becomes "?", never a look-alike.
+std::string_view ProgramFileName() {
+  static wchar_t path[32768];
+  static char name[3 * 260 + 1];
+  static std::string_view result;
+  if (result.empty()) {
+    DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    const wchar_t* base = path;
+    for (DWORD i = 0; i < length; ++i) {
+      if (path[i] == L'\\' || path[i] == L'/') base = path + i + 1;
+    }
+    int wide_length = static_cast<int>(path + length - base);
+    int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, base, wide_length, name,
+                                   static_cast<int>(sizeof name), "?", nullptr);
+    result = std::string_view(name, size > 0 ? static_cast<std::size_t>(size) : 0);
+  }
+  return result;
+}
+
+std::uint32_t ImageOffset(const void* address) {
+  auto base = reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr));
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(address) - base);
+}
