@@ -1,0 +1,100 @@
+#include "console/report.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "support/expected_output.h"
+
+namespace {
+
+std::string Formatted(std::string_view module, std::uint32_t offset, std::string_view message) {
+  return std::string(FormatReport("EInOutError", module, offset, message).view());
+}
+
+TEST(FormatReport, LaysOutKindModuleAddressAndMessage) {
+  EXPECT_EQ(Formatted("ishioki", 0x1A2B, expected::kMessageNotANumber),
+            expected::Report("EInOutError", "ishioki", expected::kMessageNotANumber, "00001A2B"));
+  EXPECT_EQ(
+      std::string(
+          FormatReport("EOutOfMemory", "ishioki.exe", 0xFFFFFFFF, expected::kMessageOutOfMemory)
+              .view()),
+      expected::Report("EOutOfMemory", "ishioki.exe", expected::kMessageOutOfMemory, "FFFFFFFF"));
+  EXPECT_EQ(Formatted("m", 0, "x"), expected::Report("EInOutError", "m", "x", "00000000"));
+}
+
+TEST(FormatReport, EndsTheMessageWithOneFullStop) {
+  struct Case {
+    std::string message;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"abc", "abc."},
+      {"abc.", "abc."},
+      {"", ""},
+      {"..", ".."},
+      {"abc" + expected::Hex("81 42"), "abc" + expected::Hex("81 42") + "."},  // 。 is no "."
+  };
+  for (const Case& c : cases) {
+    std::string report = Formatted("ishioki", 0, c.message);
+    std::size_t lf = report.find('\n');
+    ASSERT_NE(lf, std::string::npos);
+    EXPECT_EQ(report.substr(lf + 1), c.shown + "\r\n") << "message \"" << c.message << "\"";
+    EXPECT_EQ(report.find('\n', lf + 1), report.size() - 1) << "one bare LF, then CR LF";
+  }
+}
+
+TEST(FormatReport, CutsAt1023BytesBeforeTheLineEnd) {
+  // The fixed parts around a module name of length zero, with the message "m".
+  const std::size_t fixed = Formatted("", 0, "m").size() - 2;  // without CR LF
+  struct Case {
+    std::size_t module_length;
+    std::string tail;  // the last bytes before CR LF
+  };
+  const std::vector<Case> cases = {
+      {1023 - fixed, "m."},                           // fits exactly
+      {1024 - fixed, "\nm"},                          // the full stop is cut
+      {1025 - fixed, expected::Hex("81 42") + "\n"},  // so is the message, after "。" LF
+      {2000, "MM"},                                   // the module name runs over the limit
+  };
+  for (const Case& c : cases) {
+    std::string report = Formatted(std::string(c.module_length, 'M'), 0, "m");
+    ASSERT_EQ(report.size(), 1025u) << "module of " << c.module_length << " bytes";
+    EXPECT_EQ(report.substr(1023 - c.tail.size()), c.tail + "\r\n")
+        << "module of " << c.module_length << " bytes";
+  }
+  EXPECT_EQ(Formatted(std::string(1022 - fixed, 'M'), 0, "m").size(), 1024u) << "shorter: no cut";
+}
+
+TEST(MessageOfStatus, NamesTheTabledStatusesAndNumbersTheRest) {
+  struct Case {
+    IoStatus status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{2}, expected::kMessageFileNotFound},
+      {{3}, expected::kMessageInvalidFileName},
+      {{4}, expected::kMessageTooManyOpenFiles},
+      {{5}, expected::kMessageAccessDenied},
+      {{100}, expected::kMessageReadPastEnd},
+      {{101}, expected::kMessageDiskFull},
+      {{106}, expected::kMessageNotANumber},
+      {{1}, expected::IoErrorMessage(1)},
+      {{103}, expected::IoErrorMessage(103)},
+      {{104}, expected::IoErrorMessage(104)},
+      {{32}, expected::IoErrorMessage(32)},
+      {{INT_MAX}, expected::IoErrorMessage(INT_MAX)},
+      {{INT_MIN}, expected::IoErrorMessage(INT_MIN)},
+      // A system error that is not what the table's number means keeps its own number.
+      {{5, true}, expected::IoErrorMessage(5)},
+      {{2, true}, expected::IoErrorMessage(2)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::string(MessageOfStatus(c.status).view()), c.message)
+        << "status " << c.status.code << (c.status.unlisted ? " (unlisted)" : "");
+  }
+}
+
+}  // namespace
