@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <memory>
 
 #include "console/system.h"
+#include "console/utf8_terminal.h"
 
 namespace {
 
@@ -30,8 +32,44 @@ IoStatus StatusOfErrno(int error) {
   }
 }
 
+// Writes all of `data` to `fd`, going on after an interrupted or short write.
+IoStatus WriteAll(int fd, const void* data, std::size_t size) {
+  const char* at = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t put = write(fd, at, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return StatusOfErrno(errno);
+    }
+    at += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return {};
+}
+
+// Shift_JIS text to `fd` through the terminal's conversion, piece by piece.
+IoStatus WriteConverted(int fd, Utf8Terminal& terminal, const std::uint8_t* data,
+                        std::size_t size) {
+  char utf8[Utf8Terminal::kMaxUtf8];
+  while (size > 0) {
+    std::size_t piece = size < Utf8Terminal::kMaxPiece ? size : Utf8Terminal::kMaxPiece;
+    IoStatus status = WriteAll(fd, utf8, terminal.Convert(data, piece, utf8));
+    if (status.failed()) return status;
+    data += piece;
+    size -= piece;
+  }
+  return {};
+}
+
 class PosixStreams final : public SystemStreams {
  public:
+  // A character cut short at the very end of the output is shown as U+FFFD.
+  ~PosixStreams() override {
+    if (output_terminal_ == nullptr) return;
+    char utf8[Utf8Terminal::kMaxUtf8];
+    WriteAll(STDOUT_FILENO, utf8, output_terminal_->Finish(utf8));
+  }
+
   IoStatus OpenInput() override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
@@ -42,6 +80,9 @@ class PosixStreams final : public SystemStreams {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
+    // A terminal that does not decode Shift_JIS gets the text converted; everything else,
+    // a Shift_JIS terminal included, gets the exact bytes.
+    if (*is_char_device) output_terminal_ = Utf8Terminal::For(STDOUT_FILENO);
     return {};
   }
 
@@ -60,27 +101,26 @@ class PosixStreams final : public SystemStreams {
   }
 
   IoStatus Write(const std::uint8_t* data, std::size_t size) override {
-    while (size > 0) {
-      ssize_t put = write(STDOUT_FILENO, data, size);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        return StatusOfErrno(errno);
-      }
-      data += put;
-      size -= static_cast<std::size_t>(put);
+    if (output_terminal_ != nullptr) {
+      return WriteConverted(STDOUT_FILENO, *output_terminal_, data, size);
     }
-    return {};
+    return WriteAll(STDOUT_FILENO, data, size);
   }
 
+  // The report comes here whole, so the conversion ends with it.
   void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
-    while (size > 0) {
-      ssize_t put = write(STDERR_FILENO, data, size);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return;
-      data += put;
-      size -= static_cast<std::size_t>(put);
+    std::unique_ptr<Utf8Terminal> terminal = Utf8Terminal::For(STDERR_FILENO);
+    if (terminal == nullptr) {
+      WriteAll(STDERR_FILENO, data, size);
+      return;
     }
+    if (WriteConverted(STDERR_FILENO, *terminal, data, size).failed()) return;
+    char utf8[Utf8Terminal::kMaxUtf8];
+    WriteAll(STDERR_FILENO, utf8, terminal->Finish(utf8));
   }
+
+ private:
+  std::unique_ptr<Utf8Terminal> output_terminal_;
 };
 
 }  // namespace
@@ -94,15 +134,19 @@ void PrepareProcess() {
   signal(SIGPIPE, SIG_IGN);
 }
 
+// The file system's name is turned into Shift_JIS, so that the report is Shift_JIS
+// throughout and a converting terminal shows the name as the file system has it.
 std::string_view ProgramFileName() {
   static char path[PATH_MAX];
+  static char shift_jis[PATH_MAX];
   static std::string_view name;
   if (name.empty()) {
     ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     std::string_view full = length > 0 ? std::string_view(path, static_cast<std::size_t>(length))
                                        : std::string_view(program_invocation_name);
     std::size_t slash = full.rfind('/');
-    name = slash == std::string_view::npos ? full : full.substr(slash + 1);
+    std::string_view base = slash == std::string_view::npos ? full : full.substr(slash + 1);
+    name = std::string_view(shift_jis, ShiftJisOfFileName(base, shift_jis, sizeof shift_jis));
   }
   return name;
 }

@@ -1,0 +1,37 @@
+#include "console/terminal_text.h"
+
+bool IsLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsTrailByte(std::uint8_t byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+namespace {
+
+constexpr char32_t kHorizontal = U'\u2500';  // ─
+
+// The light box-drawing characters that the board's frame lines are made of and whose line
+// reaches their right edge: ─ ┌ ┬ ├ ┼ └ ┴.
+bool HasArmToTheRight(char32_t character) {
+  switch (character) {
+    case kHorizontal:
+    case U'\u250C':
+    case U'\u252C':
+    case U'\u251C':
+    case U'\u253C':
+    case U'\u2514':
+    case U'\u2534':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+char32_t FillerAfter(char32_t character, int width) {
+  if (width != 1) return kNoFiller;
+  return HasArmToTheRight(character) ? kHorizontal : U' ';
+}

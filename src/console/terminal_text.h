@@ -1,0 +1,65 @@
+// Shift_JIS text on its way to a terminal that does not decode Shift_JIS: the text is cut
+// into whole characters, each converted on its own by the platform, and a character that
+// the terminal shows narrower than a Shift_JIS console would is widened with a filler, so
+// that the board's columns still line up.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One byte is a character of its own unless it leads a two-byte character.
+bool IsLeadByte(std::uint8_t byte);
+bool IsTrailByte(std::uint8_t byte);
+
+// Cuts text that arrives in pieces (the hand-overs of the output buffer) into whole
+// characters. A lead byte at the end of a piece waits for its trail byte in the next one,
+// so that no character is ever broken in two. A lead byte followed by a byte that cannot
+// trail it is a character of its own, and the next byte starts afresh.
+class ShiftJisSplitter {
+ public:
+  // Calls each(bytes, size) for every whole character of the piece, size 1 or 2.
+  template <typename Each>
+  void Split(const std::uint8_t* data, std::size_t size, Each&& each) {
+    for (std::size_t i = 0; i < size; ++i) {
+      std::uint8_t byte = data[i];
+      if (holding_) {
+        holding_ = false;
+        if (IsTrailByte(byte)) {
+          const std::uint8_t pair[2] = {lead_, byte};
+          each(pair, std::size_t{2});
+          continue;
+        }
+        each(&lead_, std::size_t{1});
+      }
+      if (IsLeadByte(byte)) {
+        lead_ = byte;
+        holding_ = true;
+      } else {
+        each(&data[i], std::size_t{1});
+      }
+    }
+  }
+
+  // The text has ended: a lead byte still waiting is handed out alone.
+  template <typename Each>
+  void Finish(Each&& each) {
+    if (!holding_) return;
+    holding_ = false;
+    each(&lead_, std::size_t{1});
+  }
+
+  bool holding() const { return holding_; }
+
+ private:
+  std::uint8_t lead_ = 0;
+  bool holding_ = false;
+};
+
+// No filler is needed.
+inline constexpr char32_t kNoFiller = 0;
+
+// What follows a two-byte character, which a Shift_JIS console shows two columns wide, on a
+// terminal that shows it `width` columns wide (as the C library's wcwidth tells): nothing
+// unless it is one column wide; then "─" after a box-drawing character whose line goes on
+// to its right, so that frame lines stay unbroken, and a blank after any other.
+char32_t FillerAfter(char32_t character, int width);

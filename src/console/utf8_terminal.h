@@ -1,0 +1,64 @@
+// A terminal that does not decode Shift_JIS, served in UTF-8 (POSIX). Every character is
+// converted by the C library's iconv, and its width on screen is the C library's wcwidth in
+// the terminal's locale, so that the fillers of terminal_text.h keep the columns in line.
+#pragma once
+
+#include <iconv.h>
+#include <locale.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "console/terminal_text.h"
+
+// Whether a character set, as the locale names it, is a Shift_JIS one ("SHIFT_JIS", "SJIS",
+// "CP932", "WINDOWS-31J" ...), whatever its case and its '-' and '_'.
+bool IsShiftJisCodeset(std::string_view name);
+
+class Utf8Terminal {
+ public:
+  // The conversion for the terminal behind `fd`, or nullptr when it needs none: a file, a
+  // pipe, a character device that is not a terminal, or a terminal whose locale is a
+  // Shift_JIS one. A locale that cannot tell (the C locale, or one not installed) is taken
+  // as UTF-8 with the widths of C.UTF-8.
+  static std::unique_ptr<Utf8Terminal> For(int fd);
+  // The conversion for a terminal that follows the widths of the UTF-8 locale `name`;
+  // nullptr when that locale or the conversion is missing.
+  static std::unique_ptr<Utf8Terminal> WithWidthsOf(const char* name);
+
+  Utf8Terminal(const Utf8Terminal&) = delete;
+  Utf8Terminal& operator=(const Utf8Terminal&) = delete;
+  ~Utf8Terminal();
+
+  // Text is converted in pieces of at most kMaxPiece bytes, each into at most kMaxUtf8
+  // bytes: no character grows beyond four bytes, nor beyond seven with its filler, and the
+  // lead byte held from the piece before may come first.
+  static constexpr std::size_t kMaxPiece = 128;
+  static constexpr std::size_t kMaxUtf8 = 4 * (kMaxPiece + 1);
+
+  // Writes the UTF-8 of a piece of Shift_JIS text to `out` and gives its size. A lead byte
+  // at the end of the piece waits for its trail byte in the next one.
+  std::size_t Convert(const std::uint8_t* data, std::size_t size, char* out);
+  // The text has ended: a lead byte still waiting is written as U+FFFD.
+  std::size_t Finish(char* out);
+
+ private:
+  Utf8Terminal(iconv_t to_wide, locale_t widths) : to_wide_(to_wide), widths_(widths) {}
+  static std::unique_ptr<Utf8Terminal> WithWidthsOf(locale_t widths);
+  // Writes one character and its filler at out, and gives the size written.
+  std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, char* out);
+
+  iconv_t to_wide_;  // CP932 to wchar_t, which is the character's Unicode code point here
+  locale_t widths_;  // a UTF-8 locale: the widths, and the encoding written
+  ShiftJisSplitter splitter_;
+};
+
+// A file name as the file system has it, in Shift_JIS like the rest of the report: decoded
+// by the user's locale (as UTF-8 when it cannot tell) and converted with iconv; each
+// character that Shift_JIS lacks becomes "?". Under a Shift_JIS locale, or when the C
+// library cannot convert, the bytes stay as they are. Writes at most `capacity` bytes to
+// `out` and gives their number; nothing is allocated on the heap, as the report of
+// exhausted memory needs it.
+std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t capacity);
