@@ -3,6 +3,7 @@
 // recorded so that tests can see how the output was handed over.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
