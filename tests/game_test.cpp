@@ -19,6 +19,7 @@ using expected::kRefusal;
 using expected::kSampleGame;
 using expected::SameOutput;
 using expected::SampleGame;
+using expected::SampleGameUpToPrompt;
 using expected::Turn;
 
 struct Outcome {
@@ -37,15 +38,6 @@ Outcome Play(const std::string& input, std::size_t write_budget = SIZE_MAX) {
 
 std::string ReportFor(const std::string& message) {
   return expected::Report("EInOutError", ProgramFileName(), message);
-}
-
-// The output of the sample game up to the prompt of move `move`, with nothing typed yet.
-std::string SampleGameUpToPrompt(int move) {
-  std::string out = Board(expected::kEmpty);
-  for (int m = 1; m < move; ++m) {
-    out += Turn(m) + kMovePrompt + Board(kSampleGame[static_cast<std::size_t>(m - 1)]);
-  }
-  return out + Turn(move) + kMovePrompt;
 }
 
 const std::string kSampleMoves = "23\r\n45\r\n11\r\n58\r\n";

@@ -127,13 +127,18 @@ inline const std::string kRefusal =
 inline const std::string kFinishPrompt =
     Hex("8F 49 97 B9 82 B5 82 DC 82 B7 82 A9") + " [y(Yes) / y" + Hex("88 C8 8A 4F") + "(No)] ? ";
 
-// The whole output of the game 23, 45, 11, 58 without refusals, up to the finish prompt.
-inline std::string SampleGame() {
+// The output of the game 23, 45, 11, 58 without refusals, up to the prompt of move `move`.
+inline std::string SampleGameUpToPrompt(int move) {
   std::string out = Board(kEmpty);
-  for (int move = 1; move <= 4; ++move) {
-    out += Turn(move) + kMovePrompt + Board(kSampleGame[static_cast<std::size_t>(move - 1)]);
+  for (int m = 1; m < move; ++m) {
+    out += Turn(m) + kMovePrompt + Board(kSampleGame[static_cast<std::size_t>(m - 1)]);
   }
-  return out + kFinishPrompt;
+  return out + Turn(move) + kMovePrompt;
+}
+
+// The whole output of that game, up to the finish prompt.
+inline std::string SampleGame() {
+  return SampleGameUpToPrompt(4) + Board(kSampleGame[3]) + kFinishPrompt;
 }
 
 // ---- The unhandled-error report ------------------------------------------------------------
