@@ -12,6 +12,7 @@ wanted=(
   "g++-mingw-w64-x86-64-posix:/usr/bin/x86_64-w64-mingw32-g++-posix"
   "googletest:/usr/src/googletest/CMakeLists.txt"
   "wine64:/usr/lib/wine/wine64"
+  "groff-base:/usr/bin/groff"  # renders the manual page in the install test
 )
 
 missing=()
