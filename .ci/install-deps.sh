@@ -13,6 +13,8 @@ wanted=(
   "googletest:/usr/src/googletest/CMakeLists.txt"
   "wine64:/usr/lib/wine/wine64"
   "groff-base:/usr/bin/groff"  # renders the manual page in the install test
+  "tmux:/usr/bin/tmux"  # the board seen in a real terminal emulator
+  "locales:/usr/share/i18n/charmaps/SHIFT_JIS.gz"  # sources for a Shift_JIS test locale
 )
 
 missing=()

@@ -48,8 +48,6 @@ class ShiftJisSplitter {
     each(&lead_, std::size_t{1});
   }
 
-  bool holding() const { return holding_; }
-
  private:
   std::uint8_t lead_ = 0;
   bool holding_ = false;

@@ -35,13 +35,11 @@ locale_t Utf8LocaleOfUser(bool* shift_jis) {
   *shift_jis = false;
   locale_t user = newlocale(LC_CTYPE_MASK, "", nullptr);
   if (user != nullptr) {
-    std::string_view codeset = nl_langinfo_l(CODESET, user);
+    std::string_view codeset = nl_langinfo_l(CODESET, user);  // lives as long as `user`
     if (IsUtf8Codeset(codeset)) return user;
+    *shift_jis = IsShiftJisCodeset(codeset);
     freelocale(user);
-    if (IsShiftJisCodeset(codeset)) {
-      *shift_jis = true;
-      return nullptr;
-    }
+    if (*shift_jis) return nullptr;
   }
   return newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
 }

@@ -1,0 +1,253 @@
+// The built program on a pseudo-terminal: UTF-8 with fillers where the terminal's locale is
+// not a Shift_JIS one, the exact Shift_JIS bytes on a Shift_JIS terminal and in files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/expected_output.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TerminalRun {
+  std::string terminal;  // what arrived on the terminal
+  int exit_status = -1;
+};
+
+// Runs `program` with the environment `env` on a fresh terminal in raw mode (no echo, no
+// CR before LF), with `input` typed at once. Standard output is the terminal too, unless
+// `output_fd` names something else. Waits at most 20 seconds.
+TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::string>& env,
+                          const std::string& input, int output_fd = -1) {
+  TerminalRun run;
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    ADD_FAILURE() << "openpty failed";
+    return run;
+  }
+  termios mode;
+  tcgetattr(slave, &mode);
+  cfmakeraw(&mode);
+  tcsetattr(slave, TCSANOW, &mode);
+
+  std::vector<char*> envp;
+  for (const std::string& variable : env) envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+  pid_t child = fork();
+  if (child == 0) {
+    close(master);
+    if (login_tty(slave) != 0) _exit(126);
+    if (output_fd >= 0) dup2(output_fd, STDOUT_FILENO);
+    execve(program.c_str(), argv, envp.data());
+    _exit(127);
+  }
+  close(slave);
+  if (!input.empty()) {
+    EXPECT_EQ(write(master, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  }
+
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the program did not finish in 20 seconds";
+      kill(child, SIGKILL);
+      break;
+    }
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char block[4096];
+    ssize_t got = read(master, block, sizeof block);
+    if (got <= 0) break;  // EIO once the program and its terminal are gone
+    run.terminal.append(block, static_cast<std::size_t>(got));
+  }
+  close(master);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::string bytes;
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return bytes;
+  char block[4096];
+  std::size_t got;
+  while ((got = fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+  fclose(file);
+  return bytes;
+}
+
+// A scratch folder of the test's own, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "ishioki-pty-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The whole game 23, 45, 11, 58, then "y".
+const std::string kGameInput = "23\n45\n11\n58\ny\n";
+
+// ---- What a UTF-8 terminal shows, spelled out --------------------------------------------
+
+std::string Utf8Glyph(char square) {
+  switch (square) {
+    case 'B':
+      return "● ";
+    case 'W':
+      return "○ ";
+    case 'x':
+      return "・";
+    default:
+      return "　";
+  }
+}
+
+std::string Utf8Board(const expected::Picture& rows) {
+  std::string out =
+      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
+      "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    out += std::string("  ") + static_cast<char>('1' + r) + "-│ ";
+    for (char square : rows[r]) out += Utf8Glyph(square) + "│ ";
+    out += "\r\n";
+    out += r < 4 ? "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+                 : "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
+  }
+  return out;
+}
+
+std::string Utf8Turn(int move) {
+  return std::string(" ") + static_cast<char>('0' + move) +
+         (move % 2 == 1 ? "手目：● " : "手目：○ ") + "の番です\r\n";
+}
+
+const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
+
+std::string Utf8SampleGame() {
+  std::string out = Utf8Board(expected::kEmpty);
+  for (int move = 1; move <= 4; ++move) {
+    out += Utf8Turn(move) + kUtf8MovePrompt +
+           Utf8Board(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
+  }
+  return out + "終了しますか [y(Yes) / y以外(No)] ? ";
+}
+
+std::string Utf8Report(const std::string& module, const std::string& message) {
+  return "EInOutErrorがモジュール " + module + " の " + expected::kAnyAddress +
+         " で発生しました。\n" + message + ".\r\n";
+}
+
+// ---- Tests ---------------------------------------------------------------------------------
+
+TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
+  // A UTF-8 locale, and locales that cannot tell: the C locale, one that is not installed,
+  // none at all.
+  const std::vector<std::vector<std::string>> environments = {
+      {"LC_ALL=C.UTF-8"}, {"LANG=C.UTF-8"}, {"LC_ALL=C"}, {"LC_ALL=xx_XX.UTF-8"}, {}};
+  for (const std::vector<std::string>& env : environments) {
+    std::string name = env.empty() ? "no locale" : env[0];
+    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0) << name;
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << name;
+  }
+}
+
+TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  fs::path output = scratch.path() / "out";
+  int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, kGameInput, fd);
+  close(fd);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.terminal, "");
+  EXPECT_TRUE(expected::SameOutput(ReadFile(output), expected::SampleGame()));
+}
+
+TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
+  // A Shift_JIS locale made for this test alone, as few systems have one installed.
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  std::string make = "localedef --no-warnings=ascii -i ja_JP -f SHIFT_JIS '" +
+                     (scratch.path() / "ja_JP.SJIS").string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0 || !fs::exists(scratch.path() / "ja_JP.SJIS")) {
+    GTEST_SKIP() << "localedef cannot make a Shift_JIS locale here (Debian's package locales "
+                    "has its sources)";
+  }
+  TerminalRun run = RunOnTerminal(
+      ISHIOKI_PROGRAM, {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS"}, kGameInput);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
+}
+
+TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
+  // A copy under a Japanese name: the report names the file the program runs from.
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  fs::path copy = scratch.path() / "石置き";
+  fs::copy_file(ISHIOKI_PROGRAM, copy);
+  std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt;
+
+  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, "abc\n");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(expected::SameOutput(run.terminal,
+                                   before + Utf8Report("ishioki", "入力値が数値ではありません")));
+
+  run = RunOnTerminal(copy.string(), {"LC_ALL=C.UTF-8"}, "abc\n");
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(expected::SameOutput(run.terminal,
+                                   before + Utf8Report("石置き", "入力値が数値ではありません")));
+
+  // In a file the whole report is Shift_JIS, the name included.
+  fs::path output = scratch.path() / "out";
+  int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  run = RunOnTerminal(copy.string(), {"LC_ALL=C.UTF-8"}, "abc\n", fd);
+  close(fd);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(expected::SameOutput(
+      ReadFile(output), expected::Board(expected::kEmpty) + expected::Turn(1) +
+                            expected::kMovePrompt +
+                            expected::Report("EInOutError", expected::Hex("90 CE 92 75 82 AB"),
+                                             expected::kMessageNotANumber)));
+}
+
+TEST(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
+  // Standard output takes nothing; the report goes to standard error, the terminal.
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, kGameInput, full);
+  close(full);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8Report("ishioki", "ディスクがいっぱいです")));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Cutting Shift_JIS text into characters across hand-overs, and the filler rule.
+#include "console/terminal_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/expected_output.h"
+
+namespace {
+
+using expected::Hex;
+
+// The characters handed out for text that arrives in `pieces`, each as its bytes, then "|"
+// and what Finish hands out.
+std::vector<std::string> Characters(const std::vector<std::string>& pieces) {
+  ShiftJisSplitter splitter;
+  std::vector<std::string> out;
+  auto collect = [&](const std::uint8_t* bytes, std::size_t size) {
+    out.emplace_back(reinterpret_cast<const char*>(bytes), size);
+  };
+  for (const std::string& piece : pieces) {
+    splitter.Split(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), collect);
+  }
+  out.emplace_back("|");
+  splitter.Finish(collect);
+  return out;
+}
+
+struct SplitCase {
+  const char* name;
+  std::vector<std::string> pieces;
+  std::vector<std::string> characters;
+};
+
+TEST(ShiftJisSplitterTest, CutsTextIntoWholeCharacters) {
+  const SplitCase cases[] = {
+      {"ASCII and a two-byte character",
+       {"A" + Hex("81 40") + "\r\n"},
+       {"A", Hex("81 40"), "\r", "\n", "|"}},
+      {"a character split between two hand-overs",
+       {Hex("81 40 84"), Hex("9F 84 A6")},
+       {Hex("81 40"), Hex("84 9F"), Hex("84 A6"), "|"}},
+      {"a lead byte alone in its piece", {Hex("84"), Hex("A0"), ""}, {Hex("84 A0"), "|"}},
+      {"a byte in the lead range can trail", {Hex("81 81 40")}, {Hex("81 81"), "@", "|"}},
+      {"a lead byte before a line end stands alone",
+       {Hex("81 0D 0A")},
+       {Hex("81"), "\r", "\n", "|"}},
+      {"half-width katakana is one byte",
+       {Hex("B1 DF A1")},
+       {Hex("B1"), Hex("DF"), Hex("A1"), "|"}},
+      {"a lead byte at the very end waits for Finish", {"x" + Hex("82")}, {"x", "|", Hex("82")}},
+      {"nothing held, nothing finished", {"", "ab"}, {"a", "b", "|"}},
+  };
+  for (const SplitCase& c : cases) {
+    EXPECT_EQ(Characters(c.pieces), c.characters) << c.name;
+  }
+}
+
+struct FillerCase {
+  char32_t character;
+  int width;
+  char32_t filler;
+};
+
+TEST(FillerAfterTest, WidensNarrowCharactersWithALineOrABlank) {
+  const FillerCase cases[] = {
+      // A line that goes on to the right goes on through the filler: ─ ┌ ┬ ├ ┼ └ ┴.
+      {U'\u2500', 1, U'\u2500'},
+      {U'\u250C', 1, U'\u2500'},
+      {U'\u252C', 1, U'\u2500'},
+      {U'\u251C', 1, U'\u2500'},
+      {U'\u253C', 1, U'\u2500'},
+      {U'\u2514', 1, U'\u2500'},
+      {U'\u2534', 1, U'\u2500'},
+      // Right ends, the vertical bar, the stones and anything else get a blank.
+      {U'\u2510', 1, U' '},
+      {U'\u2524', 1, U' '},
+      {U'\u2518', 1, U' '},
+      {U'\u2502', 1, U' '},
+      {U'\u25CF', 1, U' '},
+      {U'\u25CB', 1, U' '},
+      {U'\uFFFD', 1, U' '},
+      // Already two columns wide, or of no known width: nothing.
+      {U'\u3000', 2, kNoFiller},
+      {U'\u2500', 2, kNoFiller},
+      {U'\u25CF', 2, kNoFiller},
+      {U'\uE000', -1, kNoFiller},
+  };
+  for (const FillerCase& c : cases) {
+    EXPECT_EQ(FillerAfter(c.character, c.width), c.filler)
+        << "U+" << std::hex << static_cast<unsigned>(c.character) << " width " << c.width;
+  }
+}
+
+}  // namespace

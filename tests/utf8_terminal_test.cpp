@@ -1,0 +1,153 @@
+// The conversion for UTF-8 terminals: exact UTF-8 with fillers, whatever the hand-overs, and
+// the program's file name in Shift_JIS.
+#include "console/utf8_terminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/expected_output.h"
+
+namespace {
+
+using expected::Hex;
+
+// Converts `sjis` handed over in pieces of `piece` bytes, then finishes.
+std::string Convert(Utf8Terminal& terminal, const std::string& sjis, std::size_t piece) {
+  std::string out;
+  char utf8[Utf8Terminal::kMaxUtf8];
+  for (std::size_t at = 0; at < sjis.size(); at += piece) {
+    std::size_t size = std::min(piece, sjis.size() - at);
+    auto data = reinterpret_cast<const std::uint8_t*>(sjis.data() + at);
+    out.append(utf8, terminal.Convert(data, size, utf8));
+  }
+  out.append(utf8, terminal.Finish(utf8));
+  return out;
+}
+
+std::unique_ptr<Utf8Terminal> CUtf8Terminal() {
+  std::unique_ptr<Utf8Terminal> terminal = Utf8Terminal::WithWidthsOf("C.UTF-8");
+  EXPECT_NE(terminal, nullptr) << "the C library lacks C.UTF-8 or the CP932 conversion";
+  return terminal;
+}
+
+// The empty board as a UTF-8 terminal shows it: every character that the terminal shows one
+// column wide is followed by "─" where the line goes on and by a blank elsewhere.
+const std::string kEmptyBoardUtf8 =
+    "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
+    "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n"
+    "  1-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
+    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+    "  2-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
+    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+    "  3-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
+    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+    "  4-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
+    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+    "  5-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
+    "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
+
+TEST(Utf8TerminalTest, EmptyBoardIsTheSameWhereverTheHandOversCutIt) {
+  // In the console's 128-byte blocks, and cut inside every character.
+  for (std::size_t piece : {std::size_t{128}, std::size_t{127}, std::size_t{7}, std::size_t{1}}) {
+    std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(Convert(*terminal, expected::Board(expected::kEmpty), piece), kEmptyBoardUtf8)
+        << "pieces of " << piece;
+  }
+}
+
+TEST(Utf8TerminalTest, StonesAndDialogue) {
+  std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+  ASSERT_NE(terminal, nullptr);
+  std::string row = "  2-" + Hex("84 A0 81 40 84 A0 81 45 84 A0 81 9C 84 A0 81 9B 84 A0");
+  EXPECT_EQ(Convert(*terminal, row, 128), "  2-│ 　│ ・│ ● │ ○ │ ");
+  EXPECT_EQ(Convert(*terminal, expected::Turn(1), 128), " 1手目：● の番です\r\n");
+  EXPECT_EQ(Convert(*terminal, expected::kMovePrompt, 128), "どこに置きますか [11～58] ? ");
+  EXPECT_EQ(Convert(*terminal, expected::kFinishPrompt, 128),
+            "終了しますか [y(Yes) / y以外(No)] ? ");
+}
+
+TEST(Utf8TerminalTest, BytesThatAreNoCharacterBecomeReplacements) {
+  std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+  ASSERT_NE(terminal, nullptr);
+  // A code that CP932 leaves unassigned still takes two columns; a stray byte takes one.
+  EXPECT_EQ(Convert(*terminal, Hex("85 40 A0"), 128), "\uFFFD \uFFFD");
+  // A lead byte whose trail byte never comes: before a line end, and at the very end.
+  EXPECT_EQ(Convert(*terminal, Hex("81 0D 0A"), 128), "\uFFFD\r\n");
+  EXPECT_EQ(Convert(*terminal, "ab" + Hex("82"), 128), "ab\uFFFD");
+}
+
+TEST(Utf8TerminalTest, ShiftJisCodesetsAreKnownInEverySpelling) {
+  for (const char* name : {"SHIFT_JIS", "Shift_JIS", "shift-jis", "SJIS", "sjis", "CP932", "cp932",
+                           "MS932", "WINDOWS-31J", "windows_31j", "SHIFT_JISX0213"}) {
+    EXPECT_TRUE(IsShiftJisCodeset(name)) << name;
+  }
+  for (const char* name :
+       {"UTF-8", "ANSI_X3.4-1968", "EUC-JP", "ISO-8859-1", "", "SHIFT", "SJIS2", "CP9320"}) {
+    EXPECT_FALSE(IsShiftJisCodeset(name)) << name;
+  }
+}
+
+TEST(Utf8TerminalTest, OnlyTerminalsAreConverted) {
+  int null_device = open("/dev/null", O_WRONLY);
+  ASSERT_GE(null_device, 0);
+  EXPECT_EQ(Utf8Terminal::For(null_device), nullptr) << "/dev/null is no terminal";
+  close(null_device);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_EQ(Utf8Terminal::For(ends[1]), nullptr) << "a pipe";
+  close(ends[0]);
+  close(ends[1]);
+}
+
+// Sets LC_ALL for as long as it lives.
+class ScopedLocaleVariable {
+ public:
+  explicit ScopedLocaleVariable(const char* value) {
+    const char* old = getenv("LC_ALL");
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv("LC_ALL", value, 1);
+  }
+  ~ScopedLocaleVariable() {
+    if (had_) {
+      setenv("LC_ALL", old_.c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
+std::string FileNameInShiftJis(std::string_view name, std::size_t capacity = 256) {
+  std::string out(capacity, '\0');
+  out.resize(ShiftJisOfFileName(name, out.data(), capacity));
+  return out;
+}
+
+TEST(ShiftJisOfFileNameTest, Utf8NamesBecomeShiftJis) {
+  // The C locale cannot tell; the name is taken as UTF-8 then, as under C.UTF-8.
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    ScopedLocaleVariable scope(locale);
+    EXPECT_EQ(FileNameInShiftJis("ishioki"), "ishioki") << locale;
+    EXPECT_EQ(FileNameInShiftJis("石置き"), Hex("90 CE 92 75 82 AB")) << locale;
+    EXPECT_EQ(FileNameInShiftJis("ｲｼ"), Hex("B2 BC")) << locale;
+    // Shift_JIS lacks é; a byte that is not UTF-8 is no character at all.
+    EXPECT_EQ(FileNameInShiftJis("café"), "caf?") << locale;
+    EXPECT_EQ(FileNameInShiftJis("a\xFF"
+                                 "b"),
+              "a?b")
+        << locale;
+    // A character that does not fit is left out whole.
+    EXPECT_EQ(FileNameInShiftJis("石置き", 5), Hex("90 CE 92 75")) << locale;
+  }
+}
+
+}  // namespace
