@@ -1,0 +1,347 @@
+// The real program against faults of its streams and against input of any size or shape.
+// Every test checks the exit status, what reached the file or pipe, and where the report
+// went: lost output is never a success, and a report that standard output cannot take goes
+// to standard error.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "console/runtime.h"
+#include "play/game.h"
+#include "support/child_process.h"
+#include "support/dialogue_check.h"
+#include "support/memory_streams.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ISHIOKI_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISHIOKI_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+using std::chrono::seconds;
+
+constexpr int kNotANumber = 106;
+constexpr int kReadPastEnd = 100;
+const std::string kOneGame = "25\n36\n12\n58\n";
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe MakePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe2: " << errno;
+  return {fds[0], fds[1]};
+}
+
+dialogue::Report ReportIn(const std::string& text) {
+  dialogue::Report report;
+  EXPECT_EQ(dialogue::ParseReport(text, &report), "") << "not one report: " << text;
+  return report;
+}
+
+dialogue::Transcript DialogueIn(const std::string& output) {
+  dialogue::Transcript transcript;
+  EXPECT_EQ(dialogue::Parse(output, &transcript), "");
+  return transcript;
+}
+
+std::string InProcessOutput(const std::string& input) {
+  MemoryStreams streams(input);
+  RunConsoleProgram(streams, PlayUntilFinished);
+  return streams.output();
+}
+
+// Runs the program with standard output wired to `out` (a descriptor or kClosed) and
+// standard input from a file holding `input`; gives the result and standard error.
+FileRun RunWithOutput(int out, const std::string& input) {
+  TempFile in(input);
+  TempFile err;
+  int in_fd = OpenForChild(in.path(), O_RDONLY);
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+  FileRun run;
+  {
+    Child child(ISHIOKI_PROGRAM, in_fd, out, err_fd, seconds(60));
+    close(in_fd);
+    close(err_fd);
+    if (out != kClosed) close(out);
+    run.result = child.Wait();
+  }
+  run.err = err.Contents();
+  return run;
+}
+
+// Runs the program with standard input wired to `in` and standard output and error to files.
+FileRun RunWithInput(int in) {
+  TempFile out;
+  TempFile err;
+  int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+  FileRun run;
+  {
+    Child child(ISHIOKI_PROGRAM, in, out_fd, err_fd, seconds(60));
+    if (in != kClosed) close(in);
+    close(out_fd);
+    close(err_fd);
+    run.result = child.Wait();
+  }
+  run.out = out.Contents();
+  run.err = err.Contents();
+  return run;
+}
+
+void ExpectExit(const ChildResult& result, int status) {
+  EXPECT_FALSE(result.timed_out) << "killed by the watchdog";
+  EXPECT_TRUE(result.exited) << "ended by signal " << result.signal;
+  EXPECT_EQ(result.exit_status, status);
+}
+
+// ---- Standard output ---------------------------------------------------------------------
+
+TEST(OutputFault, FullDeviceEndsWithTheReportOnStandardError) {
+  // /dev/full is a character device: the first statement's write fails at once.
+  FileRun run = RunWithOutput(OpenForChild("/dev/full", O_WRONLY), kOneGame + "y\n");
+  ExpectExit(run.result, 1);
+  EXPECT_EQ(ReportIn(run.err).status, 101);  // ENOSPC: "ディスクがいっぱいです"
+}
+
+TEST(OutputFault, ClosedStandardOutputEndsWithTheReportOnStandardError) {
+  FileRun run = RunWithOutput(kClosed, kOneGame + "y\n");
+  ExpectExit(run.result, 1);
+  EXPECT_EQ(ReportIn(run.err).status, 103);
+}
+
+TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
+  // Far more output than a pipe holds, so that writes go on after the reader has gone.
+  std::string input;
+  for (int game = 0; game < 100; ++game) input += kOneGame + "n\n";
+  input += kOneGame + "y\n";
+
+  Pipe pipe = MakePipe();
+  FileRun run;
+  std::string received(100, '\0');
+  {
+    TempFile in(input);
+    TempFile err;
+    int in_fd = OpenForChild(in.path(), O_RDONLY);
+    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+    Child child(ISHIOKI_PROGRAM, in_fd, pipe.write, err_fd, seconds(60));
+    close(in_fd);
+    close(err_fd);
+    close(pipe.write);
+    std::size_t got = 0;
+    while (got < received.size()) {
+      ssize_t n = read(pipe.read, received.data() + got, received.size() - got);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    close(pipe.read);
+    run.result = child.Wait();
+    run.err = err.Contents();
+  }
+  ExpectExit(run.result, 1);
+  EXPECT_EQ(received, InProcessOutput(input).substr(0, 100));
+  EXPECT_EQ(ReportIn(run.err).status, EPIPE);  // "I/O エラー (32)"
+}
+
+// ---- Standard input ----------------------------------------------------------------------
+
+TEST(InputFault, ClosedStandardInputEndsAtTheFirstPrompt) {
+  FileRun run = RunWithInput(kClosed);
+  ExpectExit(run.result, 1);
+  dialogue::Transcript t = DialogueIn(run.out);
+  EXPECT_EQ(t.boards, 1);
+  EXPECT_EQ(t.last, dialogue::Element::kMovePrompt);
+  ASSERT_TRUE(t.report.has_value());
+  EXPECT_EQ(t.report->status, 104);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(InputFault, DirectoryAsStandardInputEndsAtTheFirstPrompt) {
+  FileRun run = RunWithInput(OpenForChild("/", O_RDONLY | O_DIRECTORY));
+  ExpectExit(run.result, 1);
+  dialogue::Transcript t = DialogueIn(run.out);
+  EXPECT_EQ(t.boards, 1);
+  ASSERT_TRUE(t.report.has_value());
+  EXPECT_EQ(t.report->status, EISDIR);  // "I/O エラー (21)"
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(InputFault, InputEndingPartWay) {
+  struct Case {
+    const char* where;
+    std::string input;
+    std::vector<std::vector<int>> games;  // the squares taken, game by game
+    int report;                           // the report's status, 0 for a finish
+  };
+  const Case cases[] = {
+      {"in a token, which is then read whole", "25\n36\n1", {{25, 36}}, kReadPastEnd},
+      {"in a hexadecimal prefix", "25\n0x", {{25}}, kNotANumber},
+      {"right after the last move's token", "25\n36\n12\n58", {{25, 36, 12, 58}}, 0},
+      {"in the answer, after its y", kOneGame + "y", {{25, 36, 12, 58}}, 0},
+      {"in the answer, after ye", kOneGame + "ye", {{25, 36, 12, 58}, {}}, kReadPastEnd},
+      {"after the CR of a CR LF at a move prompt", "25\r\n36\r", {{25, 36}}, kReadPastEnd},
+      {"after the CR of a CR LF after the answer",
+       kOneGame + "n\r",
+       {{25, 36, 12, 58}, {}},
+       kReadPastEnd},
+      {"after the CR of a CR LF after y", kOneGame + "y\r", {{25, 36, 12, 58}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TempFile in(c.input);
+    FileRun run = RunWithInput(OpenForChild(in.path(), O_RDONLY));
+    ExpectExit(run.result, c.report == 0 ? 0 : 1);
+    dialogue::Transcript t = DialogueIn(run.out);
+    EXPECT_EQ(t.games, c.games);
+    if (c.report == 0) {
+      EXPECT_FALSE(t.report.has_value());
+      EXPECT_EQ(t.last, dialogue::Element::kFinishPrompt);
+    } else {
+      ASSERT_TRUE(t.report.has_value());
+      EXPECT_EQ(t.report->status, c.report);
+    }
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// ---- Input of any size -------------------------------------------------------------------
+
+// Streams input made by `next` (which fills a chunk and says whether there is more) into the
+// program's standard input through a pipe; standard output and error go to files.
+FileRun Stream(const std::function<bool(std::string*)>& next, seconds limit) {
+  signal(SIGPIPE, SIG_IGN);  // a program that ends early makes our writes fail, not kill us
+  Pipe pipe = MakePipe();
+  TempFile out;
+  TempFile err;
+  int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+  FileRun run;
+  {
+    Child child(ISHIOKI_PROGRAM, pipe.read, out_fd, err_fd, limit);
+    close(pipe.read);
+    close(out_fd);
+    close(err_fd);
+    std::string chunk;
+    bool more = true;
+    while (more) {
+      chunk.clear();
+      more = next(&chunk);
+      std::size_t done = 0;
+      while (done < chunk.size()) {
+        ssize_t n = write(pipe.write, chunk.data() + done, chunk.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          more = false;  // the program has stopped reading
+          break;
+        }
+        done += static_cast<std::size_t>(n);
+      }
+    }
+    close(pipe.write);
+    run.result = child.Wait();
+  }
+  run.out = out.Contents();
+  run.err = err.Contents();
+  return run;
+}
+
+// Input in three parts: `head`, then `size` bytes of `filler`, then `tail`.
+std::function<bool(std::string*)> Pieces(std::string head, char filler, std::size_t size,
+                                         std::string tail) {
+  constexpr std::size_t kChunk = 1 << 20;
+  auto left = std::make_shared<std::size_t>(size);
+  auto stage = std::make_shared<int>(0);
+  return [=](std::string* chunk) {
+    if (*stage == 0) {
+      *chunk = head;
+      *stage = 1;
+      return true;
+    }
+    if (*left > 0) {
+      std::size_t n = *left < kChunk ? *left : kChunk;
+      chunk->assign(n, filler);
+      *left -= n;
+      return true;
+    }
+    *chunk = tail;
+    return false;
+  };
+}
+
+// The peak memory from wait4 is an upper bound of the program's own: the kernel counts the
+// test process's pages in as well, up to the moment the program's image replaces them.
+void ExpectConstantMemory(const FileRun& huge, const FileRun& small) {
+  EXPECT_LE(huge.result.max_rss_kb, small.result.max_rss_kb + 4 * 1024)
+      << "peak memory grows with the input";
+#ifndef ISHIOKI_SANITIZED
+  EXPECT_LT(huge.result.max_rss_kb, 16 * 1024);
+#endif
+}
+
+TEST(HugeInput, AnswerLineOfOneGibibyteIsReadInConstantMemory) {
+  const std::string second_game = "\n11\n13\n31\n33\ny\n";
+  FileRun small = Stream(Pieces(kOneGame, 'n', 3, second_game), seconds(60));
+  FileRun huge = Stream(Pieces(kOneGame, 'n', std::size_t{1} << 30, second_game), seconds(900));
+
+  for (const FileRun* run : {&small, &huge}) {
+    ExpectExit(run->result, 0);
+    EXPECT_EQ(DialogueIn(run->out).games,
+              (std::vector<std::vector<int>>{{25, 36, 12, 58}, {11, 13, 31, 33}}));
+    EXPECT_EQ(run->err, "");
+  }
+  EXPECT_EQ(huge.out, small.out);
+  ExpectConstantMemory(huge, small);
+}
+
+TEST(HugeInput, HundredMegabytesOfBlankLinesAtAMovePromptArePassedOver) {
+  const std::string rest = "25\n36\n12\n58\ny\n";
+  FileRun small = Stream(Pieces("", '\n', 3, rest), seconds(60));
+  FileRun huge = Stream(Pieces("", '\n', 100'000'000, rest), seconds(300));
+
+  ExpectExit(huge.result, 0);
+  dialogue::Transcript t = DialogueIn(huge.out);
+  EXPECT_EQ(t.games, (std::vector<std::vector<int>>{{25, 36, 12, 58}}));
+  EXPECT_EQ(t.refusals, 0);  // passed over without a new prompt
+  EXPECT_EQ(huge.out, small.out);
+  EXPECT_EQ(huge.err, "");
+  ExpectConstantMemory(huge, small);
+}
+
+TEST(HugeInput, TenMegabytesOfRandomBytesEndInAReportOrAFinish) {
+  std::mt19937 rng(2026);
+  std::size_t left = 10'000'000;
+  FileRun run = Stream(
+      [&](std::string* chunk) {
+        std::size_t n = left < 65536 ? left : 65536;
+        for (std::size_t i = 0; i < n; ++i) chunk->push_back(static_cast<char>(rng()));
+        left -= n;
+        return left > 0;
+      },
+      seconds(300));
+  EXPECT_FALSE(run.result.timed_out);
+  ASSERT_TRUE(run.result.exited);
+  dialogue::Transcript t = DialogueIn(run.out);
+  if (run.result.exit_status == 0) {
+    EXPECT_FALSE(t.report.has_value());
+    EXPECT_EQ(t.last, dialogue::Element::kFinishPrompt);
+  } else {
+    EXPECT_EQ(run.result.exit_status, 1);
+    ASSERT_TRUE(t.report.has_value());
+    EXPECT_TRUE(t.report->status == kNotANumber || t.report->status == kReadPastEnd);
+  }
+  EXPECT_EQ(run.err, "");
+}
+
+}  // namespace

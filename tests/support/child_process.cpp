@@ -1,0 +1,152 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+extern char** environ;
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int error, const char* what) {
+  throw std::system_error(error, std::generic_category(), what);
+}
+
+void Wire(posix_spawn_file_actions_t* actions, int from, int to) {
+  int error = from == kClosed ? posix_spawn_file_actions_addclose(actions, to)
+                              : posix_spawn_file_actions_adddup2(actions, from, to);
+  if (error != 0) ThrowSystemError(error, "posix_spawn_file_actions");
+}
+
+}  // namespace
+
+Child::Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  Wire(&actions, in, STDIN_FILENO);
+  Wire(&actions, out, STDOUT_FILENO);
+  Wire(&actions, err, STDERR_FILENO);
+
+  // The test process ignores SIGPIPE so that feeding a child that has gone is an error of
+  // the write; the program must meet a broken pipe with the default action in force, or a
+  // test of its own handling would prove nothing.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigset_t mask;
+  sigemptyset(&mask);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &mask);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) ThrowSystemError(error, "posix_spawn");
+  watchdog_ = std::thread(&Child::Watch, this, limit);
+}
+
+Child::~Child() {
+  if (!reaped_) {
+    kill(pid_, SIGKILL);
+    Wait();
+  }
+}
+
+void Child::Watch(std::chrono::seconds limit) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!stop_.wait_for(lock, limit, [this] { return stopping_; })) {
+    // The child is not reaped before this thread has ended, so the pid is still its own.
+    kill(pid_, SIGKILL);
+    timed_out_ = true;
+  }
+}
+
+ChildResult Child::Wait() {
+  siginfo_t info;
+  while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
+  watchdog_.join();
+
+  int status = 0;
+  rusage usage{};
+  while (wait4(pid_, &status, 0, &usage) < 0) {
+    if (errno != EINTR) ThrowSystemError(errno, "wait4");
+  }
+  reaped_ = true;
+  ChildResult result;
+  result.exited = WIFEXITED(status);
+  result.exit_status = result.exited ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  result.timed_out = timed_out_;
+  result.max_rss_kb = usage.ru_maxrss;
+  return result;
+}
+
+TempFile::TempFile() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/ishioki-test-XXXXXX";
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) ThrowSystemError(errno, "mkstemp");
+  close(fd);
+  path_ = pattern;
+}
+
+TempFile::TempFile(const std::string& contents) : TempFile() {
+  std::ofstream(path_, std::ios::binary) << contents;
+}
+
+TempFile::~TempFile() {
+  unlink(path_.c_str());
+}
+
+std::string TempFile::Contents() const {
+  std::ifstream file(path_, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+int OpenForChild(const std::string& path, int flags) {
+  int fd = open(path.c_str(), flags | O_CLOEXEC, 0600);
+  if (fd < 0) ThrowSystemError(errno, path.c_str());
+  return fd;
+}
+
+FileRun RunWithFiles(const std::string& program, const std::string& input,
+                     std::chrono::seconds limit) {
+  TempFile in(input);
+  TempFile out;
+  TempFile err;
+  int in_fd = OpenForChild(in.path(), O_RDONLY);
+  int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+  FileRun run;
+  {
+    Child child(program, in_fd, out_fd, err_fd, limit);
+    close(in_fd);
+    close(out_fd);
+    close(err_fd);
+    run.result = child.Wait();
+  }
+  run.out = out.Contents();
+  run.err = err.Contents();
+  return run;
+}

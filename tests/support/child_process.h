@@ -1,0 +1,77 @@
+// Runs the real program as a child process with its standard streams wired as a test needs,
+// under a watchdog: a child still running after its time limit is killed, and the result
+// says so, so that a hang fails the test instead of stopping the suite.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct ChildResult {
+  bool exited = false;  // ended by exit; exit_status is then valid
+  int exit_status = -1;
+  int signal = 0;          // the signal that ended it, when it did not exit
+  bool timed_out = false;  // killed by the watchdog
+  long max_rss_kb = 0;     // peak resident set size, from wait4
+};
+
+// Standard stream wiring: a descriptor of the test's to put in place, or kClosed to start the
+// program with that stream closed.
+inline constexpr int kClosed = -1;
+
+class Child {
+ public:
+  // Starts `program` with `in`, `out` and `err` as its descriptors 0, 1 and 2. The signals
+  // keep their default actions in the child, whatever the test process ignores.
+  Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit);
+  // Kills and reaps a child nobody waited for.
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  ChildResult Wait();
+
+ private:
+  void Watch(std::chrono::seconds limit);
+
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool stopping_ = false;
+  bool timed_out_ = false;
+  std::thread watchdog_;
+};
+
+// A temporary file, removed when the object goes.
+class TempFile {
+ public:
+  TempFile();
+  explicit TempFile(const std::string& contents);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string Contents() const;
+
+ private:
+  std::string path_;
+};
+
+// Opens `path` with `flags` for wiring into a child; the descriptor is closed on exec in the
+// test process's other children.
+int OpenForChild(const std::string& path, int flags);
+
+// The whole of a run with standard input from a file and standard output and error to files.
+struct FileRun {
+  ChildResult result;
+  std::string out;
+  std::string err;
+};
+FileRun RunWithFiles(const std::string& program, const std::string& input,
+                     std::chrono::seconds limit = std::chrono::seconds(60));

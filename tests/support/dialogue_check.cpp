@@ -1,0 +1,357 @@
+#include "support/dialogue_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace dialogue {
+namespace {
+
+// "81 40 2D" -> the three bytes 81 40 2D; blanks are for reading only.
+std::string Hex(std::string_view pairs) {
+  auto nibble = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+    if (pairs[i] == ' ') continue;
+    bytes += static_cast<char>(nibble(pairs[i]) * 16 + nibble(pairs[i + 1]));
+    ++i;
+  }
+  return bytes;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::string kLineEnd = "\r\n";
+const std::string kIdeographicSpace = Hex("81 40");
+const std::string kBar = Hex("84 A0");
+// Indexed by cell code: empty, black stone, white stone, blocked.
+const std::array<std::string, 4> kGlyphs = {Hex("81 40"), Hex("81 9C"), Hex("81 9B"), Hex("81 45")};
+constexpr int kEmpty = 0;
+constexpr int kBlocked = 3;
+
+std::string FrameLine(std::string_view left, std::string_view junction, std::string_view right) {
+  return Repeat(kIdeographicSpace, 2) + Hex(left) + Repeat(Hex("84 9F") + Hex(junction), 7) +
+         Hex("84 9F") + Hex(right) + kLineEnd;
+}
+
+const std::string kCaption =
+    Repeat(kIdeographicSpace, 3) + "-1  -2  -3  -4  -5  -6  -7  -8  " + kLineEnd;
+const std::string kTopFrame = FrameLine("84 A1", "84 A6", "84 A2");
+const std::string kSeparator = FrameLine("84 A5", "84 A9", "84 A7");
+const std::string kBottomFrame = FrameLine("84 A4", "84 A8", "84 A3");
+
+// " n手目：" glyph "の番です"
+std::string Announcement(int move) {
+  std::size_t player = move % 2 == 1 ? 1 : 2;
+  return " " + std::to_string(move) + Hex("8E E8 96 DA 81 46") + kGlyphs[player] +
+         Hex("82 CC 94 D4 82 C5 82 B7") + kLineEnd;
+}
+// "どこに置きますか [11～58] ? "
+const std::string kMovePrompt =
+    Hex("82 C7 82 B1 82 C9 92 75 82 AB 82 DC 82 B7 82 A9 20 5B 31 31 81 60 35 38 5D 20 3F 20");
+// "そこには置けません"
+const std::string kRefusal =
+    Hex("82 BB 82 B1 82 C9 82 CD 92 75 82 AF 82 DC 82 B9 82 F1") + kLineEnd;
+// "終了しますか [y(Yes) / y以外(No)] ? "
+const std::string kFinishPrompt =
+    Hex("8F 49 97 B9 82 B5 82 DC 82 B7 82 A9") + " [y(Yes) / y" + Hex("88 C8 8A 4F") + "(No)] ? ";
+
+// The report's fixed parts: "がモジュール ", " の ", " で発生しました。".
+const std::string kReportModule = Hex("82 AA 83 82 83 57 83 85 81 5B 83 8B 20");
+const std::string kReportAt = Hex("20 82 CC 20");
+const std::string kReportOccurred = Hex("20 82 C5 94 AD 90 B6 82 B5 82 DC 82 B5 82 BD 81 42");
+
+struct Message {
+  int status;
+  std::string bytes;
+};
+const std::array<Message, 8> kMessages = {{
+    // "ファイルが見つかりません"
+    {2, Hex("83 74 83 40 83 43 83 8B 82 AA 8C A9 82 C2 82 A9 82 E8 82 DC 82 B9 82 F1")},
+    // "不正なファイル名です"
+    {3, Hex("95 73 90 B3 82 C8 83 74 83 40 83 43 83 8B 96 BC 82 C5 82 B7")},
+    // "オープンしたファイルが多すぎます"
+    {4, Hex("83 49 81 5B 83 76 83 93 82 B5 82 BD 83 74 83 40 83 43 83 8B 82 AA 91 BD 82 B7 82 "
+            "AC 82 DC 82 B7")},
+    // "ファイルへのアクセスが拒否されました"
+    {5, Hex("83 74 83 40 83 43 83 8B 82 D6 82 CC 83 41 83 4E 83 5A 83 58 82 AA 8B 91 94 DB 82 "
+            "B3 82 EA 82 DC 82 B5 82 BD")},
+    // "ファイルの末尾以降を読み込みました"
+    {100, Hex("83 74 83 40 83 43 83 8B 82 CC 96 96 94 F6 88 C8 8D 7E 82 F0 93 C7 82 DD 8D 9E 82 "
+              "DD 82 DC 82 B5 82 BD")},
+    // "ディスクがいっぱいです"
+    {101, Hex("83 66 83 42 83 58 83 4E 82 AA 82 A2 82 C1 82 CF 82 A2 82 C5 82 B7")},
+    // "入力値が数値ではありません"
+    {106, Hex("93 FC 97 CD 92 6C 82 AA 90 94 92 6C 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1")},
+    // "メモリが足りません"
+    {kOutOfMemoryMessage, Hex("83 81 83 82 83 8A 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1")},
+}};
+// "I/O エラー (" n ")" for any other status.
+const std::string kIoErrorOpen = "I/O " + Hex("83 47 83 89 81 5B") + " (";
+
+bool IsUpperHex(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
+}
+
+std::string Shown(std::string_view rest) {
+  std::string out;
+  for (std::size_t i = 0; i < rest.size() && i < 24; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(rest[i]));
+    out += hex;
+  }
+  return rest.empty() ? "the end" : out;
+}
+
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ == text_.size(); }
+  std::string_view Rest() const { return text_.substr(pos_); }
+  std::size_t Offset() const { return pos_; }
+  bool Take(std::string_view literal) {
+    if (!Rest().starts_with(literal)) return false;
+    pos_ += literal.size();
+    return true;
+  }
+  std::string Fail(const std::string& expected) const {
+    return "at byte " + std::to_string(pos_) + ": expected " + expected + ", found " +
+           Shown(Rest());
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::string ParseMessage(Cursor& in, int* status) {
+  for (const Message& message : kMessages) {
+    if (in.Take(message.bytes)) {
+      *status = message.status;
+      return {};
+    }
+  }
+  // Any other status shows its own number, a number of the table included: a system error
+  // that the table's words do not describe keeps its number.
+  if (!in.Take(kIoErrorOpen)) return in.Fail("a message of the table");
+  std::string_view rest = in.Rest();
+  std::size_t digits = 0;
+  while (digits < rest.size() && digits < 9 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  if (digits == 0 || rest[0] == '0') return in.Fail("a status number");
+  *status = std::stoi(std::string(rest.substr(0, digits)));
+  in.Take(rest.substr(0, digits));
+  if (!in.Take(")")) return in.Fail("\")\" after the status number");
+  return {};
+}
+
+std::string ParseReportAt(Cursor& in, Report* report) {
+  if (in.Take("EInOutError")) {
+    report->kind = "EInOutError";
+  } else if (in.Take("EOutOfMemory")) {
+    report->kind = "EOutOfMemory";
+  } else {
+    return in.Fail("the kind of an error");
+  }
+  if (!in.Take(kReportModule)) return in.Fail("\"がモジュール \"");
+  // The module name runs up to the first " の " that is followed by an address.
+  std::string_view rest = in.Rest();
+  std::size_t at = 0;
+  for (;; ++at) {
+    at = rest.find(kReportAt, at);
+    if (at == std::string_view::npos) return in.Fail("\" の \" and an address");
+    std::string_view address = rest.substr(at + kReportAt.size(), 8);
+    if (address.size() == 8 && std::all_of(address.begin(), address.end(), IsUpperHex)) break;
+  }
+  report->module = std::string(rest.substr(0, at));
+  if (report->module.empty() || report->module.find('/') != std::string::npos) {
+    return in.Fail("a file name without a directory");
+  }
+  in.Take(report->module);
+  in.Take(kReportAt);
+  report->address = std::string(in.Rest().substr(0, 8));
+  in.Take(report->address);
+  if (!in.Take(kReportOccurred)) return in.Fail("\" で発生しました。\"");
+  if (!in.Take("\n")) return in.Fail("one line feed");
+  if (std::string error = ParseMessage(in, &report->status); !error.empty()) return error;
+  if (!in.Take(".")) return in.Fail("the full stop");
+  if (!in.Take(kLineEnd)) return in.Fail("the report's line end");
+  if (!in.AtEnd()) return in.Fail("nothing after the report");
+  return {};
+}
+
+// Cell codes by position; the frame, never drawn, stays blocked.
+using Squares = std::array<int, 70>;
+
+Squares EmptyBoard() {
+  Squares board;
+  board.fill(kBlocked);
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 8; ++column)
+      board[static_cast<std::size_t>(row * 10 + column)] = kEmpty;
+  }
+  return board;
+}
+
+bool IsStone(int code) {
+  return code == 1 || code == 2;
+}
+
+std::string ParseBoard(Cursor& in, Squares* board) {
+  board->fill(kBlocked);
+  if (!in.Take(kCaption)) return in.Fail("the caption");
+  if (!in.Take(kTopFrame)) return in.Fail("the top frame");
+  for (int row = 1; row <= 5; ++row) {
+    std::string label = "  " + std::to_string(row) + "-" + kBar;
+    if (!in.Take(label)) return in.Fail("the label of row " + std::to_string(row));
+    for (int column = 1; column <= 8; ++column) {
+      int code = 0;
+      while (code < 4 && !in.Take(kGlyphs[static_cast<std::size_t>(code)])) ++code;
+      if (code == 4) return in.Fail("a cell glyph");
+      (*board)[static_cast<std::size_t>(row * 10 + column)] = code;
+      if (!in.Take(kBar)) return in.Fail("the bar after a cell");
+    }
+    if (!in.Take(kLineEnd)) return in.Fail("the end of a row line");
+    if (row < 5 && !in.Take(kSeparator)) return in.Fail("a separator");
+  }
+  if (!in.Take(kBottomFrame)) return in.Fail("the bottom frame");
+  for (std::size_t pos = 11; pos <= 58; ++pos) {
+    if (IsStone((*board)[pos]) && (IsStone((*board)[pos + 1]) || IsStone((*board)[pos + 10]))) {
+      return "a board ending at byte " + std::to_string(in.Offset()) +
+             " has two stones side by side at " + std::to_string(pos);
+    }
+  }
+  return {};
+}
+
+// The board after a move is the board before it with one stone of `player` on a square that
+// was empty, and its four neighbours blocked.
+std::string CheckMove(const Squares& before, const Squares& after, int player, int* square) {
+  *square = 0;
+  for (std::size_t pos = 11; pos <= 58; ++pos) {
+    if (before[pos] == kEmpty && IsStone(after[pos])) {
+      if (*square != 0) return "two new stones";
+      *square = static_cast<int>(pos);
+    }
+  }
+  if (*square == 0) return "no new stone";
+  Squares expected = before;
+  std::size_t pos = static_cast<std::size_t>(*square);
+  expected[pos] = player;
+  for (std::size_t neighbour : {pos - 10, pos - 1, pos + 1, pos + 10})
+    expected[neighbour] = kBlocked;
+  if (after != expected)
+    return "the board is not the one before plus the stone on " + std::to_string(*square);
+  return {};
+}
+
+class Parser {
+ public:
+  Parser(std::string_view output, Transcript* transcript) : in_(output), t_(*transcript) {}
+
+  std::string Run() {
+    for (;;) {
+      if (AtBoundary()) return error_;
+      Squares board;
+      if (std::string error = ParseBoard(in_, &board); !error.empty()) return error;
+      if (board != EmptyBoard())
+        return "the first board of a game, before byte " + Where() + ", is not empty";
+      Saw(Element::kBoard);
+      t_.games.emplace_back();
+      for (int move = 1; move <= 4; ++move) {
+        if (std::string error = PlayMove(move, &board); !error.empty() || done_) return error;
+      }
+      if (AtBoundary()) return error_;
+      if (!in_.Take(kFinishPrompt)) return in_.Fail("the finish prompt");
+      Saw(Element::kFinishPrompt);
+      ++t_.finish_prompts;
+    }
+  }
+
+ private:
+  std::string PlayMove(int move, Squares* board) {
+    if (AtBoundary()) return error_;
+    if (!in_.Take(Announcement(move)))
+      return in_.Fail("the announcement of move " + std::to_string(move));
+    Saw(Element::kAnnouncement);
+    if (AtBoundary()) return error_;
+    if (!in_.Take(kMovePrompt)) return in_.Fail("the move prompt");
+    Saw(Element::kMovePrompt);
+    for (;;) {
+      if (AtBoundary()) return error_;
+      if (!in_.Take(kRefusal)) break;
+      Saw(Element::kRefusal);
+      ++t_.refusals;
+      if (AtBoundary()) return error_;
+      if (!in_.Take(kMovePrompt)) return in_.Fail("the move prompt after a refusal");
+      Saw(Element::kMovePrompt);
+    }
+    Squares next;
+    if (std::string error = ParseBoard(in_, &next); !error.empty()) return error;
+    int square = 0;
+    if (std::string error = CheckMove(*board, next, move % 2 == 1 ? 1 : 2, &square);
+        !error.empty()) {
+      return "move " + std::to_string(move) + ", board before byte " + Where() + ": " + error;
+    }
+    Saw(Element::kBoard);
+    t_.games.back().push_back(square);
+    *board = next;
+    return {};
+  }
+
+  // True where the output stops: at its end, or at a report, which must then be complete
+  // and the last thing in the output.
+  bool AtBoundary() {
+    if (in_.AtEnd()) return done_ = true;
+    if (!in_.Rest().starts_with("E")) return false;
+    Report report;
+    t_.report_offset = in_.Offset();
+    error_ = ParseReportAt(in_, &report);
+    if (error_.empty()) t_.report = report;
+    return done_ = true;
+  }
+
+  void Saw(Element element) {
+    t_.last = element;
+    if (element == Element::kBoard) ++t_.boards;
+  }
+
+  std::string Where() const { return std::to_string(in_.Offset()); }
+
+  Cursor in_;
+  Transcript& t_;
+  std::string error_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+std::string Parse(std::string_view output, Transcript* transcript) {
+  *transcript = Transcript{};
+  return Parser(output, transcript).Run();
+}
+
+std::string ParseReport(std::string_view text, Report* report) {
+  Cursor in(text);
+  return ParseReportAt(in, report);
+}
+
+std::string MaskReports(std::string_view output) {
+  std::string masked;
+  for (;;) {
+    std::size_t module = output.find(kReportModule);
+    std::size_t occurred =
+        module == std::string_view::npos ? module : output.find(kReportOccurred, module);
+    if (occurred == std::string_view::npos) break;
+    masked += output.substr(0, module + kReportModule.size());
+    masked += "<module>" + kReportAt + "<address>";
+    output.remove_prefix(occurred);
+  }
+  return masked + std::string(output);
+}
+
+}  // namespace dialogue
