@@ -1,0 +1,140 @@
+// When output is handed over: on a terminal every statement reaches the screen as it ends,
+// so the move prompt is there before anything is typed; to a pipe only whole 128-byte
+// blocks leave while the program waits, and the rest when it ends.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/program_run.h"
+#include "support/expected_output.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+[[noreturn]] void Exec() {
+  std::vector<std::string> command = e2e::ProgramCommand();
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+// Reads what `fd` delivers until `enough` says so, the writer closes, or `patience` passes.
+// Returns false on end of file.
+template <typename Enough>
+bool ReadUntil(int fd, std::string* got, Enough enough, Clock::duration patience) {
+  auto deadline = Clock::now() + patience;
+  while (!enough(*got)) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char block[4096];
+    ssize_t n = read(fd, block, sizeof block);
+    if (n <= 0) return false;  // end of file, or EIO once a terminal's last user has gone
+    got->append(block, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Waits until the process sleeps (in a read, here), at most `patience`.
+bool WaitUntilAsleep(pid_t pid, Clock::duration patience) {
+  auto deadline = Clock::now() + patience;
+  while (Clock::now() < deadline) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t close_paren = line.rfind(')');
+    if (close_paren != std::string::npos && line.size() > close_paren + 2 &&
+        line[close_paren + 2] == 'S') {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+void Stop(pid_t child) {
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+TEST(HandOver, OnATerminalTheMovePromptIsOnScreenBeforeAnythingIsTyped) {
+  int master = -1;
+  pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0) << "forkpty failed";
+  if (child == 0) Exec();
+
+  // The text may be converted for the terminal; its ASCII parts stay as they are.
+  std::string screen;
+  ReadUntil(
+      master, &screen, [](const std::string& s) { return s.ends_with("58] ? "); }, kPatience);
+  bool still_running = waitpid(child, nullptr, WNOHANG) == 0;
+  Stop(child);
+  close(master);
+
+  EXPECT_TRUE(screen.ends_with("58] ? ")) << expected::Escaped(screen);
+  EXPECT_NE(screen.find("-1  -2  -3  -4  -5  -6  -7  -8  "), std::string::npos);
+  EXPECT_TRUE(still_running) << "the program should be waiting for the move";
+}
+
+TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0) << "fork failed";
+  if (child == 0) {
+    dup2(input[0], STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    for (int fd : {input[0], input[1], output[0], output[1]}) close(fd);
+    Exec();
+  }
+  close(input[0]);
+  close(output[1]);
+
+  // Before the first move the program has written the board, the announcement and the
+  // prompt: 528 bytes, of which 512 fill four blocks.
+  const std::string before_move = expected::SampleGameUpToPrompt(1);
+  ASSERT_EQ(before_move.size(), 528u);
+  std::string arrived;
+  ReadUntil(
+      output[0], &arrived, [](const std::string& s) { return s.size() >= 512; }, kPatience);
+  EXPECT_TRUE(WaitUntilAsleep(child, kPatience));
+  ReadUntil(
+      output[0], &arrived, [](const std::string&) { return false; },
+      std::chrono::milliseconds(300));
+
+  EXPECT_EQ(arrived.size(), 512u);
+  EXPECT_EQ(arrived.size() % 128, 0u);
+  EXPECT_EQ(arrived, before_move.substr(0, arrived.size()));
+  EXPECT_FALSE(arrived.ends_with("58] ? ")) << "the prompt's tail should still be pending";
+
+  // Once the input ends, the rest leaves with the report.
+  close(input[1]);
+  ReadUntil(
+      output[0], &arrived, [](const std::string&) { return false; }, kPatience);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_TRUE(expected::SameOutput(
+      arrived, before_move + expected::Report("EInOutError", e2e::ProgramModule(),
+                                              expected::kMessageReadPastEnd)));
+}
+
+}  // namespace
