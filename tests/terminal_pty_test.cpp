@@ -44,8 +44,18 @@ TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::str
   cfmakeraw(&mode);
   tcsetattr(slave, TCSANOW, &mode);
 
+  std::vector<std::string> variables = env;
+  // A sanitizer build's settings reach the program too.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    bool named = false;
+    for (const std::string& variable : env)
+      named |= variable.rfind(std::string(name) + "=", 0) == 0;
+    if (const char* value = getenv(name); value != nullptr && !named) {
+      variables.push_back(std::string(name) + "=" + value);
+    }
+  }
   std::vector<char*> envp;
-  for (const std::string& variable : env) envp.push_back(const_cast<char*>(variable.c_str()));
+  for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
 
@@ -202,8 +212,18 @@ TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
     GTEST_SKIP() << "localedef cannot make a Shift_JIS locale here (Debian's package locales "
                     "has its sources)";
   }
-  TerminalRun run = RunOnTerminal(
-      ISHIOKI_PROGRAM, {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS"}, kGameInput);
+  // glibc's newlocale does not free the list it makes of LOCPATH; a leak checker of a
+  // sanitizer build is told so.
+  fs::path suppressions = scratch.path() / "lsan-suppressions";
+  FILE* file = fopen(suppressions.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  fputs("leak:__argz_add_sep\n", file);
+  fclose(file);
+  TerminalRun run =
+      RunOnTerminal(ISHIOKI_PROGRAM,
+                    {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS",
+                     "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()},
+                    kGameInput);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
 }
