@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <wchar.h>
 
+#include <climits>
 #include <cstring>
 #include <new>
 
