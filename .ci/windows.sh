@@ -27,6 +27,13 @@ trap '/usr/lib/wine/wineserver -k || true' EXIT
 
 ctest --preset windows
 
+# The end-to-end transcripts of the Linux build, run by its own runner against ishioki.exe:
+# the same exact bytes and exit statuses, only the module's name is the .exe's.
+cmake --preset default > /dev/null
+cmake --build --preset default --target ishioki_e2e_tests
+ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" ISHIOKI_MODULE=ishioki.exe \
+  build/tests/ishioki_e2e_tests --gtest_brief=1
+
 # The report names the module in code page 932, with "?" for a character it lacks: the
 # program copied to 石置きé.exe reports "石置き?.exe".
 named="build-windows/$(printf '\xe7\x9f\xb3\xe7\xbd\xae\xe3\x81\x8d\xc3\xa9').exe"
