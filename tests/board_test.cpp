@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "console/console.h"
@@ -36,6 +37,9 @@ struct Placement {
   std::vector<int> still_empty;  // squares that must stay Empty
   std::size_t empty_left;        // Empty squares on the whole board afterwards
 };
+
+// Names the case by its stone, so that test names stay the same from build to build.
+void PrintTo(const Placement& p, std::ostream* out) { *out << "stone on " << int{p.stone}; }
 
 class PlaceStoneTest : public testing::TestWithParam<Placement> {};
 
