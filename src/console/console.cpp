@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "console/decimal.h"
+
 namespace {
 
 // ---- State ---------------------------------------------------------------------------------
@@ -205,18 +207,12 @@ void WriteText(std::string_view bytes) {
 }
 
 void WriteInt(long value, int width) {
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  unsigned long magnitude =
-      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  for (std::ptrdiff_t length = end - p; length < width; ++length) WriteText(" ");
-  WriteText(std::string_view(p, static_cast<std::size_t>(end - p)));
+  Decimal decimal(value);
+  std::string_view digits = decimal.view();
+  for (std::size_t length = digits.size(); length < static_cast<std::size_t>(width); ++length) {
+    WriteText(" ");
+  }
+  WriteText(digits);
 }
 
 void WriteLineEnd() {

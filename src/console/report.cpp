@@ -1,5 +1,6 @@
 #include "console/report.h"
 
+#include "console/decimal.h"
 #include "texts.h"
 
 namespace {
@@ -17,54 +18,32 @@ struct Builder {
   }
 };
 
+// The table's message for a status, or nothing when the table does not list it.
+std::string_view ListedMessage(IoStatus status) {
+  if (status.unlisted) return {};
+  switch (status.code) {
+    case 2: return texts::kFileNotFound;
+    case 3: return texts::kInvalidFileName;
+    case 4: return texts::kTooManyOpenFiles;
+    case 5: return texts::kAccessDenied;
+    case 100: return texts::kReadPastEnd;
+    case 101: return texts::kDiskFull;
+    case 106: return texts::kNotANumber;
+    default: return {};
+  }
+}
+
 }  // namespace
 
 StatusMessage MessageOfStatus(IoStatus status) {
-  std::string_view listed;
-  if (!status.unlisted) {
-    switch (status.code) {
-      case 2:
-        listed = texts::kFileNotFound;
-        break;
-      case 3:
-        listed = texts::kInvalidFileName;
-        break;
-      case 4:
-        listed = texts::kTooManyOpenFiles;
-        break;
-      case 5:
-        listed = texts::kAccessDenied;
-        break;
-      case 100:
-        listed = texts::kReadPastEnd;
-        break;
-      case 101:
-        listed = texts::kDiskFull;
-        break;
-      case 106:
-        listed = texts::kNotANumber;
-        break;
-      default:
-        break;
-    }
-  }
   StatusMessage message{};
   Builder b{message.bytes, 0, sizeof message.bytes};
+  std::string_view listed = ListedMessage(status);
   if (!listed.empty()) {
     b.Add(listed);
   } else {
-    char digits[16];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    unsigned magnitude = status.code < 0 ? 0U - static_cast<unsigned>(status.code)
-                                         : static_cast<unsigned>(status.code);
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (status.code < 0) *--p = '-';
     b.Add(texts::kIoErrorOpen);
-    b.Add(std::string_view(p, static_cast<std::size_t>(end - p)));
+    b.Add(Decimal(status.code).view());
     b.Add(texts::kIoErrorClose);
   }
   message.size = b.size;
