@@ -21,18 +21,19 @@ class ShiftJisSplitter {
   template <typename Each>
   void Split(const std::uint8_t* data, std::size_t size, Each&& each) {
     for (std::size_t i = 0; i < size; ++i) {
-      std::uint8_t byte = data[i];
+      // Not named "byte": <windows.h> declares a type of that name.
+      std::uint8_t next = data[i];
       if (holding_) {
         holding_ = false;
-        if (IsTrailByte(byte)) {
-          const std::uint8_t pair[2] = {lead_, byte};
+        if (IsTrailByte(next)) {
+          const std::uint8_t pair[2] = {lead_, next};
           each(pair, std::size_t{2});
           continue;
         }
         each(&lead_, std::size_t{1});
       }
-      if (IsLeadByte(byte)) {
-        lead_ = byte;
+      if (IsLeadByte(next)) {
+        lead_ = next;
         holding_ = true;
       } else {
         each(&data[i], std::size_t{1});
