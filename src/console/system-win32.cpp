@@ -1,10 +1,13 @@
 // The Windows half of the system interface: the process's standard handles, read and written
-// as raw bytes with ReadFile and WriteFile (no text-mode translation anywhere).
+// as raw bytes with ReadFile and WriteFile (no text-mode translation anywhere), except for a
+// console that does not show text by code page 932, which is written in UTF-16.
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "console/system.h"
+#include "console/wide_console.h"
 
 namespace {
 
@@ -50,8 +53,51 @@ DWORD WriteAll(HANDLE handle, const std::uint8_t* data, std::size_t size) {
   return ERROR_SUCCESS;
 }
 
+// A console whose output code page is not 932 would show the Shift_JIS bytes as other
+// characters: it gets the text in UTF-16. Everything else, a console on code page 932
+// included, gets the exact bytes.
+bool NeedsUtf16(HANDLE handle) {
+  DWORD mode = 0;
+  return GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) &&
+         GetConsoleOutputCP() != 932;
+}
+
+// Writes all of `text` to the console behind `handle`.
+DWORD WriteAllWide(HANDLE handle, const wchar_t* text, std::size_t size) {
+  while (size > 0) {
+    DWORD chunk = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
+    DWORD put = 0;
+    if (!WriteConsoleW(handle, text, chunk, &put, nullptr)) return GetLastError();
+    if (put == 0) return ERROR_WRITE_FAULT;  // no progress: never spin
+    text += put;
+    size -= put;
+  }
+  return ERROR_SUCCESS;
+}
+
+// Shift_JIS text to the console behind `handle` in UTF-16, piece by piece.
+DWORD WriteConverted(HANDLE handle, WideConsole& console, const std::uint8_t* data,
+                     std::size_t size) {
+  wchar_t wide[WideConsole::kMaxWide];
+  while (size > 0) {
+    std::size_t piece = size < WideConsole::kMaxPiece ? size : WideConsole::kMaxPiece;
+    DWORD error = WriteAllWide(handle, wide, console.Convert(data, piece, wide));
+    if (error != ERROR_SUCCESS) return error;
+    data += piece;
+    size -= piece;
+  }
+  return ERROR_SUCCESS;
+}
+
 class Win32Streams final : public SystemStreams {
  public:
+  // A character cut short at the very end of the output is shown as U+FFFD.
+  ~Win32Streams() override {
+    if (!output_console_) return;
+    wchar_t wide[WideConsole::kMaxWide];
+    WriteAllWide(output_, wide, output_console_->Finish(wide));
+  }
+
   IoStatus OpenInput() override {
     DWORD type = 0;
     if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return kStatusInputNotOpen;
@@ -62,6 +108,8 @@ class Win32Streams final : public SystemStreams {
     DWORD type = 0;
     if (!UsableHandle(STD_OUTPUT_HANDLE, &output_, &type)) return kStatusOutputNotOpen;
     *is_char_device = type == FILE_TYPE_CHAR;
+    output_console_.reset();
+    if (NeedsUtf16(output_)) output_console_.emplace();
     return {};
   }
 
@@ -80,19 +128,29 @@ class Win32Streams final : public SystemStreams {
   }
 
   IoStatus Write(const std::uint8_t* data, std::size_t size) override {
-    DWORD error = WriteAll(output_, data, size);
+    DWORD error = output_console_ ? WriteConverted(output_, *output_console_, data, size)
+                                  : WriteAll(output_, data, size);
     return error == ERROR_SUCCESS ? IoStatus{} : StatusOfError(error);
   }
 
+  // The report comes here whole, so the conversion ends with it.
   void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
     HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
-    WriteAll(handle, data, size);
+    if (!NeedsUtf16(handle)) {
+      WriteAll(handle, data, size);
+      return;
+    }
+    WideConsole console;
+    if (WriteConverted(handle, console, data, size) != ERROR_SUCCESS) return;
+    wchar_t wide[WideConsole::kMaxWide];
+    WriteAllWide(handle, wide, console.Finish(wide));
   }
 
  private:
   HANDLE input_ = INVALID_HANDLE_VALUE;
   HANDLE output_ = INVALID_HANDLE_VALUE;
+  std::optional<WideConsole> output_console_;  // set when the console takes UTF-16
 };
 
 }  // namespace
