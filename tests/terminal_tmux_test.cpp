@@ -8,6 +8,7 @@
 #include <wchar.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,14 +119,22 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The program to play: this build's, or the command in ISHIOKI_COMMAND (words separated by
+// blanks, as for the end-to-end transcripts), such as the Windows build under Wine.
+std::string ProgramCommand() {
+  const char* command = getenv("ISHIOKI_COMMAND");
+  if (command != nullptr && *command != '\0') return command;
+  return std::string("\"") + ISHIOKI_PROGRAM + "\"";
+}
+
 TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
   Tmux tmux;
   // Exactly as wide as a board line: a line that came out any wider would wrap and break
   // the board apart on the screen read back.
   // When the program ends, the shell shows its exit status and waits, so that the screen
   // stays to be read. (tmux's own record of a pane's exit status was seen to miss it.)
-  std::string start = std::string("new-session -d -s game -x 38 -y 60 'LC_ALL=C.UTF-8 \"") +
-                      ISHIOKI_PROGRAM + "\"; echo \"[exit $?]\"; sleep 600'";
+  std::string start = "new-session -d -s game -x 38 -y 60 'LC_ALL=C.UTF-8 " + ProgramCommand() +
+                      "; echo \"[exit $?]\"; sleep 600'";
   if (tmux.Run(start) != 0) GTEST_SKIP() << "tmux cannot start a session here";
 
   const char* moves[] = {"23", "45", "11", "58"};
