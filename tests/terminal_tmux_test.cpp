@@ -43,9 +43,11 @@ class Tmux {
     return text;
   }
 
-  // Waits up to ten seconds for `text` to appear on the screen.
+  // Waits up to thirty seconds for `text` to appear on the screen. Wine, on the first key
+  // typed into its console in a fresh prefix, was seen to wait ten seconds for services of
+  // its own.
   bool WaitFor(const std::string& text) const {
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; tries < 600; ++tries) {
       if (Screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
