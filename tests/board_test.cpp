@@ -39,7 +39,9 @@ struct Placement {
 };
 
 // Names the case by its stone, so that test names stay the same from build to build.
-void PrintTo(const Placement& p, std::ostream* out) { *out << "stone on " << int{p.stone}; }
+void PrintTo(const Placement& p, std::ostream* out) {
+  *out << "stone on " << int{p.stone};
+}
 
 class PlaceStoneTest : public testing::TestWithParam<Placement> {};
 

@@ -128,14 +128,10 @@ const std::string kGameInput = "23\n45\n11\n58\ny\n";
 
 std::string Utf8Glyph(char square) {
   switch (square) {
-    case 'B':
-      return "● ";
-    case 'W':
-      return "○ ";
-    case 'x':
-      return "・";
-    default:
-      return "　";
+    case 'B': return "● ";
+    case 'W': return "○ ";
+    case 'x': return "・";
+    default: return "　";
   }
 }
 

@@ -17,18 +17,13 @@ namespace {
 // take its numbers; every other one keeps its own number under "I/O エラー (n)".
 IoStatus StatusOfErrno(int error) {
   switch (error) {
-    case ENOENT:
-      return {2};
+    case ENOENT: return {2};
     case EMFILE:
-    case ENFILE:
-      return {4};
+    case ENFILE: return {4};
     case EACCES:
-    case EPERM:
-      return {5};
-    case ENOSPC:
-      return {101};
-    default:
-      return {error, true};
+    case EPERM: return {5};
+    case ENOSPC: return {101};
+    default: return {error, true};
   }
 }
 

@@ -19,13 +19,10 @@ IoStatus StatusOfError(DWORD error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_TOO_MANY_OPEN_FILES:
-    case ERROR_ACCESS_DENIED:
-      return {static_cast<int>(error)};
+    case ERROR_ACCESS_DENIED: return {static_cast<int>(error)};
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return {101};
-    default:
-      return {static_cast<int>(error), true};
+    case ERROR_HANDLE_DISK_FULL: return {101};
+    default: return {static_cast<int>(error), true};
   }
 }
 

@@ -22,10 +22,8 @@ bool HasArmToTheRight(char32_t character) {
     case U'\u251C':
     case U'\u253C':
     case U'\u2514':
-    case U'\u2534':
-      return true;
-    default:
-      return false;
+    case U'\u2534': return true;
+    default: return false;
   }
 }
 

@@ -38,14 +38,10 @@ std::string Number(std::mt19937& rng, int square) {
   char hex[8];
   std::snprintf(hex, sizeof hex, Chance(rng, 0.5) ? "%x" : "%X", square);
   switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-    case 0:
-      return "+" + std::to_string(square);
-    case 1:
-      return "000" + std::to_string(square);
-    case 2:
-      return Pick<std::string>(rng, {"$", "x", "X", "0x", "0X"}) + hex;
-    default:
-      return std::to_string(square);
+    case 0: return "+" + std::to_string(square);
+    case 1: return "000" + std::to_string(square);
+    case 2: return Pick<std::string>(rng, {"$", "x", "X", "0x", "0X"}) + hex;
+    default: return std::to_string(square);
   }
 }
 

@@ -74,14 +74,10 @@ using Picture = std::array<std::string_view, 5>;
 
 inline std::string Glyph(char square) {
   switch (square) {
-    case '.':
-      return kIdeographicSpace;
-    case 'B':
-      return kBlackStone;
-    case 'W':
-      return kWhiteStone;
-    case 'x':
-      return kMiddleDot;
+    case '.': return kIdeographicSpace;
+    case 'B': return kBlackStone;
+    case 'W': return kWhiteStone;
+    case 'x': return kMiddleDot;
   }
   ADD_FAILURE() << "not a square in a test picture: " << square;
   return "";
