@@ -84,21 +84,7 @@ FileRun RunWithOutput(int out, const std::string& input) {
 
 // Runs the program with standard input wired to `in` and standard output and error to files.
 FileRun RunWithInput(int in) {
-  TempFile out;
-  TempFile err;
-  int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
-  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
-  FileRun run;
-  {
-    Child child(ISHIOKI_PROGRAM, in, out_fd, err_fd, seconds(60));
-    if (in != kClosed) close(in);
-    close(out_fd);
-    close(err_fd);
-    run.result = child.Wait();
-  }
-  run.out = out.Contents();
-  run.err = err.Contents();
-  return run;
+  return RunWithInputDescriptor(ISHIOKI_PROGRAM, in);
 }
 
 void ExpectExit(const ChildResult& result, int status) {

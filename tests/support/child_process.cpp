@@ -130,18 +130,15 @@ int OpenForChild(const std::string& path, int flags) {
   return fd;
 }
 
-FileRun RunWithFiles(const std::string& program, const std::string& input,
-                     std::chrono::seconds limit) {
-  TempFile in(input);
+FileRun RunWithInputDescriptor(const std::string& program, int in, std::chrono::seconds limit) {
   TempFile out;
   TempFile err;
-  int in_fd = OpenForChild(in.path(), O_RDONLY);
   int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    Child child(program, in_fd, out_fd, err_fd, limit);
-    close(in_fd);
+    Child child(program, in, out_fd, err_fd, limit);
+    if (in != kClosed) close(in);
     close(out_fd);
     close(err_fd);
     run.result = child.Wait();
@@ -149,4 +146,10 @@ FileRun RunWithFiles(const std::string& program, const std::string& input,
   run.out = out.Contents();
   run.err = err.Contents();
   return run;
+}
+
+FileRun RunWithFiles(const std::string& program, const std::string& input,
+                     std::chrono::seconds limit) {
+  TempFile in(input);
+  return RunWithInputDescriptor(program, OpenForChild(in.path(), O_RDONLY), limit);
 }

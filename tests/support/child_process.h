@@ -73,5 +73,8 @@ struct FileRun {
   std::string out;
   std::string err;
 };
+// The same with standard input wired to `in` (a descriptor, which the call closes, or kClosed).
+FileRun RunWithInputDescriptor(const std::string& program, int in,
+                               std::chrono::seconds limit = std::chrono::seconds(60));
 FileRun RunWithFiles(const std::string& program, const std::string& input,
                      std::chrono::seconds limit = std::chrono::seconds(60));
