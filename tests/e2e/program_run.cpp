@@ -86,7 +86,7 @@ bool WaitInTime(pid_t child, int* wait_status) {
 }  // namespace
 
 std::vector<std::string> ProgramCommand() {
-  std::istringstream words(EnvironmentOr("ISHIOKI_COMMAND", ISHIOKI_DEFAULT_COMMAND));
+  std::istringstream words(EnvironmentOr("ISHIOKI_COMMAND", ISHIOKI_PROGRAM));
   std::vector<std::string> command;
   for (std::string word; words >> word;) command.push_back(word);
   return command;
