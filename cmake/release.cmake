@@ -1,0 +1,78 @@
+# What a release ships, packed by CPack from this configuration's install rules of its own
+# (components that a plain `cmake --install` leaves out):
+#   Linux:   ishioki_<version>_amd64.deb, Debian's layout (component "debian");
+#   Windows: ishioki-<version>-windows-x86_64.zip, the program and two texts for players
+#            (component "windows_zip").
+# The release preset's `dist` target builds both, the web page and the source, into dist/
+# (see cmake/dist.cmake).
+
+set(ISHIOKI_MAINTAINER "the ishioki authors <maintainers@ishioki.invalid>"
+    CACHE STRING "Who answers for the packages: a name and a mail address")
+
+set(CPACK_PACKAGE_VENDOR "the ishioki authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "console game of placing stones on a board, for two players at one keyboard")
+set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/packaging/description.txt")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_STRIP_FILES ON)
+# The packages' files only: a plain `cmake --install` of any build stays as it is.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};package;/")
+
+if(WIN32)
+  # Unpacks into a folder of its own with ishioki.exe, README.txt and LICENSE.txt, the texts
+  # with CR LF line ends, as Notepad and a console's `type` expect.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86_64")
+  configure_file(packaging/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS ishioki RUNTIME DESTINATION . COMPONENT package EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+          DESTINATION . COMPONENT package EXCLUDE_FROM_ALL)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ISHIOKI_MAINTAINER}")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+  # Debian keeps manual pages and changelogs compressed with gzip -9n: no name or time
+  # stamp in the header, so that the same page packs to the same bytes.
+  set(debian_dir ${PROJECT_BINARY_DIR}/debian)
+  add_custom_command(
+    OUTPUT ${debian_dir}/ishioki.6.gz ${debian_dir}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/ishioki.6
+            ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${debian_dir}
+    COMMAND gzip -9nf ${debian_dir}/ishioki.6 ${debian_dir}/changelog
+    DEPENDS doc/ishioki.6 packaging/debian/changelog
+    VERBATIM)
+  add_custom_target(debian_files ALL DEPENDS ${debian_dir}/ishioki.6.gz ${debian_dir}/changelog.gz)
+
+  # The copyright file in Debian's machine-readable format, its terms those of LICENSE:
+  # every line after the copyright line indented by one blank, an empty line as " .".
+  file(READ LICENSE license_text)
+  string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" license_terms "${license_text}")
+  string(REGEX REPLACE "\n$" "" license_terms "${license_terms}")
+  string(REPLACE "\n\n" "\n.\n" license_terms "${license_terms}")
+  string(REPLACE "\n" "\n " ISHIOKI_LICENSE_TERMS " ${license_terms}")
+  configure_file(packaging/debian/copyright.in ${debian_dir}/copyright @ONLY)
+
+  install(TARGETS ishioki RUNTIME DESTINATION games COMPONENT package EXCLUDE_FROM_ALL)
+  install(FILES ${debian_dir}/ishioki.6.gz DESTINATION share/man/man6
+          COMPONENT package EXCLUDE_FROM_ALL)
+  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
+          DESTINATION share/doc/ishioki COMPONENT package EXCLUDE_FROM_ALL)
+endif()
+
+include(CPack)
+
+# The release preset names the folder for the `dist` target, which runs cmake/dist.cmake.
+set(ISHIOKI_DIST_DIR "" CACHE PATH "Where the dist target writes a release (empty: no target)")
+if(ISHIOKI_DIST_DIR AND NOT WIN32)
+  add_custom_target(dist
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DDIST_DIR=${ISHIOKI_DIST_DIR} -DVERSION=${PROJECT_VERSION}
+            -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
+    USES_TERMINAL VERBATIM)
+  add_dependencies(dist ishioki debian_files)
+endif()
