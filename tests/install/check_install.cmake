@@ -1,10 +1,13 @@
 # Installs the build into a fresh prefix and checks what lands there: the program in bin/
 # and the manual page in share/man/man6/, which must render without a single warning.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -P check_install.cmake
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder>
+#         -DEXPECTED_GAME=<program that writes the expected output of one_game.txt>
+#         -P check_install.cmake
 
-if(NOT BUILD_DIR OR NOT PREFIX)
-  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -P check_install.cmake")
+if(NOT BUILD_DIR OR NOT PREFIX OR NOT EXPECTED_GAME)
+  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DEXPECTED_GAME=<program> "
+                      "-P check_install.cmake")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -26,14 +29,24 @@ if(NOT EXISTS "${page}" OR IS_DIRECTORY "${page}")
   message(FATAL_ERROR "not installed: ${page}\n${install_output}")
 endif()
 
-# The installed program must be the game, not a leftover: fed one whole game it finishes.
+# The installed program must be the game, not a leftover: fed one whole game it finishes,
+# with exactly the expected output.
 execute_process(
   COMMAND "${program}"
   INPUT_FILE "${CMAKE_CURRENT_LIST_DIR}/one_game.txt"
-  RESULT_VARIABLE game_result
-  OUTPUT_QUIET)
+  OUTPUT_FILE "${PREFIX}/one_game.out"
+  RESULT_VARIABLE game_result)
 if(NOT game_result EQUAL 0)
   message(FATAL_ERROR "the installed program did not finish a whole game: ${game_result}")
+endif()
+execute_process(COMMAND "${EXPECTED_GAME}" OUTPUT_FILE "${PREFIX}/one_game.expected"
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E compare_files "${PREFIX}/one_game.out" "${PREFIX}/one_game.expected"
+  RESULT_VARIABLE compare_result)
+if(NOT compare_result EQUAL 0)
+  message(FATAL_ERROR "the installed program's game differs from the expected output: "
+                      "${PREFIX}/one_game.out, ${PREFIX}/one_game.expected")
 endif()
 
 # groff comes with man-db on Debian. -k reads the page's UTF-8 (its coding line), -ww turns
