@@ -224,6 +224,34 @@ TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
 }
 
+TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
+  // None of these locales is installed: the name alone tells the character set, and the
+  // first of LC_ALL, LC_CTYPE and LANG that is set and not empty is the one that counts.
+  const std::vector<std::vector<std::string>> shift_jis = {
+      {"LANG=ja_JP.SJIS"},
+      {"LC_CTYPE=xx_XX.Shift_JIS@mod", "LANG=C.UTF-8"},
+      {"LC_ALL=xx_XX.cp932", "LC_CTYPE=C.UTF-8", "LANG=C.UTF-8"},
+      {"LC_ALL=", "LC_CTYPE=", "LANG=xx_XX.WINDOWS-31J"},
+  };
+  for (const std::vector<std::string>& env : shift_jis) {
+    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0) << env[0];
+    EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame())) << env[0];
+  }
+  // A name that says nothing, or another character set, in the place that counts.
+  const std::vector<std::vector<std::string>> utf8 = {
+      {"LC_ALL=C", "LANG=ja_JP.SJIS"},
+      {"LC_CTYPE=POSIX", "LANG=ja_JP.SJIS"},
+      {"LC_CTYPE=xx_XX", "LANG=ja_JP.SJIS"},
+      {"LC_ALL=xx_XX.EUC-JP", "LANG=ja_JP.SJIS"},
+  };
+  for (const std::vector<std::string>& env : utf8) {
+    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0) << env[0];
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << env[0];
+  }
+}
+
 TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   // A copy under a Japanese name: the report names the file the program runs from.
   ScratchFolder scratch;

@@ -92,6 +92,17 @@ TEST(Utf8TerminalTest, ShiftJisCodesetsAreKnownInEverySpelling) {
   }
 }
 
+TEST(Utf8TerminalTest, CodesetOfALocaleNameIsBetweenTheDotAndTheModifier) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja_JP.SJIS", "SJIS"}, {"ja_JP.Shift_JIS@euro", "Shift_JIS"},
+      {"C.UTF-8", "UTF-8"},   {"ja.CP932", "CP932"},
+      {"ja_JP", ""},          {"C", ""},
+      {"POSIX", ""},          {"", ""},
+      {"ja_JP@mod.SJIS", ""},  // a dot in the modifier names no character set
+  };
+  for (const auto& [name, codeset] : cases) EXPECT_EQ(CodesetOfLocaleName(name), codeset) << name;
+}
+
 TEST(Utf8TerminalTest, OnlyTerminalsAreConverted) {
   int null_device = open("/dev/null", O_WRONLY);
   ASSERT_GE(null_device, 0);

@@ -125,8 +125,12 @@ SystemStreams& StandardStreams() {
   return streams;
 }
 
+// A write to a pipe whose reader has gone, and a write beyond the file-size limit
+// (ulimit -f), would end the process by a signal; ignored, each is an error of that write
+// (EPIPE, EFBIG), and the program reports it like any other.
 void PrepareProcess() {
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 // The file system's name is turned into Shift_JIS, so that the report is Shift_JIS

@@ -47,8 +47,8 @@ class SystemStreams {
 // The process's own standard input and output.
 SystemStreams& StandardStreams();
 
-// Process-wide settings made once before anything runs (a broken pipe must arrive as an
-// error of the write, not as a signal that kills the process).
+// Process-wide settings made once before anything runs (a broken pipe and the file-size
+// limit must arrive as errors of the write, not as signals that kill the process).
 void PrepareProcess();
 
 // The running program's file name without its directory, in the bytes the report shows.

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,10 +29,21 @@ bool IsUtf8Codeset(std::string_view name) {
   return SameCodeset(name, "UTF8");
 }
 
+// The name of the user's locale for the character set, as the C library picks it: the first
+// of LC_ALL, LC_CTYPE and LANG that is set and not empty.
+std::string_view CtypeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
 // The locale that tells how the user's text is encoded and how wide it shows: the user's
 // own when it is a UTF-8 one, otherwise C.UTF-8, because a locale of another kind (the C
-// locale above all, and the C locale stands in for one that is not installed) cannot say.
-// nullptr, with *shift_jis set, when the user's locale is a Shift_JIS one.
+// locale above all) cannot say. nullptr, with *shift_jis set, when the user's locale is a
+// Shift_JIS one, or names a Shift_JIS character set though it is not installed: the user
+// has said what the terminal is.
 locale_t Utf8LocaleOfUser(bool* shift_jis) {
   *shift_jis = false;
   locale_t user = newlocale(LC_CTYPE_MASK, "", nullptr);
@@ -40,8 +52,10 @@ locale_t Utf8LocaleOfUser(bool* shift_jis) {
     if (IsUtf8Codeset(codeset)) return user;
     *shift_jis = IsShiftJisCodeset(codeset);
     freelocale(user);
-    if (*shift_jis) return nullptr;
+  } else {
+    *shift_jis = IsShiftJisCodeset(CodesetOfLocaleName(CtypeLocaleName()));
   }
+  if (*shift_jis) return nullptr;
   return newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
 }
 
@@ -91,6 +105,12 @@ bool IsShiftJisCodeset(std::string_view name) {
     if (SameCodeset(name, plain)) return true;
   }
   return false;
+}
+
+std::string_view CodesetOfLocaleName(std::string_view name) {
+  name = name.substr(0, name.find('@'));
+  std::size_t dot = name.find('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
 std::unique_ptr<Utf8Terminal> Utf8Terminal::For(int fd) {

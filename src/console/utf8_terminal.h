@@ -17,12 +17,17 @@
 // "CP932", "WINDOWS-31J" ...), whatever its case and its '-' and '_'.
 bool IsShiftJisCodeset(std::string_view name);
 
+// The character set that a locale's name spells out (language_TERRITORY.codeset@modifier),
+// or nothing when it names none (C, POSIX, ja_JP).
+std::string_view CodesetOfLocaleName(std::string_view name);
+
 class Utf8Terminal {
  public:
   // The conversion for the terminal behind `fd`, or nullptr when it needs none: a file, a
   // pipe, a character device that is not a terminal, or a terminal whose locale is a
-  // Shift_JIS one. A locale that cannot tell (the C locale, or one not installed) is taken
-  // as UTF-8 with the widths of C.UTF-8.
+  // Shift_JIS one, installed or not (then its name says so). A locale that cannot tell (the
+  // C locale, or one not installed whose name is not a Shift_JIS one) is taken as UTF-8
+  // with the widths of C.UTF-8.
   static std::unique_ptr<Utf8Terminal> For(int fd);
   // The conversion for a terminal that follows the widths of the UTF-8 locale `name`;
   // nullptr when that locale or the conversion is missing.

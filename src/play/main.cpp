@@ -2,8 +2,11 @@
 #include "console/runtime.h"
 #include "console/system.h"
 #include "play/game.h"
+#include "play/options.h"
 
-int main() {
+int main(int argc, char** argv) {
   PrepareProcess();
+  CommandLine command_line = ParseCommandLine(argc, argv);
+  if (command_line.request != Request::kPlay) return AnswerRequest(command_line);
   return RunConsoleProgram(StandardStreams(), PlayUntilFinished);
 }

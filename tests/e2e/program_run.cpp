@@ -101,7 +101,11 @@ std::string ProgramModule() {
   return EnvironmentOr("ISHIOKI_MODULE", fallback.c_str());
 }
 
-ProgramRun RunProgram(std::string_view input) {
+bool ProgramIsWindows() {
+  return ProgramModule().ends_with(".exe");
+}
+
+ProgramRun RunProgram(std::string_view input, const std::vector<std::string>& arguments) {
   ProgramRun run;
   std::vector<std::string> command = ProgramCommand();
   ScratchDirectory scratch;
@@ -109,6 +113,7 @@ ProgramRun RunProgram(std::string_view input) {
     run.failure = "no command to run, or no scratch directory";
     return run;
   }
+  command.insert(command.end(), arguments.begin(), arguments.end());
   const std::string in = scratch.File("input");
   const std::string out = scratch.File("output");
   const std::string err = scratch.File("errors");

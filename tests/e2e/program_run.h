@@ -31,8 +31,12 @@ struct ProgramRun {
   std::string failure;  // why the run could not be made or did not end, when it did not
 };
 
-// Runs the program with `input` as its standard input. A run that takes longer than a
-// minute is killed and reported in `failure`.
-ProgramRun RunProgram(std::string_view input);
+// Runs the program with `arguments` after its command and `input` as its standard input. A
+// run that takes longer than a minute is killed and reported in `failure`.
+ProgramRun RunProgram(std::string_view input, const std::vector<std::string>& arguments = {});
+
+// Whether the program is a Windows one (its module an .exe), whose text files end their lines
+// in CR LF and which takes "/?" for help.
+bool ProgramIsWindows();
 
 }  // namespace e2e

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -139,6 +141,52 @@ TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
   ExpectExit(run.result, 1);
   EXPECT_EQ(received, InProcessOutput(input).substr(0, 100));
   EXPECT_EQ(ReportIn(run.err).status, EPIPE);  // "I/O エラー (32)"
+}
+
+// Lowers the file-size limit (ulimit -f) for as long as it lives; a child started meanwhile
+// inherits it. The test process writes no file in that time.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) ADD_FAILURE() << "getrlimit: " << errno;
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) ADD_FAILURE() << "setrlimit: " << errno;
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
+  // As after `ulimit -f 1`: the output file may grow to 1,024 bytes, a few blocks into the
+  // first board; the write that would pass the limit fails with EFBIG instead of SIGXFSZ.
+  constexpr std::size_t kLimit = 1024;
+  const std::string input = kOneGame + "y\n";
+  TempFile in(input);
+  TempFile out;
+  TempFile err;
+  FileRun run;
+  {
+    int in_fd = OpenForChild(in.path(), O_RDONLY);
+    int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+    std::optional<Child> child;
+    {
+      FileSizeLimit limit(kLimit);
+      child.emplace(ISHIOKI_PROGRAM, in_fd, out_fd, err_fd, seconds(60));
+    }
+    close(in_fd);
+    close(out_fd);
+    close(err_fd);
+    run.result = child->Wait();
+  }
+  ExpectExit(run.result, 1);
+  EXPECT_EQ(out.Contents(), InProcessOutput(input).substr(0, kLimit));
+  EXPECT_EQ(ReportIn(err.Contents()).status, EFBIG);  // "I/O エラー (27)"
 }
 
 // ---- Standard input ----------------------------------------------------------------------

@@ -37,13 +37,14 @@ Child::Child(const std::string& program, int in, int out, int err, std::chrono::
   Wire(&actions, err, STDERR_FILENO);
 
   // The test process ignores SIGPIPE so that feeding a child that has gone is an error of
-  // the write; the program must meet a broken pipe with the default action in force, or a
-  // test of its own handling would prove nothing.
+  // the write; the program must meet a broken pipe, and the file-size limit, with the
+  // default actions in force, or a test of its own handling would prove nothing.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   sigset_t mask;
   sigemptyset(&mask);
   posix_spawnattr_setsigdefault(&attributes, &defaults);

@@ -1,0 +1,26 @@
+// The command line. Without arguments the game starts. --help and -h (and the platform's
+// own spelling of a request for help) and --version say what they are asked and end; any
+// other argument is a usage error, and then no game starts.
+#pragma once
+
+#include <string_view>
+
+enum class Request { kPlay, kHelp, kVersion, kUsageError };
+
+struct CommandLine {
+  Request request = Request::kPlay;
+  std::string_view argument;  // the argument not understood, for a usage error
+};
+
+// Reads the arguments after the program's name (argv[0]). One option at most: a second
+// argument is not understood, whatever it is.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The platform's own spelling of a request for help besides --help and -h ("/?" on
+// Windows), or nothing. Each platform supplies it in its own file.
+std::string_view PlatformHelpSpelling();
+
+// Carries out a request other than kPlay: writes its text (help and version to standard
+// output, a usage error to standard error) and gives the process's exit status: 0, or 2
+// for a usage error, or 1 when the text could not be written.
+int AnswerRequest(const CommandLine& command_line);

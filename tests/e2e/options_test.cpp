@@ -1,0 +1,90 @@
+// The command line of the built program: help and version on standard output with status
+// 0, a usage error as one line on standard error with status 2, and never a game after an
+// argument. The input is a whole game, so that a game started by mistake shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/program_run.h"
+
+namespace {
+
+const std::string kWholeGame = "23\r\n45\r\n11\r\n58\r\ny\r\n";
+
+// A Windows program's text ends its lines in CR LF.
+std::string Lines(std::string text) {
+  if (!e2e::ProgramIsWindows()) return text;
+  std::string crlf;
+  for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  return crlf;
+}
+
+e2e::ProgramRun RunWith(const std::vector<std::string>& arguments) {
+  e2e::ProgramRun run = e2e::RunProgram(kWholeGame, arguments);
+  EXPECT_TRUE(run.exited) << run.failure;
+  return run;
+}
+
+std::vector<std::vector<std::string>> HelpSpellings() {
+  std::vector<std::vector<std::string>> spellings = {{"--help"}, {"-h"}};
+  if (e2e::ProgramIsWindows()) spellings.push_back({"/?"});
+  return spellings;
+}
+
+TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
+  std::string first_help;
+  for (const std::vector<std::string>& arguments : HelpSpellings()) {
+    SCOPED_TRACE(arguments[0]);
+    e2e::ProgramRun run = RunWith(arguments);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.error_output, "");
+    EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--help | --version]\n"), 0), 0u)
+        << run.output;
+    for (const char* named : {"--help", "-h", "--version", "ishioki(6)"}) {
+      EXPECT_NE(run.output.find(named), std::string::npos) << "does not name " << named;
+    }
+    if (e2e::ProgramIsWindows()) {
+      EXPECT_NE(run.output.find("/?"), std::string::npos);
+    }
+    EXPECT_EQ(run.output.find("\x81\x40"), std::string::npos) << "a game started";
+    if (first_help.empty()) first_help = run.output;
+    EXPECT_EQ(run.output, first_help) << "every spelling of help gives the same text";
+  }
+}
+
+TEST(Options, VersionIsTheProjectsVersion) {
+  e2e::ProgramRun run = RunWith({"--version"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.output, Lines("ishioki " ISHIOKI_VERSION "\n"));
+  EXPECT_EQ(run.error_output, "");
+}
+
+TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string named;  // the argument that the line names
+  };
+  std::vector<Case> cases = {
+      {{"foo"}, "foo"},
+      {{"-x"}, "-x"},
+      {{"--HELP"}, "--HELP"},
+      {{"--help=all"}, "--help=all"},
+      {{"--"}, "--"},
+      {{""}, ""},
+      {{"--help", "foo"}, "foo"},
+      {{"--version", "--help"}, "--help"},
+      {{"foo", "--help"}, "foo"},
+  };
+  if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "/?"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("named " + c.named);
+    e2e::ProgramRun run = RunWith(c.arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.output, "") << "a game started, or help was written";
+    EXPECT_EQ(run.error_output,
+              Lines("ishioki: unknown argument '" + c.named + "'; see 'ishioki --help'\n"));
+  }
+}
+
+}  // namespace

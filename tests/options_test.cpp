@@ -1,0 +1,57 @@
+// The command line as the program reads it: which request each argument list makes, and
+// which argument a usage error names.
+#include "play/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine Parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "ishioki");
+  return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+#ifdef _WIN32
+constexpr Request kSlashQuestion = Request::kHelp;
+#else
+constexpr Request kSlashQuestion = Request::kUsageError;
+#endif
+
+TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Request request;
+    std::string named;  // for a usage error
+  };
+  const Case cases[] = {
+      {{}, Request::kPlay, ""},
+      {{"--help"}, Request::kHelp, ""},
+      {{"-h"}, Request::kHelp, ""},
+      {{"--version"}, Request::kVersion, ""},
+      {{"/?"}, kSlashQuestion, "/?"},
+      {{"-help"}, Request::kUsageError, "-help"},
+      {{"--vers"}, Request::kUsageError, "--vers"},
+      {{"-V"}, Request::kUsageError, "-V"},
+      {{"23"}, Request::kUsageError, "23"},
+      {{""}, Request::kUsageError, ""},
+      {{"--help", "--help"}, Request::kUsageError, "--help"},
+      {{"--version", "x"}, Request::kUsageError, "x"},
+      {{"x", "--version"}, Request::kUsageError, "x"},
+      {{"x", "y", "z"}, Request::kUsageError, "x"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" '") + argument + "'";
+    SCOPED_TRACE("arguments" + shown);
+    CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    if (c.request == Request::kUsageError) {
+      EXPECT_EQ(line.argument, c.named);
+    }
+  }
+}
+
+}  // namespace
