@@ -19,6 +19,11 @@ wanted=(
   "clang:/usr/bin/clang++"  # the fuzzer's compiler
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
   "valgrind:/usr/bin/valgrind"  # memcheck of end-to-end transcripts
+  "git:/usr/bin/git"  # the release's source tarball (git archive)
+  "dpkg-dev:/usr/bin/dpkg-shlibdeps"  # the Debian package's dependencies, from the binary
+  "lintian:/usr/bin/lintian"
+  "man-db:/usr/bin/man"  # man -w finds the installed package's page
+  "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
 )
 
 missing=()
