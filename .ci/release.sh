@@ -73,8 +73,10 @@ ISHIOKI_COMMAND=/usr/games/ishioki build/tests/ishioki_e2e_tests --gtest_brief=1
 
 [ "$(man -w ishioki)" = /usr/share/man/man6/ishioki.6.gz ] ||
   fail "man -w ishioki finds \"$(man -w ishioki 2>&1)\""
-LC_ALL=C.UTF-8 MANWIDTH=80 man ishioki 2> "$work/man.err" | grep -q "MIT License" ||
-  fail "the manual page does not render with its license: $(cat "$work/man.err")"
+LC_ALL=C.UTF-8 MANWIDTH=80 man ishioki > "$work/man.txt" 2> "$work/man.err"
+if [ -s "$work/man.err" ] || ! grep -qE "MIT +License" "$work/man.txt"; then
+  fail "the manual page does not render cleanly with its license: $(cat "$work/man.err")"
+fi
 
 # Purged, the package leaves nothing behind: each of its files is gone, and each of its
 # directories too unless something else still lives there.
@@ -99,7 +101,8 @@ folder="ishioki-${version}-windows-x86_64"
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/$folder"
 for text in README.txt LICENSE.txt; do
-  if LC_ALL=C grep -q $'[^\r]$\|^$' "$unpacked/$text" || [ "$(tail -c 2 "$unpacked/$text")" != $'\r\n' ]; then
+  if LC_ALL=C grep -q $'[^\r]$\|^$' "$unpacked/$text" ||
+    [ "$(tail -c 1 "$unpacked/$text" | od -An -tx1)" != " 0a" ]; then
     fail "$text has a line that does not end in CR LF"
   fi
 done
