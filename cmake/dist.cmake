@@ -53,16 +53,17 @@ run("${cpack}" --config "${SOURCE_DIR}/build-release-windows/CPackConfig.cmake"
     -B "${SOURCE_DIR}/build-release-windows/packages")
 ship("${SOURCE_DIR}/build-release-windows/packages/${windows_zip}" "${windows_zip}")
 
-# The web page, when the web build has been configured: brought up to date by its own
-# build, then shipped with a comment that names the version and the license after its
+# The web page, when the web build has been configured: brought up to date by its build
+# preset (which sets the environment the build needs), then shipped with a comment that names the version and the license after its
 # doctype line.
 set(web_build "${SOURCE_DIR}/build-web")
 if(EXISTS "${web_build}/CMakeCache.txt")
-  run("${CMAKE_COMMAND}" --build "${web_build}")
+  run("${CMAKE_COMMAND}" --build --preset web)
   ship("${web_build}/ishioki.html" "ishioki-${VERSION}.html")
   set(page_file "${DIST_DIR}/ishioki-${VERSION}.html")
   file(READ "${page_file}" page)
-  set(notice "<!-- ishioki ${VERSION}. Copyright (c) 2026 the ishioki authors. MIT License. -->")
+  file(STRINGS "${SOURCE_DIR}/LICENSE" copyright REGEX "^Copyright ")
+  set(notice "<!-- ishioki ${VERSION}. ${copyright}. MIT License. -->")
   if(page MATCHES "^<![Dd][Oo][Cc][Tt][Yy][Pp][Ee] [^>]*>\n?")
     string(LENGTH "${CMAKE_MATCH_0}" doctype_length)
     string(SUBSTRING "${page}" 0 ${doctype_length} head)

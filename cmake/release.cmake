@@ -1,13 +1,17 @@
-# What a release ships, packed by CPack from this configuration's install rules of its own
-# (components that a plain `cmake --install` leaves out):
-#   Linux:   ishioki_<version>_amd64.deb, Debian's layout (component "debian");
-#   Windows: ishioki-<version>-windows-x86_64.zip, the program and two texts for players
-#            (component "windows_zip").
-# The release preset's `dist` target builds both, the web page and the source, into dist/
-# (see cmake/dist.cmake).
+# What a release ships, packed by CPack from install rules of the component "package",
+# which a plain `cmake --install` leaves out:
+#   Linux:   ishioki_<version>_amd64.deb, in Debian's layout;
+#   Windows: ishioki-<version>-windows-x86_64.zip, the program and two texts for players.
+# The release preset's `dist` target makes both, the web page and the source tarball, and
+# writes them into dist/ (see cmake/dist.cmake).
 
 set(ISHIOKI_MAINTAINER "the ishioki authors <maintainers@ishioki.invalid>"
     CACHE STRING "Who answers for the packages: a name and a mail address")
+
+# LICENSE is the one place of the copyright line and the terms.
+file(READ LICENSE license_text)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_line "${license_text}")
+set(ISHIOKI_COPYRIGHT "${CMAKE_MATCH_1}")
 
 set(CPACK_PACKAGE_VENDOR "the ishioki authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -15,7 +19,6 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/packaging/description.txt")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-# The packages' files only: a plain `cmake --install` of any build stays as it is.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};package;/")
 
 if(WIN32)
@@ -28,7 +31,7 @@ if(WIN32)
   install(TARGETS ishioki RUNTIME DESTINATION . COMPONENT package EXCLUDE_FROM_ALL)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT package EXCLUDE_FROM_ALL)
-else()
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -48,10 +51,12 @@ else()
     VERBATIM)
   add_custom_target(debian_files ALL DEPENDS ${debian_dir}/ishioki.6.gz ${debian_dir}/changelog.gz)
 
-  # The copyright file in Debian's machine-readable format, its terms those of LICENSE:
-  # every line after the copyright line indented by one blank, an empty line as " .".
-  file(READ LICENSE license_text)
-  string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" license_terms "${license_text}")
+  # The copyright file in Debian's machine-readable format, with the terms of LICENSE (all
+  # after its copyright line) each line indented by one blank, an empty line as " .".
+  string(FIND "${license_text}" "${copyright_line}" terms_start)
+  string(LENGTH "${copyright_line}\n\n" copyright_length)
+  math(EXPR terms_start "${terms_start} + ${copyright_length}")
+  string(SUBSTRING "${license_text}" ${terms_start} -1 license_terms)
   string(REGEX REPLACE "\n$" "" license_terms "${license_terms}")
   string(REPLACE "\n\n" "\n.\n" license_terms "${license_terms}")
   string(REPLACE "\n" "\n " ISHIOKI_LICENSE_TERMS " ${license_terms}")
@@ -64,11 +69,14 @@ else()
           DESTINATION share/doc/ishioki COMPONENT package EXCLUDE_FROM_ALL)
 endif()
 
-include(CPack)
+# Other platforms (the web build) are shipped as they are, without CPack.
+if(CPACK_GENERATOR)
+  include(CPack)
+endif()
 
 # The release preset names the folder for the `dist` target, which runs cmake/dist.cmake.
 set(ISHIOKI_DIST_DIR "" CACHE PATH "Where the dist target writes a release (empty: no target)")
-if(ISHIOKI_DIST_DIR AND NOT WIN32)
+if(ISHIOKI_DIST_DIR AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_custom_target(dist
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
             -DDIST_DIR=${ISHIOKI_DIST_DIR} -DVERSION=${PROJECT_VERSION}
