@@ -44,7 +44,7 @@ build/tests/ishioki_expected_game > "$work/one_game.expected"
 # ---- Checksums: every artifact, and nothing else, listed and matching -----------------------
 (cd dist && sha256sum -c SHA256SUMS)
 listed=$(sed 's/^[0-9a-f]*  //' dist/SHA256SUMS | sort)
-present=$(cd dist && ls | grep -vx SHA256SUMS | sort)
+present=$(find dist -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | sort)
 [ "$listed" = "$present" ] || fail "SHA256SUMS lists \"$listed\", dist/ has \"$present\""
 for artifact in "$deb" "$zip" "$tarball"; do
   [ -f "$artifact" ] || fail "no $artifact"
@@ -66,7 +66,8 @@ installed=yes
 [ "$(/usr/games/ishioki --version)" = "ishioki $version" ] ||
   fail "/usr/games/ishioki --version says \"$(/usr/games/ishioki --version)\""
 
-# A whole game through pipes, byte for byte, then every transcript of the tests.
+# A whole game through pipes (cat on both sides, so that neither end is a file), byte for
+# byte, then every transcript of the tests.
 cat tests/install/one_game.txt | /usr/games/ishioki | cat > "$work/deb_game.out"
 cmp "$work/deb_game.out" "$work/one_game.expected" || fail "the installed game's output differs"
 ISHIOKI_COMMAND=/usr/games/ishioki build/tests/ishioki_e2e_tests --gtest_brief=1
@@ -94,6 +95,14 @@ while read -r path; do
 done < "$work/deb.list"
 lap "the Debian package"
 
+# ---- The web page, when the release has it: it names the license ---------------------------
+page="dist/ishioki-${version}.html"
+if [ -f "$page" ]; then
+  grep -q "MIT License" "$page" || fail "$page does not name the license"
+else
+  echo "note: no web page in this release (build-web/ is not configured)"
+fi
+
 # ---- The Windows zip -------------------------------------------------------------------------
 folder="ishioki-${version}-windows-x86_64"
 [ "$(unzip -Z1 "$zip" | sort)" = "$(printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" \
@@ -115,15 +124,18 @@ mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wine64 wineboot -i 2> /dev/null
 [ "$(/usr/lib/wine/wine64 "$unpacked/ishioki.exe" --version | tr -d '\r')" = "ishioki $version" ] ||
   fail "ishioki.exe --version is not \"ishioki $version\""
+# The same game through pipes.
 cat tests/install/one_game.txt | /usr/lib/wine/wine64 "$unpacked/ishioki.exe" | cat > "$work/zip_game.out"
 cmp "$work/zip_game.out" "$work/one_game.expected" || fail "ishioki.exe's output differs"
 lap "the Windows zip"
 
 # ---- The source tarball: only sources, and the README's test command passes in it -----------
-if tar -tzf "$tarball" | grep -v "^ishioki-${version}/" ||
-  tar -tzf "$tarball" | grep -E "^ishioki-${version}/(build[^/]*|dist)/"; then
+tar -tzf "$tarball" > "$work/tarball.list"
+if grep -v "^ishioki-${version}/" "$work/tarball.list" ||
+  grep -E "^ishioki-${version}/(build[^/]*|dist)/" "$work/tarball.list"; then
   fail "$tarball holds more than the sources in ishioki-${version}/"
 fi
+grep -qx "ishioki-${version}/LICENSE" "$work/tarball.list" || fail "$tarball has no LICENSE"
 tar -xzf "$tarball" -C "$work"
 (cd "$work/ishioki-${version}" && cmake --workflow --preset test)
 lap "the source tarball's build and tests"
