@@ -62,7 +62,7 @@ dpkg --path-include=/usr/share/man/man6/ishioki.6.gz -i "$deb"
 installed=yes
 
 [ "$(command -v ishioki || true)" = /usr/games/ishioki ] ||
-  echo "note: /usr/games is not on this PATH ($PATH); players on Debian have it there"
+  echo "note: /usr/games is not on this PATH; a player's login shell on Debian has it"
 [ "$(/usr/games/ishioki --version)" = "ishioki $version" ] ||
   fail "/usr/games/ishioki --version says \"$(/usr/games/ishioki --version)\""
 
