@@ -54,8 +54,8 @@ run("${cpack}" --config "${SOURCE_DIR}/build-release-windows/CPackConfig.cmake"
 ship("${SOURCE_DIR}/build-release-windows/packages/${windows_zip}" "${windows_zip}")
 
 # The web page, when the web build has been configured: brought up to date by its build
-# preset (which sets the environment the build needs), then shipped with a comment that names the version and the license after its
-# doctype line.
+# preset (which sets the environment that build needs), then shipped with a comment after
+# its doctype line that names the version and the license.
 set(web_build "${SOURCE_DIR}/build-web")
 if(EXISTS "${web_build}/CMakeCache.txt")
   run("${CMAKE_COMMAND}" --build --preset web)
