@@ -28,7 +28,8 @@ struct TerminalRun {
 };
 
 // Runs `program` with the environment `env` on a fresh terminal in raw mode (no echo, no
-// CR before LF), with `input` typed at once. Standard output is the terminal too, unless
+// CR before LF), with `input` typed at once. As nothing typed shows, the cursor stands
+// wherever the program's own text left it. Standard output is the terminal too, unless
 // `output_fd` names something else. Waits at most 20 seconds.
 TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::string>& env,
                           const std::string& input, int output_fd = -1) {
@@ -156,13 +157,15 @@ std::string Utf8Turn(int move) {
 
 const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
 
+// The whole game on a UTF-8 terminal that does not echo: the program leaves the cursor
+// after the finish prompt, and so starts a new line before it ends.
 std::string Utf8SampleGame() {
   std::string out = Utf8Board(expected::kEmpty);
   for (int move = 1; move <= 4; ++move) {
     out += Utf8Turn(move) + kUtf8MovePrompt +
            Utf8Board(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
   }
-  return out + "終了しますか [y(Yes) / y以外(No)] ? ";
+  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
 }
 
 std::string Utf8Report(const std::string& module, const std::string& message) {
@@ -258,7 +261,8 @@ TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   ASSERT_FALSE(scratch.path().empty());
   fs::path copy = scratch.path() / "石置き";
   fs::copy_file(ISHIOKI_PROGRAM, copy);
-  std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt;
+  // Nothing typed shows: the report starts a new line of its own after the prompt.
+  std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt + "\r\n";
 
   TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, "abc\n");
   EXPECT_EQ(run.exit_status, 1);

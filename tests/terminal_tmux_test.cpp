@@ -20,9 +20,11 @@ namespace {
 // tmux on a server of the test's own, with the configuration of nobody.
 class Tmux {
  public:
+  // A server of its own for every session: one that is still going away never stands in
+  // the next one's way.
   Tmux()
       : prefix_("LC_ALL=C.UTF-8 tmux -u -f /dev/null -L ishioki-test-" + std::to_string(getpid()) +
-                " ") {}
+                "-" + std::to_string(++servers_) + " ") {}
   ~Tmux() { Run("kill-server"); }
 
   // Runs a tmux command and gives its exit status; its output goes to *out if given.
@@ -55,6 +57,7 @@ class Tmux {
   }
 
  private:
+  static inline int servers_ = 0;
   std::string prefix_;
 };
 
@@ -129,24 +132,54 @@ std::string ProgramCommand() {
   return std::string("\"") + ISHIOKI_PROGRAM + "\"";
 }
 
-TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
-  Tmux tmux;
-  // Exactly as wide as a board line: a line that came out any wider would wrap and break
-  // the board apart on the screen read back.
-  // When the program ends, the shell shows its exit status and waits, so that the screen
-  // stays to be read. (tmux's own record of a pane's exit status was seen to miss it.)
-  std::string start = "new-session -d -s game -x 38 -y 60 'LC_ALL=C.UTF-8 " + ProgramCommand() +
-                      "; echo \"[exit $?]\"; sleep 600'";
-  if (tmux.Run(start) != 0) GTEST_SKIP() << "tmux cannot start a session here";
+bool IsWindowsProgram() {
+  return ProgramCommand().find(".exe") != std::string::npos;
+}
 
+const std::string kMovePrompt = "どこに置きますか [11～58] ?";
+const std::string kFinishPrompt = "終了しますか [y(Yes) / y以外(No)] ?";
+
+// Starts the program in a session "game" with a UTF-8 locale, its input typed on the
+// terminal or, when `piped_input` is given, printed into it by printf through a pipe.
+// Exactly as wide as a board line: a line that came out any wider would wrap and break the
+// board apart on the screen read back. When the program ends, the shell shows its exit
+// status and waits, so that the screen stays to be read. (tmux's own record of a pane's
+// exit status was seen to miss it.)
+bool StartGame(const Tmux& tmux, const std::string& piped_input = "") {
+  std::string pipe = piped_input.empty() ? "" : "printf \"" + piped_input + "\" | ";
+  return tmux.Run("new-session -d -s game -x 38 -y 60 '" + pipe + "LC_ALL=C.UTF-8 " +
+                  ProgramCommand() + "; echo \"[exit $?]\"; sleep 600'") == 0;
+}
+
+// Plays the four moves of the sample game, up to the finish prompt.
+void PlaySampleGame(const Tmux& tmux) {
   const char* moves[] = {"23", "45", "11", "58"};
-  const char* next[] = {" 2手目：○ の番です", " 3手目：● の番です", " 4手目：○ の番です",
-                        "終了しますか [y(Yes) / y以外(No)] ?"};
-  ASSERT_TRUE(tmux.WaitFor("どこに置きますか [11～58] ?")) << tmux.Screen();
+  const std::string next[] = {" 2手目：○ の番です", " 3手目：● の番です", " 4手目：○ の番です",
+                              kFinishPrompt};
+  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
   for (int i = 0; i < 4; ++i) {
     tmux.Run(std::string("send-keys -t game ") + moves[i] + " Enter");
     ASSERT_TRUE(tmux.WaitFor(next[i])) << "after " << moves[i] << ":\n" << tmux.Screen();
   }
+}
+
+// The line of the screen that starts with `start` (the last such), and the line before it,
+// which must start with `before`: nothing glued to the end of that line, no blank line
+// between.
+void ExpectLineAfter(const std::string& screen, const std::string& start,
+                     const std::string& before) {
+  std::vector<std::string> lines = Lines(screen);
+  std::size_t at = lines.size();
+  while (at > 0 && lines[at - 1].rfind(start, 0) != 0) --at;
+  ASSERT_GE(at, 2u) << "no line starts with " << start << ":\n" << screen;
+  EXPECT_EQ(lines[at - 2].rfind(before, 0), 0u) << "not after " << before << ":\n" << screen;
+}
+
+TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
+  Tmux tmux;
+  if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
+  PlaySampleGame(tmux);
+  if (HasFatalFailure()) return;
 
   // The last board drawn: twelve lines ending in the bottom frame.
   std::vector<std::string> lines = Lines(tmux.Screen());
@@ -189,8 +222,57 @@ TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
     }
   }
 
+  // The typed "y" and Enter showed on the terminal: the shell's line follows directly.
   tmux.Run("send-keys -t game y Enter");
-  EXPECT_TRUE(tmux.WaitFor("[exit 0]")) << "after \"y\":\n" << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("[exit 0]")) << "after \"y\":\n" << tmux.Screen();
+  ExpectLineAfter(tmux.Screen(), "[exit 0]", kFinishPrompt + " y");
+}
+
+// Ctrl-D on an empty line ends the input; nothing of it shows. (The Windows program is not
+// tried: Wine's console in tmux was seen to take neither Ctrl-D nor Ctrl-Z as the end.)
+TEST(TerminalTmuxTest, CtrlDAtTheFinishPromptLeavesTheShellALineOfItsOwn) {
+  if (IsWindowsProgram()) GTEST_SKIP() << "no key ends the input in Wine's console";
+  Tmux tmux;
+  if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
+  PlaySampleGame(tmux);
+  if (HasFatalFailure()) return;
+  tmux.Run("send-keys -t game C-d");
+  ASSERT_TRUE(tmux.WaitFor("[exit 0]")) << tmux.Screen();
+  ExpectLineAfter(tmux.Screen(), "[exit 0]", kFinishPrompt);
+}
+
+TEST(TerminalTmuxTest, CtrlDAtAMovePromptStartsTheReportOnALineOfItsOwn) {
+  if (IsWindowsProgram()) GTEST_SKIP() << "no key ends the input in Wine's console";
+  Tmux tmux;
+  if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
+  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
+  tmux.Run("send-keys -t game C-d");
+  ASSERT_TRUE(tmux.WaitFor("[exit 1]")) << tmux.Screen();
+  ExpectLineAfter(tmux.Screen(), "EInOutError", kMovePrompt);
+  EXPECT_NE(tmux.Screen().find("ファイルの末尾以降を読み込みました."), std::string::npos)
+      << tmux.Screen();
+}
+
+// Input from a pipe shows nothing on the terminal: the program's own text leaves the cursor
+// after a prompt, and the program starts a new line before the report and before it ends.
+TEST(TerminalTmuxTest, InputFromAPipeEndingAtAPromptLeavesTidyLines) {
+  struct Case {
+    std::string input;
+    std::string last_line;  // the program's last line before the one that must start anew
+    std::string next;       // what starts that line
+  };
+  const Case cases[] = {
+      {"23\\r\\n", kMovePrompt, "EInOutError"},
+      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\n", kFinishPrompt, "[exit 0]"},
+      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\ny\\r\\n", kFinishPrompt, "[exit 0]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("input " + c.input);
+    Tmux tmux;
+    if (!StartGame(tmux, c.input)) GTEST_SKIP() << "tmux cannot start a session here";
+    ASSERT_TRUE(tmux.WaitFor("[exit ")) << tmux.Screen();
+    ExpectLineAfter(tmux.Screen(), c.next, c.last_line);
+  }
 }
 
 }  // namespace

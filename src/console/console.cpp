@@ -229,6 +229,14 @@ void FlushOutput() {
   HandOver();
 }
 
+void StartLine() {
+  Console& c = the_console;
+  if (!c.output_open || !c.output_is_char_device) return;
+  HandOver();
+  IoStatus status = c.streams->StartLine();
+  if (status.failed()) c.status = status;
+}
+
 // ---- Input ---------------------------------------------------------------------------------
 
 bool InputEnded() {

@@ -44,6 +44,10 @@ void WriteLineEnd();
 void EndStatement();
 // Hands over whatever is pending, whatever standard output is (at shutdown).
 void FlushOutput();
+// Before the report: on a character device pending output is handed over and the streams
+// start a new line where the terminal's cursor is not at the start of one. A file or a pipe
+// is left as it is, to the byte and to the hand-over.
+void StartLine();
 
 // ---- Input ---------------------------------------------------------------------------------
 

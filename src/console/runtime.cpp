@@ -21,10 +21,12 @@ void WriteToErrorStream(SystemStreams& streams, const Report& report) {
 }
 
 // The report goes out through the same buffer as all other text, in one statement, and is
-// handed over with everything still pending. When standard output cannot take it, it goes
-// to standard error instead, so that it is never lost without a trace.
+// handed over with everything still pending; on a terminal it starts a line of its own. When
+// standard output cannot take it, it goes to standard error instead, so that it is never
+// lost without a trace.
 int EndWithReport(SystemStreams& streams, const Report& report) {
   ClearStatus();
+  StartLine();
   WriteText(report.view());
   FlushOutput();
   if (CurrentStatus().failed()) WriteToErrorStream(streams, report);

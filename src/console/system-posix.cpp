@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
@@ -56,18 +57,27 @@ IoStatus WriteConverted(int fd, Utf8Terminal& terminal, const std::uint8_t* data
   return {};
 }
 
+// Whether what is typed on the terminal behind `fd` shows on it as it is typed.
+bool EchoesInput(int fd) {
+  termios mode;
+  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
+}
+
 class PosixStreams final : public SystemStreams {
  public:
-  // A character cut short at the very end of the output is shown as U+FFFD.
+  // A character cut short at the very end of the output is shown as U+FFFD; then the
+  // terminal is left at the start of a line, for the shell's prompt.
   ~PosixStreams() override {
     if (output_terminal_ == nullptr) return;
     char utf8[Utf8Terminal::kMaxUtf8];
-    WriteAll(STDOUT_FILENO, utf8, output_terminal_->Finish(utf8));
+    if (WriteAll(STDOUT_FILENO, utf8, output_terminal_->Finish(utf8)).failed()) return;
+    StartLine();
   }
 
   IoStatus OpenInput() override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
+    input_echoed_ = EchoesInput(STDIN_FILENO);
     return {};
   }
 
@@ -86,6 +96,7 @@ class PosixStreams final : public SystemStreams {
       ssize_t got = read(STDIN_FILENO, buffer, capacity);
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
+        if (input_echoed_) cursor_.Shown(buffer, *count);
         return {};
       }
       if (errno != EINTR) {
@@ -97,25 +108,40 @@ class PosixStreams final : public SystemStreams {
 
   IoStatus Write(const std::uint8_t* data, std::size_t size) override {
     if (output_terminal_ != nullptr) {
+      cursor_.Shown(data, size);
       return WriteConverted(STDOUT_FILENO, *output_terminal_, data, size);
     }
     return WriteAll(STDOUT_FILENO, data, size);
   }
 
-  // The report comes here whole, so the conversion ends with it.
+  // The report comes here whole, so the conversion ends with it. On a terminal it starts a
+  // line of its own; standard error is taken to be the terminal that the program's input
+  // and output showed on.
   void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
     std::unique_ptr<Utf8Terminal> terminal = Utf8Terminal::For(STDERR_FILENO);
     if (terminal == nullptr) {
       WriteAll(STDERR_FILENO, data, size);
       return;
     }
+    if (!cursor_.AtLineStart() &&
+        WriteConverted(STDERR_FILENO, *terminal, kNewLine, sizeof kNewLine).failed()) {
+      return;
+    }
+    cursor_.Shown(data, size);
     if (WriteConverted(STDERR_FILENO, *terminal, data, size).failed()) return;
     char utf8[Utf8Terminal::kMaxUtf8];
     WriteAll(STDERR_FILENO, utf8, terminal->Finish(utf8));
   }
 
+  IoStatus StartLine() override {
+    if (output_terminal_ == nullptr || cursor_.AtLineStart()) return {};
+    return Write(kNewLine, sizeof kNewLine);
+  }
+
  private:
   std::unique_ptr<Utf8Terminal> output_terminal_;
+  bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
+  TerminalCursor cursor_;
 };
 
 }  // namespace

@@ -86,18 +86,27 @@ DWORD WriteConverted(HANDLE handle, WideConsole& console, const std::uint8_t* da
   return ERROR_SUCCESS;
 }
 
+// Whether what is typed on the console behind `handle` shows on it as it is typed.
+bool EchoesInput(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) && (mode & ENABLE_ECHO_INPUT) != 0;
+}
+
 class Win32Streams final : public SystemStreams {
  public:
-  // A character cut short at the very end of the output is shown as U+FFFD.
+  // A character cut short at the very end of the output is shown as U+FFFD; then the
+  // console is left at the start of a line, for the next command's prompt.
   ~Win32Streams() override {
     if (!output_console_) return;
     wchar_t wide[WideConsole::kMaxWide];
-    WriteAllWide(output_, wide, output_console_->Finish(wide));
+    if (WriteAllWide(output_, wide, output_console_->Finish(wide)) != ERROR_SUCCESS) return;
+    StartLine();
   }
 
   IoStatus OpenInput() override {
     DWORD type = 0;
     if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return kStatusInputNotOpen;
+    input_echoed_ = EchoesInput(input_);
     return {};
   }
 
@@ -121,16 +130,20 @@ class Win32Streams final : public SystemStreams {
       return StatusOfError(error);
     }
     *count = got;
+    if (input_echoed_) cursor_.Shown(buffer, got);
     return {};
   }
 
   IoStatus Write(const std::uint8_t* data, std::size_t size) override {
+    if (output_console_) cursor_.Shown(data, size);
     DWORD error = output_console_ ? WriteConverted(output_, *output_console_, data, size)
                                   : WriteAll(output_, data, size);
     return error == ERROR_SUCCESS ? IoStatus{} : StatusOfError(error);
   }
 
-  // The report comes here whole, so the conversion ends with it.
+  // The report comes here whole, so the conversion ends with it. On a console it starts a
+  // line of its own; standard error is taken to be the console that the program's input
+  // and output showed on.
   void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
     HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
@@ -139,15 +152,27 @@ class Win32Streams final : public SystemStreams {
       return;
     }
     WideConsole console;
+    if (!cursor_.AtLineStart() &&
+        WriteConverted(handle, console, kNewLine, sizeof kNewLine) != ERROR_SUCCESS) {
+      return;
+    }
+    cursor_.Shown(data, size);
     if (WriteConverted(handle, console, data, size) != ERROR_SUCCESS) return;
     wchar_t wide[WideConsole::kMaxWide];
     WriteAllWide(handle, wide, console.Finish(wide));
+  }
+
+  IoStatus StartLine() override {
+    if (!output_console_ || cursor_.AtLineStart()) return {};
+    return Write(kNewLine, sizeof kNewLine);
   }
 
  private:
   HANDLE input_ = INVALID_HANDLE_VALUE;
   HANDLE output_ = INVALID_HANDLE_VALUE;
   std::optional<WideConsole> output_console_;  // set when the console takes UTF-16
+  bool input_echoed_ = false;                  // standard input is a console that echoes
+  TerminalCursor cursor_;
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 # Installs the build into a fresh prefix and checks what lands there: the program in bin/
-# and the manual page in share/man/man6/, which must render without a single warning.
+# and the manual page in share/man/man6/, which must render without a single warning. Both
+# must tell the project's version.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder>
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVERSION=<version>
 #         -DEXPECTED_GAME=<program that writes the expected output of one_game.txt>
 #         -P check_install.cmake
 
-if(NOT BUILD_DIR OR NOT PREFIX OR NOT EXPECTED_GAME)
-  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DEXPECTED_GAME=<program> "
-                      "-P check_install.cmake")
+if(NOT BUILD_DIR OR NOT PREFIX OR NOT VERSION OR NOT EXPECTED_GAME)
+  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DVERSION=<version> "
+                      "-DEXPECTED_GAME=<program> -P check_install.cmake")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -48,6 +49,26 @@ if(NOT compare_result EQUAL 0)
   message(FATAL_ERROR "the installed program's game differs from the expected output: "
                       "${PREFIX}/one_game.out, ${PREFIX}/one_game.expected")
 endif()
+
+# The version, written in CMakeLists.txt alone, as the program and the page tell it.
+execute_process(
+  COMMAND "${program}" --version
+  RESULT_VARIABLE version_result
+  OUTPUT_VARIABLE version_output)
+if(NOT version_result EQUAL 0 OR NOT version_output STREQUAL "ishioki ${VERSION}\n")
+  message(FATAL_ERROR "ishioki --version gave \"${version_output}\" (${version_result}), "
+                      "not \"ishioki ${VERSION}\"")
+endif()
+file(READ "${page}" page_text)
+string(REGEX MATCHALL "ishioki [0-9]+\\.[0-9.]+" page_versions "${page_text}")
+if(NOT page_versions)
+  message(FATAL_ERROR "the manual page tells no version")
+endif()
+foreach(named IN LISTS page_versions)
+  if(NOT named STREQUAL "ishioki ${VERSION}")
+    message(FATAL_ERROR "the manual page tells \"${named}\", not \"ishioki ${VERSION}\"")
+  endif()
+endforeach()
 
 # groff comes with man-db on Debian. -k reads the page's UTF-8 (its coding line), -ww turns
 # every warning on, -z renders without printing.
