@@ -19,6 +19,11 @@ wanted=(
   "clang:/usr/bin/clang++"  # the fuzzer's compiler
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
   "valgrind:/usr/bin/valgrind"  # memcheck of end-to-end transcripts
+  "emscripten:/usr/bin/emcc"  # the WebAssembly build: the page and the Node entry
+  "nodejs:/usr/bin/node"
+  "npm:/usr/bin/npm"  # the page's terminal and the browser tests' driver, from web/
+  "chromium:/usr/bin/chromium"  # the page played in a real browser
+  "fonts-ipafont-gothic:/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"  # the page's Japanese
 )
 
 missing=()

@@ -1,9 +1,13 @@
 // ishioki: two players take turns placing stones on a 5 x 8 board.
+#include <cstdlib>
+
 #include "console/runtime.h"
 #include "console/system.h"
 #include "play/game.h"
 
 int main() {
   PrepareProcess();
-  return RunConsoleProgram(StandardStreams(), PlayUntilFinished);
+  // exit(), not return: in the WebAssembly build main may have waited for input without
+  // blocking, and then its return value no longer becomes the exit status.
+  std::exit(RunConsoleProgram(StandardStreams(), PlayUntilFinished));
 }
