@@ -31,3 +31,35 @@ target_link_options(ishioki PRIVATE ${web_link_options})
 set_property(TARGET ishioki APPEND PROPERTY LINK_DEPENDS ${web_dir}/host-library.js)
 
 configure_file(${web_dir}/node-entry.cjs ${CMAKE_BINARY_DIR}/ishioki.cjs COPYONLY)
+
+# The terminal, xterm.js, from npm: the version web/package-lock.json pins, installed into
+# the build folder (npm needs the registry the first time, and its own cache after that).
+find_program(NPM npm REQUIRED)
+find_program(NODE node REQUIRED)
+set(npm_dir ${CMAKE_BINARY_DIR}/npm)
+set(xterm_dir ${npm_dir}/node_modules/@xterm/xterm)
+add_custom_command(
+  OUTPUT ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/package.json ${web_dir}/package-lock.json ${npm_dir}
+  COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
+  WORKING_DIRECTORY ${npm_dir}
+  DEPENDS ${web_dir}/package.json ${web_dir}/package-lock.json
+  COMMENT "npm ci: the page's terminal (xterm.js)"
+)
+file(MAKE_DIRECTORY ${npm_dir})
+
+# The page: the template with everything inline.
+set(page_sources
+  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/page.js
+  ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css
+)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
+  COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
+          --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
+          --script ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
+          --script ${web_dir}/page.js --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
+  DEPENDS ishioki ${page_sources}
+  COMMENT "The page: build-web/ishioki.html"
+)
+add_custom_target(ishioki_page ALL DEPENDS ${CMAKE_BINARY_DIR}/ishioki.html)
