@@ -17,3 +17,12 @@ export ISHIOKI_COMMAND="node $PWD/build-web/ishioki.cjs" ISHIOKI_MODULE=ishioki
 build/tests/ishioki_e2e_tests --gtest_brief=1
 build/tests/ishioki_pty_tests --gtest_brief=1
 build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
+
+# The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
+# web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
+# build-web/page-game.png (the README's doc/ishioki-web.png is one).
+mkdir -p build-web/test-npm
+cp web/test/package.json web/test/package-lock.json build-web/test-npm/
+(cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
+NODE_PATH="$PWD/build-web/test-npm/node_modules" \
+  node web/test/page-test.cjs build-web/ishioki.html build-web/page-game.png

@@ -1,0 +1,62 @@
+// Put into the page before its own scripts (puppeteer's evaluateOnNewDocument) by the
+// browser test and the benchmark: it catches the terminal the page makes, without any hook
+// in the page itself, and keeps in window.probe
+//   terminal  the page's xterm.js Terminal, whose buffer the test reads
+//   written   every text written to the terminal, decoded
+//   boards    performance.now() of each render that brought a further board's bottom frame
+//   enters    performance.now() of each Enter key pressed
+(() => {
+  const probe = {terminal: null, written: [], boards: [], enters: []};
+  window.probe = probe;
+  const decoder = new TextDecoder();
+  const bottomFrame = '└─';
+
+  function countBottomFrames(text) {
+    return text.split(bottomFrame).length - 1;
+  }
+
+  function watch(terminal) {
+    probe.terminal = terminal;
+    let parsed = 0;  // bottom frames parsed, not necessarily on screen yet
+    let shown = 0;
+    const write = terminal.write.bind(terminal);
+    terminal.write = (data, callback) => {
+      const text = typeof data === 'string' ? data : decoder.decode(data, {stream: true});
+      probe.written.push(text);
+      const frames = countBottomFrames(text);
+      write(data, () => {
+        parsed += frames;
+        if (callback) callback();
+      });
+    };
+    const reset = terminal.reset.bind(terminal);
+    terminal.reset = () => {
+      reset();
+      parsed = shown = 0;
+    };
+    // The first render after a board was parsed puts it on screen.
+    terminal.onRender(() => {
+      if (parsed > shown) {
+        shown = parsed;
+        probe.boards.push(performance.now());
+      }
+    });
+  }
+
+  let Original;
+  Object.defineProperty(window, 'Terminal', {
+    configurable: true,
+    get: () => Original,
+    set(value) {
+      Original = class extends value {
+        constructor(...args) {
+          super(...args);
+          watch(this);
+        }
+      };
+    },
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') probe.enters.push(performance.now());
+  }, true);
+})();
