@@ -109,11 +109,13 @@
       inputEnded: false,
       waiting: null,     // the program's read, {capacity, done}, while it waits
       pumpScheduled: false,
+      screen: '',        // echo and output not yet given to the terminal
+      decoder: new TextDecoder(),
     };
   }
 
   function writeToTerminal(data) {
-    const size = typeof data === 'string' ? data.length : data.length;
+    const size = data.length;
     backlog += size;
     terminal.write(data, () => {
       backlog -= size;
@@ -180,7 +182,7 @@
       if (i === chunk.length) run.incoming.shift();
       else run.incoming[0] = chunk.slice(i);
     }
-    if (echo !== '') writeToTerminal(echo);
+    run.screen += echo;
     return ready;
   }
 
@@ -200,17 +202,19 @@
   function pump() {
     if (run === null) return;
     run.pumpScheduled = false;
+    const self = run;
     const until = performance.now() + kSliceMilliseconds;
-    while (!run.ended && run.waiting !== null && backlog < kBacklogLimit) {
+    while (!self.ended && self.waiting !== null && backlog < kBacklogLimit) {
       if (performance.now() > until) {
         schedulePump();
-        return;
+        break;
       }
-      if (run.bytes.length === 0 && !run.inputEnded && !takeIncoming()) return;
-      const waiting = run.waiting;
-      run.waiting = null;
-      deliver(waiting, run.bytes.length > 0 ? take(waiting.capacity) : new Uint8Array(0));
+      if (self.bytes.length === 0 && !self.inputEnded && !takeIncoming()) break;
+      const waiting = self.waiting;
+      self.waiting = null;
+      deliver(waiting, self.bytes.length > 0 ? take(waiting.capacity) : new Uint8Array(0));
     }
+    if (!self.ended) showScreen(self);  // the echo of a line not yet ended
   }
 
   function schedulePump() {
@@ -219,17 +223,27 @@
     setTimeout(pump, 0);
   }
 
+  // The echo of a line and the program's statements after it reach the terminal together
+  // when the program waits for input again (or ends): nothing can be drawn while it runs
+  // anyway, and one write is drawn in one frame.
+  function showScreen(self) {
+    if (self.screen === '') return;
+    writeToTerminal(self.screen);
+    self.screen = '';
+  }
+
   function makeHost(self) {
     return {
       kind: () => 2,  // standard input, output and error: this terminal
       write(fd, bytes) {
-        if (run === self && !self.ended) writeToTerminal(bytes);
+        if (run === self && !self.ended) self.screen += self.decoder.decode(bytes, {stream: true});
         return 0;
       },
       // What is ready is handed over at once; the rest of a line comes on a later turn.
       read(capacity, done) {
         if (self.bytes.length > 0) return done(take(capacity));
         if (self.inputEnded) return done(new Uint8Array(0));
+        showScreen(self);
         self.waiting = {capacity, done};
         if (self.incoming.length > 0) schedulePump();
       },
@@ -243,6 +257,7 @@
   }
 
   function end(status) {
+    showScreen(run);
     run.ended = true;
     run.incoming = [];
     run.bytes = [];
@@ -251,7 +266,8 @@
 
   function interrupt() {
     run.ended = true;
-    writeToTerminal('^C\r\n');
+    run.screen += '^C\r\n';
+    showScreen(run);
     showEnd(`プログラムを中断しました（終了コード ${kInterruptStatus}）。`);
   }
 
@@ -282,7 +298,7 @@
     }
     // Keys that move the cursor or call up history have no place in this line input.
     run.incoming.push(data.replace(/\x1b(\[[0-?]*[ -\/]*[@-~]|O.|.)?/g, ''));
-    schedulePump();
+    pump();
   });
 
   // A new start: the button, or Enter once the program has ended (not a held-down key).

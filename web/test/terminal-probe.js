@@ -3,10 +3,11 @@
 // in the page itself, and keeps in window.probe
 //   terminal  the page's xterm.js Terminal, whose buffer the test reads
 //   written   every text written to the terminal, decoded
+//   writes    the same, each with the number of Enter keys pressed before it: {text, enters}
 //   boards    performance.now() of each render that brought a further board's bottom frame
 //   enters    performance.now() of each Enter key pressed
 (() => {
-  const probe = {terminal: null, written: [], boards: [], enters: []};
+  const probe = {terminal: null, written: [], writes: [], boards: [], enters: []};
   window.probe = probe;
   const decoder = new TextDecoder();
   const bottomFrame = '└─';
@@ -23,6 +24,7 @@
     terminal.write = (data, callback) => {
       const text = typeof data === 'string' ? data : decoder.decode(data, {stream: true});
       probe.written.push(text);
+      probe.writes.push({text, enters: probe.enters.length});
       const frames = countBottomFrames(text);
       write(data, () => {
         parsed += frames;
