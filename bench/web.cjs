@@ -112,6 +112,7 @@ async function main() {
     // Enter by Enter, for the floor.
     const first = await open(browser, pageUrl);
     const pageEnters = await play(first);
+    const runs = await first.evaluate(() => window.probe.runs);
     // What each Enter (and the start) brought: the first write after it with a board.
     const {options, chunks} = await first.evaluate(() => {
       const o = window.probe.terminal.options;
@@ -145,6 +146,8 @@ async function main() {
     console.log(`Enter to the next board: page ${f(median(pageEnters))}, floor ` +
                 `${f(median(floorEnters))} (medians of ${pageEnters.length} Enters); the ` +
                 `program's share ${f(share)}, target under 16 ms: ${share < 16 ? 'PASS' : 'over'}`);
+    console.log(`  the program's own runs, from input to waiting again: median ` +
+                `${f(median(runs))}, max ${f(Math.max(...runs))} (${runs.length} wake-ups)`);
     console.log(`  page Enters: min ${f(Math.min(...pageEnters))}, max ` +
                 `${f(Math.max(...pageEnters))}; floor: min ${f(Math.min(...floorEnters))}, max ` +
                 `${f(Math.max(...floorEnters))}`);

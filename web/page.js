@@ -151,8 +151,9 @@
     while (!ready && run.incoming.length > 0) {
       const chunk = run.incoming[0];
       let i = 0;
-      for (; i < chunk.length && !ready; i++) {
-        const ch = chunk[i];
+      while (i < chunk.length && !ready) {
+        const ch = String.fromCodePoint(chunk.codePointAt(i));
+        i += ch.length;
         if (ch === '\r') {
           echo += '\r\n';
           handOver(run.edit, '\r\n');

@@ -6,8 +6,10 @@
 //   writes    the same, each with the number of Enter keys pressed before it: {text, enters}
 //   boards    performance.now() of each render that brought a further board's bottom frame
 //   enters    performance.now() of each Enter key pressed
+//   runs      how long the program ran each time input woke it, until it waited again or
+//             ended (milliseconds)
 (() => {
-  const probe = {terminal: null, written: [], writes: [], boards: [], enters: []};
+  const probe = {terminal: null, written: [], writes: [], boards: [], enters: [], runs: []};
   window.probe = probe;
   const decoder = new TextDecoder();
   const bottomFrame = '└─';
@@ -58,6 +60,33 @@
       };
     },
   });
+  // The program's host: every wake-up from outside the program is timed.
+  let depth = 0;
+  function timeReads(host) {
+    const read = host.read;
+    host.read = (capacity, done) => read(capacity, (result) => {
+      const start = performance.now();
+      depth++;
+      try {
+        done(result);
+      } finally {
+        depth--;
+        if (depth === 0) probe.runs.push(performance.now() - start);
+      }
+    });
+  }
+  let create;
+  Object.defineProperty(window, 'createIshioki', {
+    configurable: true,
+    get: () => create,
+    set(value) {
+      create = (options) => {
+        if (options && options.host) timeReads(options.host);
+        return value(options);
+      };
+    },
+  });
+
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') probe.enters.push(performance.now());
   }, true);
