@@ -306,6 +306,7 @@
   terminal.attachCustomKeyEventHandler((event) => {
     if (event.type === 'keydown' && event.key === 'Enter' && !event.repeat && run !== null &&
         run.ended) {
+      event.preventDefault();  // no keypress follows: this Enter is no input to the new run
       start();
       return false;
     }

@@ -260,6 +260,8 @@ async function main() {
     assert.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
     await typeLine(page, '23');
     await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
+    assert.ok((await screenLines(page)).includes(kPrompt + '23'), 'the Enter of the new start ' +
+              `reached the new run:\n${(await screenLines(page)).join('\n')}`);
     await page.keyboard.down('Control');
     await page.keyboard.press('d');
     await page.keyboard.up('Control');
