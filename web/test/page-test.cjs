@@ -3,9 +3,10 @@
 //   a whole game typed key by key, with a refused move and Backspace over a double-width
 //   character; the last board's bars, junctions and squares in line, read from the
 //   terminal's buffer; "y" and the end notice; typing after the end changes nothing; a new
-//   start with Enter; Ctrl-D at a move prompt and the report; a new start with the button;
-//   pasted lines fed one by one, a megabyte on one line and thousands of lines, none lost;
-//   Ctrl-C. Throughout, no request leaves the page and nothing is logged as an error.
+//   start with Enter; Ctrl-D at a move prompt and the report; a new start with the button,
+//   and none while the program runs; pasted lines fed one by one, a megabyte on one line
+//   and thousands of lines, none lost; Ctrl-C. Throughout, no request leaves the page and
+//   nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot.png]
 'use strict';
 const assert = require('assert/strict');
@@ -260,8 +261,11 @@ async function main() {
     assert.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
     await typeLine(page, '23');
     await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
-    assert.ok((await screenLines(page)).includes(kPrompt + '23'), 'the Enter of the new start ' +
-              `reached the new run:\n${(await screenLines(page)).join('\n')}`);
+    const running = await screenLines(page);
+    assert.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
+              `run:\n${running.join('\n')}`);
+    await page.evaluate(() => document.getElementById('restart').click());
+    assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
     await page.keyboard.down('Control');
     await page.keyboard.press('d');
     await page.keyboard.up('Control');
