@@ -3,7 +3,6 @@
 // a read waits for the host without blocking it (Asyncify), so the game's code stays as it
 // is everywhere else.
 #include <cstdint>
-#include <cstdlib>
 
 #include "console/system.h"
 #include "console/web_terminal.h"
