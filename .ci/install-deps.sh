@@ -24,6 +24,11 @@ wanted=(
   "lintian:/usr/bin/lintian"
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
+  "emscripten:/usr/bin/emcc"  # the WebAssembly build: the page and the Node entry
+  "nodejs:/usr/bin/node"
+  "npm:/usr/bin/npm"  # the page's terminal and the browser tests' driver, from web/
+  "chromium:/usr/bin/chromium"  # the page played in a real browser
+  "fonts-ipafont-gothic:/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"  # the page's Japanese
 )
 
 missing=()

@@ -95,13 +95,10 @@ while read -r path; do
 done < "$work/deb.list"
 lap "the Debian package"
 
-# ---- The web page, when the release has it: it names the license ---------------------------
+# ---- The web page: it names the license ------------------------------------------------------
 page="dist/ishioki-${version}.html"
-if [ -f "$page" ]; then
-  grep -q "MIT License" "$page" || fail "$page does not name the license"
-else
-  echo "note: no web page in this release (build-web/ is not configured)"
-fi
+[ -f "$page" ] || fail "no $page"
+grep -q "MIT License" "$page" || fail "$page does not name the license"
 
 # ---- The Windows zip -------------------------------------------------------------------------
 folder="ishioki-${version}-windows-x86_64"

@@ -1,5 +1,5 @@
 # Writes a release into an empty dist/: the Debian package of this (Linux) build, the
-# Windows zip of the cross build, the web page when the web build is there, the source as
+# Windows zip of the cross build, the web page of the web build, the source as
 # committed, and SHA256SUMS over them all. Run by the release preset's `dist` target:
 #
 #   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<Linux release build> -DDIST_DIR=<dist>
@@ -53,28 +53,25 @@ run("${cpack}" --config "${SOURCE_DIR}/build-release-windows/CPackConfig.cmake"
     -B "${SOURCE_DIR}/build-release-windows/packages")
 ship("${SOURCE_DIR}/build-release-windows/packages/${windows_zip}" "${windows_zip}")
 
-# The web page, when the web build has been configured: brought up to date by its build
-# preset (which sets the environment that build needs), then shipped with a comment after
-# its doctype line that names the version and the license.
+# The web page, from the web preset (configured here when it is not yet), shipped with a
+# comment after its doctype line that names the version and the license.
 set(web_build "${SOURCE_DIR}/build-web")
-if(EXISTS "${web_build}/CMakeCache.txt")
-  run("${CMAKE_COMMAND}" --build --preset web)
-  ship("${web_build}/ishioki.html" "ishioki-${VERSION}.html")
-  set(page_file "${DIST_DIR}/ishioki-${VERSION}.html")
-  file(READ "${page_file}" page)
-  file(STRINGS "${SOURCE_DIR}/LICENSE" copyright REGEX "^Copyright ")
-  set(notice "<!-- ishioki ${VERSION}. ${copyright}. MIT License. -->")
-  if(page MATCHES "^<![Dd][Oo][Cc][Tt][Yy][Pp][Ee] [^>]*>\n?")
-    string(LENGTH "${CMAKE_MATCH_0}" doctype_length)
-    string(SUBSTRING "${page}" 0 ${doctype_length} head)
-    string(SUBSTRING "${page}" ${doctype_length} -1 rest)
-    file(WRITE "${page_file}" "${head}${notice}\n${rest}")
-  else()
-    file(WRITE "${page_file}" "${notice}\n${page}")
-  endif()
+if(NOT EXISTS "${web_build}/CMakeCache.txt")
+  run("${CMAKE_COMMAND}" --preset web)
+endif()
+run("${CMAKE_COMMAND}" --build --preset web)
+ship("${web_build}/ishioki.html" "ishioki-${VERSION}.html")
+set(page_file "${DIST_DIR}/ishioki-${VERSION}.html")
+file(READ "${page_file}" page)
+file(STRINGS "${SOURCE_DIR}/LICENSE" copyright REGEX "^Copyright ")
+set(notice "<!-- ishioki ${VERSION}. ${copyright}. MIT License. -->")
+if(page MATCHES "^<![Dd][Oo][Cc][Tt][Yy][Pp][Ee] [^>]*>\n?")
+  string(LENGTH "${CMAKE_MATCH_0}" doctype_length)
+  string(SUBSTRING "${page}" 0 ${doctype_length} head)
+  string(SUBSTRING "${page}" ${doctype_length} -1 rest)
+  file(WRITE "${page_file}" "${head}${notice}\n${rest}")
 else()
-  message(STATUS "No web page in this release: build-web/ is not configured "
-                 "(cmake --preset web && cmake --build --preset web, then release again).")
+  file(WRITE "${page_file}" "${notice}\n${page}")
 endif()
 
 # The source as committed, whatever else lies in the working tree.

@@ -1,7 +1,7 @@
 // What the console layer needs of the system: the two standard streams as raw bytes, and
 // the few facts about the running program that the error report shows. Each platform
-// supplies its half in its own file (system-posix.cpp, system-win32.cpp); tests and the
-// fuzzer supply byte sources and sinks of their own through the same interface.
+// supplies its half in its own file (system-posix.cpp, system-win32.cpp, system-web.cpp); tests and
+// the fuzzer supply byte sources and sinks of their own through the same interface.
 #pragma once
 
 #include <cstddef>

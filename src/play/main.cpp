@@ -1,4 +1,6 @@
 // ishioki: two players take turns placing stones on a 5 x 8 board.
+#include <cstdlib>
+
 #include "console/runtime.h"
 #include "console/system.h"
 #include "play/game.h"
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
   PrepareProcess();
   CommandLine command_line = ParseCommandLine(argc, argv);
   if (command_line.request != Request::kPlay) return AnswerRequest(command_line);
-  return RunConsoleProgram(StandardStreams(), PlayUntilFinished);
+  // exit(), not return: in the WebAssembly build main may have waited for input without
+  // blocking, and then its return value no longer becomes the exit status.
+  std::exit(RunConsoleProgram(StandardStreams(), PlayUntilFinished));
 }

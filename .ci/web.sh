@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The WebAssembly build (build-web/): the Node entry through the Linux build's end-to-end,
+# pseudo-terminal and tmux tests, then the page in a real headless Chromium. Installs
+# nothing itself (see install-deps.sh); npm fetches the pinned packages of web/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset web
+cmake --build --preset web
+
+# The Linux build's runners against `node build-web/ishioki.cjs`: the same exact bytes and
+# exit statuses through files and pipes, every statement on screen at once on a terminal,
+# and the board in line in tmux, where the Node entry writes UTF-8 with the fillers.
+cmake --preset default > /dev/null
+cmake --build --preset default --target ishioki_e2e_tests ishioki_pty_tests ishioki_terminal_tests
+export ISHIOKI_COMMAND="node $PWD/build-web/ishioki.cjs" ISHIOKI_MODULE=ishioki
+build/tests/ishioki_e2e_tests --gtest_brief=1
+build/tests/ishioki_pty_tests --gtest_brief=1
+build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
+
+# The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
+# web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
+# build-web/page-game.png (the README's doc/ishioki-web.png is one).
+mkdir -p build-web/test-npm
+cp web/test/package.json web/test/package-lock.json build-web/test-npm/
+(cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
+NODE_PATH="$PWD/build-web/test-npm/node_modules" \
+  node web/test/page-test.cjs build-web/ishioki.html build-web/page-game.png
