@@ -212,8 +212,8 @@ class FileSizeLimit {
 
 TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
   if (BuildUnderTest() == Build::kWindows) {
-    GTEST_SKIP() << "Windows has no file-size limit of a process: Wine leaves SIGXFSZ to "
-                    "Linux, which a Windows program cannot meet";
+    GTEST_SKIP() << "Windows has no file-size limit for a process; under Wine, Linux's "
+                    "limit would end the program with SIGXFSZ, a signal no Windows program meets";
   }
   // As after `ulimit -f 1`: the output file may grow to 1,024 bytes, a few blocks into the
   // first board; the write that would pass the limit fails with EFBIG instead of SIGXFSZ.
