@@ -217,29 +217,33 @@ TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
   }
   // As after `ulimit -f 1`: the output file may grow to 1,024 bytes, a few blocks into the
   // first board; the write that would pass the limit fails with EFBIG instead of SIGXFSZ.
-  constexpr std::size_t kLimit = 1024;
+  // One byte short of the whole game, it is the last write, after "y", that fails.
   const std::string input = kOneGame + "y\n";
-  TempFile in(input);
-  TempFile out;
-  TempFile err;
-  FileRun run;
-  {
-    int in_fd = OpenForChild(in.path(), O_RDONLY);
-    int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
-    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
-    std::optional<Child> child;
+  const std::string whole = InProcessOutput(input);
+  for (std::size_t size : {std::size_t{1024}, whole.size() - 1}) {
+    SCOPED_TRACE("a limit of " + std::to_string(size) + " bytes");
+    TempFile in(input);
+    TempFile out;
+    TempFile err;
+    FileRun run;
     {
-      FileSizeLimit limit(kLimit);
-      child.emplace(e2e::ProgramCommand(), in_fd, out_fd, err_fd, seconds(60));
+      int in_fd = OpenForChild(in.path(), O_RDONLY);
+      int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+      int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+      std::optional<Child> child;
+      {
+        FileSizeLimit limit(size);
+        child.emplace(e2e::ProgramCommand(), in_fd, out_fd, err_fd, seconds(60));
+      }
+      close(in_fd);
+      close(out_fd);
+      close(err_fd);
+      run.result = child->Wait();
     }
-    close(in_fd);
-    close(out_fd);
-    close(err_fd);
-    run.result = child->Wait();
+    ExpectExit(run.result, 1);
+    EXPECT_EQ(out.Contents(), whole.substr(0, size));
+    EXPECT_EQ(ReportIn(err.Contents()).status, EFBIG);  // "I/O エラー (27)"
   }
-  ExpectExit(run.result, 1);
-  EXPECT_EQ(out.Contents(), InProcessOutput(input).substr(0, kLimit));
-  EXPECT_EQ(ReportIn(err.Contents()).status, EFBIG);  // "I/O エラー (27)"
 }
 
 // ---- Help and version ---------------------------------------------------------------------
