@@ -21,23 +21,6 @@ function errorNumber(error) {
   return typeof error.errno === 'number' && error.errno !== 0 ? Math.abs(error.errno) : kEIO;
 }
 
-// Node opens /dev/null for reading and writing in place of a standard stream that was
-// closed when it started, before any script runs. A shell opens /dev/null for one direction
-// (`</dev/null`, `>/dev/null`), so /dev/null open both ways is taken for a closed stream; only
-// `<>/dev/null` and the like, rare for a standard stream, look the same. Without /proc
-// nothing can tell, and the stream is taken as it is.
-function replacedByNode(fd, info) {
-  let flags;
-  try {
-    if (info.rdev !== fs.statSync('/dev/null').rdev) return false;
-    flags = /^flags:\s*([0-7]+)$/m.exec(fs.readFileSync(`/proc/self/fdinfo/${fd}`, 'latin1'));
-  } catch (error) {
-    return false;
-  }
-  const kAccessMode = 3;  // O_ACCMODE, which fs.constants lacks
-  return flags !== null && (parseInt(flags[1], 8) & kAccessMode) === fs.constants.O_RDWR;
-}
-
 // The character set of the user's locale, by the rule of the native program when the locale
 // is not installed: the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, and of
 // its name (language_TERRITORY.codeset@modifier) the part between '.' and '@'. A Shift_JIS
@@ -50,25 +33,20 @@ function localeIsShiftJis() {
   return ['SHIFTJIS', 'SJIS', 'CP932', 'MS932', 'WINDOWS31J', 'SHIFTJISX0213'].includes(codeset);
 }
 
-const streamKinds = new Map();
-
-// What the stream behind `fd` is, found out once (the program asks at every report).
-function streamKind(fd) {
-  let info;
-  try {
-    info = fs.fstatSync(fd);
-  } catch (error) {
-    return -1;
-  }
-  if (!info.isCharacterDevice()) return 0;
-  if (replacedByNode(fd, info)) return -1;
-  return tty.isatty(fd) && !localeIsShiftJis() ? 2 : 1;
-}
-
+// A standard stream that was closed when Node started is not seen as closed here: Node puts
+// /dev/null in its place before any script runs, open for reading and writing, and Python's
+// subprocess.DEVNULL or Node's own stdio 'ignore' hand over /dev/null just so. The program
+// then reads the end of input from it, and writes into nothing.
 const host = {
   kind(fd) {
-    if (!streamKinds.has(fd)) streamKinds.set(fd, streamKind(fd));
-    return streamKinds.get(fd);
+    let info;
+    try {
+      info = fs.fstatSync(fd);
+    } catch (error) {
+      return -1;
+    }
+    if (!info.isCharacterDevice()) return 0;
+    return tty.isatty(fd) && !localeIsShiftJis() ? 2 : 1;
   },
 
   write(fd, bytes) {

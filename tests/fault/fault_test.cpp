@@ -56,6 +56,12 @@ int StatusFor(int linux_status, int windows_status) {
   return BuildUnderTest() == Build::kWindows ? windows_status : linux_status;
 }
 
+// Why the Node entry has no closed standard stream to meet.
+constexpr const char* kNodeHasNoClosedStream =
+    "Node opens /dev/null in place of a standard stream that is closed when it starts, before "
+    "the program runs, open for reading and writing as Python's subprocess.DEVNULL and Node's "
+    "own stdio 'ignore' hand it over: the program sees /dev/null";
+
 // The file that holds the program's code: the executable, or the Node entry's module.
 std::string CodeFile() {
   std::filesystem::path last = e2e::ProgramCommand().back();
@@ -141,6 +147,7 @@ TEST(OutputFault, FullDeviceEndsWithTheReportOnStandardError) {
 }
 
 TEST(OutputFault, ClosedStandardOutputEndsWithTheReportOnStandardError) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   FileRun run = RunWithOutput(kClosed, kOneGame + "y\n");
   ExpectExit(run.result, 1);
   int status = ReportIn(run.err).status;
@@ -268,39 +275,40 @@ FileRun RunRequest(const std::string& request, int out) {
   return run;
 }
 
-TEST(RequestFault, HelpAndVersionThatCannotBeWrittenEndWithOneAndSayWhy) {
-  // The words are the C library's: glibc's, Emscripten's and msvcrt's agree but for the
-  // pipe, whose error Windows numbers with no C equivalent of its own.
-  struct Case {
-    const char* where;
-    std::function<int()> output;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"a full device", [] { return OpenForChild("/dev/full", O_WRONLY); },
-       "No space left on device"},
-      {"a closed stream", [] { return kClosed; }, "Bad file descriptor"},
-      {"a pipe that nobody reads",
-       [] {
-         Pipe pipe = MakePipe();
-         close(pipe.read);
-         return pipe.write;
-       },
-       BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe"},
-  };
+// The request's run ends with 1 and the C library's words for the failed write.
+void ExpectCannotWrite(const std::function<int()>& output, const std::string& reason) {
   for (const char* request : {"--help", "--version"}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(request) + " to " + c.where);
-      FileRun run = RunRequest(request, c.output());
-      ExpectExit(run.result, 1);
-      EXPECT_TRUE(run.err.starts_with("ishioki: cannot write: " + c.reason)) << run.err;
-    }
+    SCOPED_TRACE(request);
+    FileRun run = RunRequest(request, output());
+    ExpectExit(run.result, 1);
+    EXPECT_TRUE(run.err.starts_with("ishioki: cannot write: " + reason)) << run.err;
   }
+}
+
+TEST(RequestFault, HelpAndVersionToAFullDevice) {
+  ExpectCannotWrite([] { return OpenForChild("/dev/full", O_WRONLY); }, "No space left on device");
+}
+
+TEST(RequestFault, HelpAndVersionToAPipeThatNobodyReads) {
+  // Windows numbers the pipe's error with no C equivalent of its own: msvcrt says EINVAL.
+  ExpectCannotWrite(
+      [] {
+        Pipe pipe = MakePipe();
+        close(pipe.read);
+        return pipe.write;
+      },
+      BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe");
+}
+
+TEST(RequestFault, HelpAndVersionToAClosedStream) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
+  ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
 }
 
 // ---- Standard input ----------------------------------------------------------------------
 
 TEST(InputFault, ClosedStandardInputEndsAtTheFirstPrompt) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   FileRun run = RunWithInput(kClosed);
   ExpectExit(run.result, 1);
   dialogue::Transcript t = DialogueIn(run.out);
