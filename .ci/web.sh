@@ -26,3 +26,11 @@ cp web/test/package.json web/test/package-lock.json build-web/test-npm/
 (cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
 NODE_PATH="$PWD/build-web/test-npm/node_modules" \
   node web/test/page-test.cjs build-web/ishioki.html build-web/page-game.png
+
+# The stream faults against the Node entry, with the numbers Linux gives (the inputs of any
+# size are the shared console layer's, and the native run covers them), and the locale rule
+# for a terminal on a pseudo-terminal.
+cmake --build --preset default --target ishioki_fault_tests
+build/tests/fault/ishioki_fault_tests --gtest_filter='-HugeInput.*' --gtest_brief=1
+build/tests/ishioki_terminal_tests --gtest_brief=1 \
+  --gtest_filter='TerminalPtyTest.Utf8*:TerminalPtyTest.ShiftJis*:TerminalPtyTest.Files*'

@@ -30,9 +30,15 @@ ctest --preset windows
 # The end-to-end transcripts of the Linux build, run by its own runner against ishioki.exe:
 # the same exact bytes and exit statuses, only the module's name is the .exe's.
 cmake --preset default > /dev/null
-cmake --build --preset default --target ishioki_e2e_tests ishioki_terminal_tests
+cmake --build --preset default --target ishioki_e2e_tests ishioki_terminal_tests \
+  ishioki_fault_tests
 ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" ISHIOKI_MODULE=ishioki.exe \
   build/tests/ishioki_e2e_tests --gtest_brief=1
+
+# The stream faults, with the numbers Windows (here Wine) gives; the inputs of any size are
+# the shared console layer's, and the native run covers them.
+ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" ISHIOKI_MODULE=ishioki.exe \
+  build/tests/fault/ishioki_fault_tests --gtest_filter='-HugeInput.*' --gtest_brief=1
 
 # A game in tmux with a UTF-8 locale, through Wine's console, whose code page is then not
 # 932: the text goes out in UTF-16 with its fillers, and the board must line up on screen

@@ -140,6 +140,18 @@ TEST(Dialogue, EndOfInputAtAMovePromptEndsWithTheReport) {
                                          ReportFor(expected::kMessageReadPastEnd)));
 }
 
+TEST(Dialogue, AFailedReadKeepsItsErrorWhenTheInputEndsAfterIt) {
+  // EIO, which the table does not describe, then the end: the report names the error.
+  for (const std::string& input : {std::string("23\r\n"), std::string("23\r\n \t")}) {
+    MemoryStreams streams(input);
+    streams.end_read_status = IoStatus{5, true};
+    EXPECT_EQ(RunConsoleProgram(streams, PlayUntilFinished), 1);
+    std::string report = ReportFor(expected::IoErrorMessage(5));
+    EXPECT_TRUE(SameOutput(streams.output(), SampleGameUpToPrompt(2) + report))
+        << expected::Escaped(input);
+  }
+}
+
 TEST(Dialogue, ANonNumberEndsTheProgramWithoutARefusal) {
   Outcome run = Play("23\r\nabc\r\n45\r\n");
   EXPECT_EQ(run.exit_status, 1);

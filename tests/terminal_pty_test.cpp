@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program under test: this build's, or the command in ISHIOKI_COMMAND (words separated by
+// blanks), such as the Node entry. Its first word is looked up in PATH here, as the program
+// runs with an environment of the test's own making.
+std::vector<std::string> ProgramUnderTest() {
+  const char* command = getenv("ISHIOKI_COMMAND");
+  if (command == nullptr || *command == '\0') return {ISHIOKI_PROGRAM};
+  std::istringstream text(command);
+  std::vector<std::string> words;
+  for (std::string word; text >> word;) words.push_back(word);
+  const char* path = getenv("PATH");
+  if (words.empty() || words[0].find('/') != std::string::npos || path == nullptr) return words;
+  std::istringstream folders(path);
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    fs::path candidate = fs::path(folder) / words[0];
+    if (access(candidate.c_str(), X_OK) == 0) {
+      words[0] = candidate.string();
+      break;
+    }
+  }
+  return words;
+}
+
 struct TerminalRun {
   std::string terminal;  // what arrived on the terminal
   int exit_status = -1;
 };
 
-// Runs `program` with the environment `env` on a fresh terminal in raw mode (no echo, no
+// Runs `command` with the environment `env` on a fresh terminal in raw mode (no echo, no
 // CR before LF), with `input` typed at once. As nothing typed shows, the cursor stands
 // wherever the program's own text left it. Standard output is the terminal too, unless
 // `output_fd` names something else. Waits at most 20 seconds.
-TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::string>& env,
-                          const std::string& input, int output_fd = -1) {
+TerminalRun RunOnTerminal(const std::vector<std::string>& command,
+                          const std::vector<std::string>& env, const std::string& input,
+                          int output_fd = -1) {
   TerminalRun run;
   int master = -1;
   int slave = -1;
@@ -58,14 +82,16 @@ TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::str
   std::vector<char*> envp;
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
 
   pid_t child = fork();
   if (child == 0) {
     close(master);
     if (login_tty(slave) != 0) _exit(126);
     if (output_fd >= 0) dup2(output_fd, STDOUT_FILENO);
-    execve(program.c_str(), argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(slave);
@@ -182,7 +208,7 @@ TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
       {"LC_ALL=C.UTF-8"}, {"LANG=C.UTF-8"}, {"LC_ALL=C"}, {"LC_ALL=xx_XX.UTF-8"}, {}};
   for (const std::vector<std::string>& env : environments) {
     std::string name = env.empty() ? "no locale" : env[0];
-    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << name;
   }
@@ -194,7 +220,7 @@ TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   fs::path output = scratch.path() / "out";
   int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
-  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, kGameInput, fd);
+  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, kGameInput, fd);
   close(fd);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.terminal, "");
@@ -219,7 +245,7 @@ TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   fputs("leak:__argz_add_sep\n", file);
   fclose(file);
   TerminalRun run =
-      RunOnTerminal(ISHIOKI_PROGRAM,
+      RunOnTerminal(ProgramUnderTest(),
                     {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS",
                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()},
                     kGameInput);
@@ -237,7 +263,7 @@ TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
       {"LC_ALL=", "LC_CTYPE=", "LANG=xx_XX.WINDOWS-31J"},
   };
   for (const std::vector<std::string>& env : shift_jis) {
-    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame())) << env[0];
   }
@@ -249,7 +275,7 @@ TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
       {"LC_ALL=xx_XX.EUC-JP", "LANG=ja_JP.SJIS"},
   };
   for (const std::vector<std::string>& env : utf8) {
-    TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, env, kGameInput);
+    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << env[0];
   }
@@ -264,12 +290,12 @@ TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   // Nothing typed shows: the report starts a new line of its own after the prompt.
   std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt + "\r\n";
 
-  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, "abc\n");
+  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, "abc\n");
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal,
                                    before + Utf8Report("ishioki", "入力値が数値ではありません")));
 
-  run = RunOnTerminal(copy.string(), {"LC_ALL=C.UTF-8"}, "abc\n");
+  run = RunOnTerminal({copy.string()}, {"LC_ALL=C.UTF-8"}, "abc\n");
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal,
                                    before + Utf8Report("石置き", "入力値が数値ではありません")));
@@ -278,7 +304,7 @@ TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   fs::path output = scratch.path() / "out";
   int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
-  run = RunOnTerminal(copy.string(), {"LC_ALL=C.UTF-8"}, "abc\n", fd);
+  run = RunOnTerminal({copy.string()}, {"LC_ALL=C.UTF-8"}, "abc\n", fd);
   close(fd);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(
@@ -292,7 +318,7 @@ TEST(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
   // Standard output takes nothing; the report goes to standard error, the terminal.
   int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  TerminalRun run = RunOnTerminal(ISHIOKI_PROGRAM, {"LC_ALL=C.UTF-8"}, kGameInput, full);
+  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, kGameInput, full);
   close(full);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8Report("ishioki", "ディスクがいっぱいです")));

@@ -43,4 +43,43 @@ mergeInto(LibraryManager.library, {
       return 0xFFFD;
     }
   },
+
+  // The C library's own writes (the help, the version, a usage error) go to the host too, so
+  // that one that fails is an error of the write, with the C library's number for it.
+  fd_write: function(fd, iov, iovcnt, pnum) {
+    var linuxNames = {1: 'EPERM', 9: 'EBADF', 13: 'EACCES', 22: 'EINVAL', 27: 'EFBIG',
+                      28: 'ENOSPC', 32: 'EPIPE', 122: 'EDQUOT'};
+    var cNumbers = {EPERM: {{{ cDefine('EPERM') }}}, EBADF: {{{ cDefine('EBADF') }}},
+                    EACCES: {{{ cDefine('EACCES') }}}, EINVAL: {{{ cDefine('EINVAL') }}},
+                    EFBIG: {{{ cDefine('EFBIG') }}}, ENOSPC: {{{ cDefine('ENOSPC') }}},
+                    EPIPE: {{{ cDefine('EPIPE') }}}, EDQUOT: {{{ cDefine('EDQUOT') }}},
+                    EIO: {{{ cDefine('EIO') }}}};
+    var written = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var base = HEAPU32[(iov + i * 8) >> 2];
+      var length = HEAPU32[(iov + i * 8 + 4) >> 2];
+      var error = Module['host'].kind(fd) < 0 ? 9 :
+                  Module['host'].write(fd, HEAPU8.slice(base, base + length));
+      if (error) return cNumbers[linuxNames[error] || 'EIO'];
+      written += length;
+    }
+    HEAPU32[pnum >> 2] = written;
+    return 0;
+  },
+
+  // __builtin_return_address(0), the report's address: the byte offset of the call in the
+  // module, as the engines' stack traces give it. The module's optimizer may put a function
+  // the source keeps out of line into its caller; when that caller is the entry the host
+  // calls, the frame above is the host's, and the place of the call is the frame that asked,
+  // which is then the caller's own code.
+  emscripten_return_address__deps: [],
+  emscripten_return_address: function(level) {
+    var frames = new Error().stack.split('\n');
+    if (frames[0] == 'Error') frames.shift();
+    var offset = function(frame) {
+      var match = /\bwasm-function\[\d+\]:(0x[0-9a-f]+)/.exec(frame || '');
+      return match ? +match[1] : 0;
+    };
+    return offset(frames[level + 2]) || offset(frames[level + 1]);
+  },
 });

@@ -1,7 +1,8 @@
 // The WebAssembly build under Node: `node build-web/ishioki.cjs` runs the game on the
 // process's own standard streams, as the native program does. Files and pipes get the exact
 // Shift_JIS bytes, in the console layer's 128-byte blocks; a terminal gets the text in UTF-8
-// with the board's fillers. The exit status is the program's.
+// with the board's fillers, unless its locale is a Shift_JIS one. The exit status is the
+// program's.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -20,6 +21,22 @@ function errorNumber(error) {
   return typeof error.errno === 'number' && error.errno !== 0 ? Math.abs(error.errno) : kEIO;
 }
 
+// The character set of the user's locale, by the rule of the native program when the locale
+// is not installed: the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, and of
+// its name (language_TERRITORY.codeset@modifier) the part between '.' and '@'. A Shift_JIS
+// one, whatever its case and its '-' and '_', means that the terminal takes the exact bytes.
+function localeIsShiftJis() {
+  const name = ['LC_ALL', 'LC_CTYPE', 'LANG'].map((v) => process.env[v]).find((v) => v) || '';
+  const noModifier = name.split('@')[0];
+  const dot = noModifier.indexOf('.');
+  const codeset = dot < 0 ? '' : noModifier.slice(dot + 1).replace(/[-_]/g, '').toUpperCase();
+  return ['SHIFTJIS', 'SJIS', 'CP932', 'MS932', 'WINDOWS31J', 'SHIFTJISX0213'].includes(codeset);
+}
+
+// A standard stream that was closed when Node started is not seen as closed here: Node puts
+// /dev/null in its place before any script runs, open for reading and writing, and Python's
+// subprocess.DEVNULL or Node's own stdio 'ignore' hand over /dev/null just so. The program
+// then reads the end of input from it, and writes into nothing.
 const host = {
   kind(fd) {
     let info;
@@ -29,7 +46,7 @@ const host = {
       return -1;
     }
     if (!info.isCharacterDevice()) return 0;
-    return tty.isatty(fd) ? 2 : 1;
+    return tty.isatty(fd) && !localeIsShiftJis() ? 2 : 1;
   },
 
   write(fd, bytes) {

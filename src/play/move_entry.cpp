@@ -20,8 +20,9 @@ Position ReadMove() {
     NumberRead number = ReadNumber();
     SkipLine();
     // Once the input has ended nobody can answer the prompt: asking again would go on for
-    // ever, so the program ends as after reading past the end of a file.
-    if (!number.found && InputEnded()) SetStatus(kStatusReadPastEnd);
+    // ever, so the program ends as after reading past the end of a file. A read that failed
+    // on the way has said why already: its error number stays.
+    if (!number.found && InputEnded() && !CurrentStatus().failed()) SetStatus(kStatusReadPastEnd);
     TestStatus();
 
     if (IsLegal(number.value)) return static_cast<Position>(number.value);

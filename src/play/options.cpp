@@ -26,10 +26,8 @@ std::string HelpText() {
       "  -h, --help  show this help and exit\n";
   std::string_view platform = PlatformHelpSpelling();
   if (!platform.empty()) text += "  " + std::string(platform) + "          the same as --help\n";
-  text +=
-      "  --version   show the version and exit\n"
-      "\n"
-      "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.\n";
+  text += "  --version   show the version and exit\n\n";
+  text += PlatformHelpDocuments();
   return text;
 }
 

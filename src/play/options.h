@@ -20,6 +20,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // Windows), or nothing. Each platform supplies it in its own file.
 std::string_view PlatformHelpSpelling();
 
+// The help's last line: where the player reads more, in the documents that come with the
+// program on this platform.
+std::string_view PlatformHelpDocuments();
+
 // Carries out a request other than kPlay: writes its text (help and version to standard
 // output, a usage error to standard error) and gives the process's exit status: 0, or 2
 // for a usage error, or 1 when the text could not be written.

@@ -41,7 +41,9 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
     EXPECT_EQ(run.error_output, "");
     EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--help | --version]\n"), 0), 0u)
         << run.output;
-    for (const char* named : {"--help", "-h", "--version", "ishioki(6)"}) {
+    // Windows has no manual pages: its zip holds README.txt.
+    const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
+    for (const char* named : {"--help", "-h", "--version", documents}) {
       EXPECT_NE(run.output.find(named), std::string::npos) << "does not name " << named;
     }
     if (e2e::ProgramIsWindows()) {

@@ -2,6 +2,10 @@
 // Every test checks the exit status, what reached the file or pipe, and where the report
 // went: lost output is never a success, and a report that standard output cannot take goes
 // to standard error.
+//
+// The program under test is the one e2e/program_run.h names (ISHIOKI_COMMAND), so that the
+// same faults check the Node entry and the Windows program under Wine as well, each against
+// the numbers its own system gives for them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,12 +13,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "console/runtime.h"
+#include "e2e/program_run.h"
 #include "play/game.h"
 #include "support/child_process.h"
 #include "support/dialogue_check.h"
@@ -36,6 +42,33 @@ constexpr int kNotANumber = 106;
 constexpr int kReadPastEnd = 100;
 const std::string kOneGame = "25\n36\n12\n58\n";
 
+// The build under test, from its command: each meets a fault with its own system's number.
+enum class Build { kNative, kNode, kWindows };
+
+Build BuildUnderTest() {
+  if (e2e::ProgramIsWindows()) return Build::kWindows;
+  return e2e::ProgramCommand().back().ends_with(".cjs") ? Build::kNode : Build::kNative;
+}
+
+// The status a fault gives: the same on Linux, where the Node entry reports the system's own
+// numbers, and one of Windows' error codes for the Windows program.
+int StatusFor(int linux_status, int windows_status) {
+  return BuildUnderTest() == Build::kWindows ? windows_status : linux_status;
+}
+
+// Why the Node entry has no closed standard stream to meet.
+constexpr const char* kNodeHasNoClosedStream =
+    "Node opens /dev/null in place of a standard stream that is closed when it starts, before "
+    "the program runs, open for reading and writing as Python's subprocess.DEVNULL and Node's "
+    "own stdio 'ignore' hand it over: the program sees /dev/null";
+
+// The file that holds the program's code: the executable, or the Node entry's module.
+std::string CodeFile() {
+  std::filesystem::path last = e2e::ProgramCommand().back();
+  if (BuildUnderTest() == Build::kNode) last.replace_extension(".wasm");
+  return last.string();
+}
+
 struct Pipe {
   int read = -1;
   int write = -1;
@@ -47,9 +80,18 @@ Pipe MakePipe() {
   return {fds[0], fds[1]};
 }
 
+// The report's address is an offset into the program's code, so it lies within its file.
+void ExpectAddressInCode(const dialogue::Report& report) {
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(CodeFile(), error);
+  ASSERT_FALSE(error) << CodeFile();
+  EXPECT_LT(std::stoul(report.address, nullptr, 16), size) << report.address;
+}
+
 dialogue::Report ReportIn(const std::string& text) {
   dialogue::Report report;
   EXPECT_EQ(dialogue::ParseReport(text, &report), "") << "not one report: " << text;
+  if (!report.address.empty()) ExpectAddressInCode(report);
   return report;
 }
 
@@ -74,7 +116,7 @@ FileRun RunWithOutput(int out, const std::string& input) {
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    Child child(ISHIOKI_PROGRAM, in_fd, out, err_fd, seconds(60));
+    Child child(e2e::ProgramCommand(), in_fd, out, err_fd, seconds(60));
     close(in_fd);
     close(err_fd);
     if (out != kClosed) close(out);
@@ -86,7 +128,7 @@ FileRun RunWithOutput(int out, const std::string& input) {
 
 // Runs the program with standard input wired to `in` and standard output and error to files.
 FileRun RunWithInput(int in) {
-  return RunWithInputDescriptor(ISHIOKI_PROGRAM, in);
+  return RunWithInputDescriptor(e2e::ProgramCommand(), in);
 }
 
 void ExpectExit(const ChildResult& result, int status) {
@@ -105,9 +147,17 @@ TEST(OutputFault, FullDeviceEndsWithTheReportOnStandardError) {
 }
 
 TEST(OutputFault, ClosedStandardOutputEndsWithTheReportOnStandardError) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   FileRun run = RunWithOutput(kClosed, kOneGame + "y\n");
   ExpectExit(run.result, 1);
-  EXPECT_EQ(ReportIn(run.err).status, 103);
+  int status = ReportIn(run.err).status;
+  if (BuildUnderTest() == Build::kWindows && status == 6) {
+    // Windows starts a program whose output is missing without a handle (103, see
+    // Win32Streams.MissingStandardHandlesCannotBeOpened); Wine hands it one that is not
+    // valid, ERROR_INVALID_HANDLE. Either way the report is on standard error.
+    return;
+  }
+  EXPECT_EQ(status, 103);
 }
 
 TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
@@ -124,7 +174,7 @@ TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
     TempFile err;
     int in_fd = OpenForChild(in.path(), O_RDONLY);
     int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
-    Child child(ISHIOKI_PROGRAM, in_fd, pipe.write, err_fd, seconds(60));
+    Child child(e2e::ProgramCommand(), in_fd, pipe.write, err_fd, seconds(60));
     close(in_fd);
     close(err_fd);
     close(pipe.write);
@@ -140,7 +190,13 @@ TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
   }
   ExpectExit(run.result, 1);
   EXPECT_EQ(received, InProcessOutput(input).substr(0, 100));
-  EXPECT_EQ(ReportIn(run.err).status, EPIPE);  // "I/O エラー (32)"
+  int status = ReportIn(run.err).status;
+  if (BuildUnderTest() == Build::kWindows) {
+    // ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under Wine.
+    EXPECT_TRUE(status == 232 || status == 233) << status;
+  } else {
+    EXPECT_EQ(status, EPIPE);  // "I/O エラー (32)"
+  }
 }
 
 // Lowers the file-size limit (ulimit -f) for as long as it lives; a child started meanwhile
@@ -162,42 +218,109 @@ class FileSizeLimit {
 };
 
 TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
+  if (BuildUnderTest() == Build::kWindows) {
+    GTEST_SKIP() << "Windows has no file-size limit for a process; under Wine, Linux's "
+                    "limit would end the program with SIGXFSZ, a signal no Windows program meets";
+  }
   // As after `ulimit -f 1`: the output file may grow to 1,024 bytes, a few blocks into the
   // first board; the write that would pass the limit fails with EFBIG instead of SIGXFSZ.
-  constexpr std::size_t kLimit = 1024;
+  // One byte short of the whole game, it is the last write, after "y", that fails.
   const std::string input = kOneGame + "y\n";
-  TempFile in(input);
-  TempFile out;
+  const std::string whole = InProcessOutput(input);
+  for (std::size_t size : {std::size_t{1024}, whole.size() - 1}) {
+    SCOPED_TRACE("a limit of " + std::to_string(size) + " bytes");
+    TempFile in(input);
+    TempFile out;
+    TempFile err;
+    FileRun run;
+    {
+      int in_fd = OpenForChild(in.path(), O_RDONLY);
+      int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
+      int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+      std::optional<Child> child;
+      {
+        FileSizeLimit limit(size);
+        child.emplace(e2e::ProgramCommand(), in_fd, out_fd, err_fd, seconds(60));
+      }
+      close(in_fd);
+      close(out_fd);
+      close(err_fd);
+      run.result = child->Wait();
+    }
+    ExpectExit(run.result, 1);
+    EXPECT_EQ(out.Contents(), whole.substr(0, size));
+    EXPECT_EQ(ReportIn(err.Contents()).status, EFBIG);  // "I/O エラー (27)"
+  }
+}
+
+// ---- Help and version ---------------------------------------------------------------------
+
+// Runs the program with `request` and standard output wired to `out` (a descriptor, which the
+// call closes, or kClosed); gives the result and standard error.
+FileRun RunRequest(const std::string& request, int out) {
+  std::vector<std::string> command = e2e::ProgramCommand();
+  command.push_back(request);
   TempFile err;
+  int in_fd = OpenForChild("/dev/null", O_RDONLY);
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    int in_fd = OpenForChild(in.path(), O_RDONLY);
-    int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
-    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
-    std::optional<Child> child;
-    {
-      FileSizeLimit limit(kLimit);
-      child.emplace(ISHIOKI_PROGRAM, in_fd, out_fd, err_fd, seconds(60));
-    }
+    Child child(command, in_fd, out, err_fd, seconds(60));
     close(in_fd);
-    close(out_fd);
     close(err_fd);
-    run.result = child->Wait();
+    if (out != kClosed) close(out);
+    run.result = child.Wait();
   }
-  ExpectExit(run.result, 1);
-  EXPECT_EQ(out.Contents(), InProcessOutput(input).substr(0, kLimit));
-  EXPECT_EQ(ReportIn(err.Contents()).status, EFBIG);  // "I/O エラー (27)"
+  run.err = err.Contents();
+  return run;
+}
+
+// The request's run ends with 1 and the C library's words for the failed write.
+void ExpectCannotWrite(const std::function<int()>& output, const std::string& reason) {
+  for (const char* request : {"--help", "--version"}) {
+    SCOPED_TRACE(request);
+    FileRun run = RunRequest(request, output());
+    ExpectExit(run.result, 1);
+    EXPECT_TRUE(run.err.starts_with("ishioki: cannot write: " + reason)) << run.err;
+  }
+}
+
+TEST(RequestFault, HelpAndVersionToAFullDevice) {
+  ExpectCannotWrite([] { return OpenForChild("/dev/full", O_WRONLY); }, "No space left on device");
+}
+
+TEST(RequestFault, HelpAndVersionToAPipeThatNobodyReads) {
+  // Windows numbers the pipe's error with no C equivalent of its own: msvcrt says EINVAL.
+  ExpectCannotWrite(
+      [] {
+        Pipe pipe = MakePipe();
+        close(pipe.read);
+        return pipe.write;
+      },
+      BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe");
+}
+
+TEST(RequestFault, HelpAndVersionToAClosedStream) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
+  ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
 }
 
 // ---- Standard input ----------------------------------------------------------------------
 
 TEST(InputFault, ClosedStandardInputEndsAtTheFirstPrompt) {
+  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   FileRun run = RunWithInput(kClosed);
   ExpectExit(run.result, 1);
   dialogue::Transcript t = DialogueIn(run.out);
   EXPECT_EQ(t.boards, 1);
   EXPECT_EQ(t.last, dialogue::Element::kMovePrompt);
   ASSERT_TRUE(t.report.has_value());
+  if (BuildUnderTest() == Build::kWindows && t.report->status == 1) {
+    // Windows starts a program whose input is missing without a handle (104, see
+    // Win32Streams.MissingStandardHandlesCannotBeOpened); Wine hands it one that no read
+    // is allowed on, ERROR_INVALID_FUNCTION.
+    return;
+  }
   EXPECT_EQ(t.report->status, 104);
   EXPECT_EQ(run.err, "");
 }
@@ -208,7 +331,8 @@ TEST(InputFault, DirectoryAsStandardInputEndsAtTheFirstPrompt) {
   dialogue::Transcript t = DialogueIn(run.out);
   EXPECT_EQ(t.boards, 1);
   ASSERT_TRUE(t.report.has_value());
-  EXPECT_EQ(t.report->status, EISDIR);  // "I/O エラー (21)"
+  // "I/O エラー (21)"; Windows reads no directory: ERROR_INVALID_FUNCTION.
+  EXPECT_EQ(t.report->status, StatusFor(EISDIR, 1));
   EXPECT_EQ(run.err, "");
 }
 
@@ -263,7 +387,7 @@ FileRun Stream(const std::function<bool(std::string*)>& next, seconds limit) {
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    Child child(ISHIOKI_PROGRAM, pipe.read, out_fd, err_fd, limit);
+    Child child(e2e::ProgramCommand(), pipe.read, out_fd, err_fd, limit);
     close(pipe.read);
     close(out_fd);
     close(err_fd);

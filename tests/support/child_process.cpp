@@ -29,7 +29,11 @@ void Wire(posix_spawn_file_actions_t* actions, int from, int to) {
 
 }  // namespace
 
-Child::Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit) {
+Child::Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit)
+    : Child(std::vector<std::string>{program}, in, out, err, limit) {}
+
+Child::Child(const std::vector<std::string>& command, int in, int out, int err,
+             std::chrono::seconds limit) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   Wire(&actions, in, STDIN_FILENO);
@@ -51,8 +55,10 @@ Child::Child(const std::string& program, int in, int out, int err, std::chrono::
   posix_spawnattr_setsigmask(&attributes, &mask);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  int error = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) ThrowSystemError(error, "posix_spawn");
@@ -132,13 +138,18 @@ int OpenForChild(const std::string& path, int flags) {
 }
 
 FileRun RunWithInputDescriptor(const std::string& program, int in, std::chrono::seconds limit) {
+  return RunWithInputDescriptor(std::vector<std::string>{program}, in, limit);
+}
+
+FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
+                               std::chrono::seconds limit) {
   TempFile out;
   TempFile err;
   int out_fd = OpenForChild(out.path(), O_WRONLY | O_TRUNC);
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    Child child(program, in, out_fd, err_fd, limit);
+    Child child(command, in, out_fd, err_fd, limit);
     if (in != kClosed) close(in);
     close(out_fd);
     close(err_fd);

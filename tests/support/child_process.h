@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct ChildResult {
   bool exited = false;  // ended by exit; exit_status is then valid
@@ -28,6 +29,9 @@ class Child {
   // Starts `program` with `in`, `out` and `err` as its descriptors 0, 1 and 2. The signals
   // keep their default actions in the child, whatever the test process ignores.
   Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit);
+  // The same with a command of several words, the first looked up in PATH.
+  Child(const std::vector<std::string>& command, int in, int out, int err,
+        std::chrono::seconds limit);
   // Kills and reaps a child nobody waited for.
   ~Child();
   Child(const Child&) = delete;
@@ -75,6 +79,8 @@ struct FileRun {
 };
 // The same with standard input wired to `in` (a descriptor, which the call closes, or kClosed).
 FileRun RunWithInputDescriptor(const std::string& program, int in,
+                               std::chrono::seconds limit = std::chrono::seconds(60));
+FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
                                std::chrono::seconds limit = std::chrono::seconds(60));
 FileRun RunWithFiles(const std::string& program, const std::string& input,
                      std::chrono::seconds limit = std::chrono::seconds(60));

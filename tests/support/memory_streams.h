@@ -28,8 +28,9 @@ class MemoryStreams final : public SystemStreams {
   // Faults to inject.
   IoStatus open_input_status;
   IoStatus open_output_status;
-  IoStatus read_status;                     // returned by every read once set
-  IoStatus write_status;                    // returned by writes once `write_budget` is spent
+  IoStatus read_status;      // returned by every read once set
+  IoStatus end_read_status;  // returned once, by the first read that finds the input used up
+  IoStatus write_status;     // returned by writes once `write_budget` is spent
   std::size_t write_budget = SIZE_MAX;      // bytes that may be written before writes fail
   std::size_t read_block_limit = SIZE_MAX;  // deliver at most this many bytes per read
 
@@ -45,6 +46,11 @@ class MemoryStreams final : public SystemStreams {
     *count = 0;
     if (read_status.failed()) return read_status;
     if (input_pos_ == input_.size()) {
+      if (end_read_status.failed()) {
+        IoStatus status = end_read_status;
+        end_read_status = {};
+        return status;
+      }
       if (ended_) ++reads_after_end_;
       ended_ = true;
       return {};
