@@ -1,6 +1,13 @@
 # Writes a release into an empty dist/: the Debian package of this (Linux) build, the
 # Windows zip of the cross build, the web page of the web build, the source as
-# committed, and SHA256SUMS over them all. Run by the release preset's `dist` target:
+# committed, and SHA256SUMS over them all.
+#
+# The same commit gives the same bytes, wherever it lies and whoever builds it when: every
+# time in an artifact is SOURCE_DATE_EPOCH (the caller's, else the last commit's, else that
+# of the unpacked source tarball, which carries it in packaging/source-date-epoch), every
+# step runs under umask 022, and no build path reaches a binary (see CMakeLists.txt).
+#
+# Run by the release preset's `dist` target:
 #
 #   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<Linux release build> -DDIST_DIR=<dist>
 #         -DVERSION=<project version> -P cmake/dist.cmake
@@ -14,9 +21,43 @@ endforeach()
 cmake_path(GET CMAKE_COMMAND PARENT_PATH cmake_bin)
 set(cpack "${cmake_bin}/cpack")
 
+# Each step under umask 022, whatever the caller's: what it creates is not group-writable.
 function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${SOURCE_DIR}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" umask-022 ${ARGN}
+                  WORKING_DIRECTORY "${SOURCE_DIR}" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
+
+# The time of every file in the artifacts, in seconds since 1970: the caller's
+# SOURCE_DATE_EPOCH, else the commit's time in a git clone, else the time that `git archive`
+# wrote into packaging/source-date-epoch of the source tarball.
+execute_process(COMMAND git rev-parse --show-toplevel WORKING_DIRECTORY "${SOURCE_DIR}"
+                OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE not_git ERROR_QUIET)
+set(from_git NO)
+if(NOT not_git AND EXISTS "${git_top}")
+  file(REAL_PATH "${git_top}" git_top)
+  file(REAL_PATH "${SOURCE_DIR}" real_source)
+  if(git_top STREQUAL real_source)
+    set(from_git YES)
+  endif()
+endif()
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+  set(epoch_from "the caller's SOURCE_DATE_EPOCH")
+elseif(from_git)
+  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY "${SOURCE_DIR}"
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(epoch_from "the last commit")
+else()
+  file(STRINGS "${SOURCE_DIR}/packaging/source-date-epoch" epoch LIMIT_COUNT 1)
+  set(epoch_from "packaging/source-date-epoch")
+endif()
+if(NOT epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH from ${epoch_from} is no number of seconds: "
+                      "\"${epoch}\"")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+message(STATUS "SOURCE_DATE_EPOCH=${epoch} (${epoch_from})")
 
 # Copies a file that a step must have made into dist/ under its release name.
 function(ship from name)
@@ -74,17 +115,25 @@ else()
   file(WRITE "${page_file}" "${notice}\n${page}")
 endif()
 
-# The source as committed, whatever else lies in the working tree.
-execute_process(COMMAND git status --porcelain WORKING_DIRECTORY "${SOURCE_DIR}"
-                OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
-if(NOT changes STREQUAL "")
-  message(WARNING "The source tarball is the last commit; these changes are not in it:\n"
-                  "${changes}")
+# The source as committed, whatever else lies in the working tree, from a git clone only: the
+# tarball unpacked is the source, not its copy. `git archive` gives each entry the commit's
+# time, root as owner and the mode that tar.umask leaves (set here: its default 002 makes
+# files group-writable), and gzip -n writes neither name nor time.
+if(from_git)
+  execute_process(COMMAND git status --porcelain WORKING_DIRECTORY "${SOURCE_DIR}"
+                  OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT changes STREQUAL "")
+    message(WARNING "The source tarball is the last commit; these changes are not in it:\n"
+                    "${changes}")
+  endif()
+  set(source_tarball "ishioki-${VERSION}.tar.gz")
+  run(git -c tar.umask=022 -c core.autocrlf=false -c "tar.tar.gz.command=gzip -cn"
+      archive --format=tar.gz "--prefix=ishioki-${VERSION}/" -o "${DIST_DIR}/${source_tarball}"
+      HEAD)
+  list(APPEND shipped "${source_tarball}")
+else()
+  message(STATUS "No git clone: the release is all but the source tarball")
 endif()
-set(source_tarball "ishioki-${VERSION}.tar.gz")
-run(git archive --format=tar.gz "--prefix=ishioki-${VERSION}/" -o "${DIST_DIR}/${source_tarball}"
-    HEAD)
-list(APPEND shipped "${source_tarball}")
 
 # What `sha256sum -c SHA256SUMS` checks in dist/.
 list(SORT shipped)
