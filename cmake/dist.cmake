@@ -57,6 +57,10 @@ if(NOT epoch MATCHES "^[0-9]+$")
                       "\"${epoch}\"")
 endif()
 set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+# A zip's entry times are local times: local here is UTC, so that they do not depend on the
+# builder's time zone. Messages and any sorting the same in every locale.
+set(ENV{TZ} UTC0)
+set(ENV{LC_ALL} C.UTF-8)
 message(STATUS "SOURCE_DATE_EPOCH=${epoch} (${epoch_from})")
 
 # Copies a file that a step must have made into dist/ under its release name.
