@@ -23,6 +23,7 @@ wanted=(
   "dpkg-dev:/usr/bin/dpkg-shlibdeps"  # the Debian package's dependencies, from the binary
   "lintian:/usr/bin/lintian"
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
+  "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
   "emscripten:/usr/bin/emcc"  # the WebAssembly build: the page and the Node entry
   "nodejs:/usr/bin/node"

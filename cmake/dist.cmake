@@ -84,19 +84,60 @@ file(REMOVE_RECURSE "${DIST_DIR}")
 file(MAKE_DIRECTORY "${DIST_DIR}")
 set(shipped "")
 
-# The Debian package, from this build's install rules.
+# Each package as CPack makes it, then packed again by a distribution's own tools, since
+# CPack takes files in the order the file system lists them and a zip's owners from the
+# builder: the members sorted by name, directories and programs 0755, other files 0644,
+# owned by root, all of the time SOURCE_DATE_EPOCH.
+function(normalise_tree dir programs)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${dir}/*")
+  foreach(entry IN LISTS entries)
+    file(RELATIVE_PATH relative "${dir}" "${entry}")
+    if(IS_DIRECTORY "${entry}" OR relative MATCHES "${programs}")
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    else()
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+  endforeach()
+  run(find "${dir}" -exec touch -h -d "@${epoch}" {} +)
+endfunction()
+
+# The Debian package, from this build's install rules, packed again by dpkg-deb: it sorts
+# the members, clamps their times to SOURCE_DATE_EPOCH and dates the ar members with it.
+# md5sums is written again in the same order.
+set(deb "ishioki_${VERSION}_amd64.deb")
+set(deb_tree "${BUILD_DIR}/packages/tree")
 file(REMOVE_RECURSE "${BUILD_DIR}/packages")
 run("${cpack}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${BUILD_DIR}/packages")
-ship("${BUILD_DIR}/packages/ishioki_${VERSION}_amd64.deb" "ishioki_${VERSION}_amd64.deb")
+run(dpkg-deb --raw-extract "${BUILD_DIR}/packages/${deb}" "${deb_tree}")
+file(GLOB_RECURSE data_files RELATIVE "${deb_tree}" "${deb_tree}/usr/*")
+set(md5sums "")
+foreach(name IN LISTS data_files)
+  file(MD5 "${deb_tree}/${name}" hash)
+  string(APPEND md5sums "${hash}  ${name}\n")
+endforeach()
+file(WRITE "${deb_tree}/DEBIAN/md5sums" "${md5sums}")
+normalise_tree("${deb_tree}" "^usr/games/")
+run(dpkg-deb --root-owner-group -Zgzip -z9 --build "${deb_tree}" "${DIST_DIR}/${deb}")
+list(APPEND shipped "${deb}")
 
-# The Windows zip, from a cross build of the program alone.
+# The Windows zip, from a cross build of the program alone, packed again by Info-ZIP's zip
+# with no extra fields (-X: neither owner nor a second time stamp), its entry times the
+# local time of SOURCE_DATE_EPOCH, which here is UTC.
 set(windows_zip "ishioki-${VERSION}-windows-x86_64.zip")
+set(windows_build "${SOURCE_DIR}/build-release-windows")
+set(zip_tree "${windows_build}/packages/tree")
 run("${CMAKE_COMMAND}" --preset release-windows)
 run("${CMAKE_COMMAND}" --build --preset release-windows)
-file(REMOVE_RECURSE "${SOURCE_DIR}/build-release-windows/packages")
-run("${cpack}" --config "${SOURCE_DIR}/build-release-windows/CPackConfig.cmake"
-    -B "${SOURCE_DIR}/build-release-windows/packages")
-ship("${SOURCE_DIR}/build-release-windows/packages/${windows_zip}" "${windows_zip}")
+file(REMOVE_RECURSE "${windows_build}/packages")
+run("${cpack}" --config "${windows_build}/CPackConfig.cmake" -B "${windows_build}/packages")
+file(ARCHIVE_EXTRACT INPUT "${windows_build}/packages/${windows_zip}" DESTINATION "${zip_tree}")
+normalise_tree("${zip_tree}" "\\.exe$")
+file(GLOB_RECURSE zip_files RELATIVE "${zip_tree}" "${zip_tree}/*")
+execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" umask-022
+                        zip -X -D -9 -q "${DIST_DIR}/${windows_zip}" ${zip_files}
+                WORKING_DIRECTORY "${zip_tree}" COMMAND_ERROR_IS_FATAL ANY)
+list(APPEND shipped "${windows_zip}")
 
 # The web page, from the web preset (configured here when it is not yet), shipped with a
 # comment after its doctype line that names the version and the license.
