@@ -168,7 +168,7 @@ lap "the source tarball's build and tests"
 same_release() {
   local other=$1 what=$2 name differ=no
   for name in $(sed 's/^[0-9a-f]*  //' "$other/SHA256SUMS") SHA256SUMS; do
-    # (without a tarball, SHA256SUMS is compared without its line, above)
+    # (a release without the tarball lists one sum less: its caller compares the rest)
     [ "$name" = SHA256SUMS ] && [ ! -f "$other/ishioki-${version}.tar.gz" ] && continue
     if ! cmp "dist/$name" "$other/$name"; then
       differ=yes
