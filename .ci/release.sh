@@ -61,10 +61,10 @@ ls -l dist/
 lintian --fail-on error,warning "$deb"
 dpkg-deb -c "$deb"
 # Its copyright file names what the program carries of GCC and the C library, with terms.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/ishioki/copyright > "$work/copyright"
 for words in "Files: crtbeginS.o crtendS.o" "GCC RUNTIME LIBRARY EXCEPTION" \
   "Files: Scrt1.o crti.o crtn.o" "GNU C Library is free software"; do
-  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/ishioki/copyright |
-    grep -qF "$words" || fail "the package's copyright file lacks \"$words\""
+  grep -qF "$words" "$work/copyright" || fail "the package's copyright file lacks \"$words\""
 done
 
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
