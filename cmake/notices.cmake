@@ -1,10 +1,12 @@
 # Notices of what the packages carry besides ishioki's own code, taken from the copyright
 # files of the Debian packages that the build links them from (/usr/share/doc/<package>/
-# copyright), so that they say what the installed tool chain really is.
+# copyright), so that they say what the installed tool chain really is. Elsewhere than on
+# Debian (no dpkg-query) there are none, and the packages are made without them.
+find_program(ISHIOKI_DPKG_QUERY dpkg-query)
 
 # The version of an installed Debian package, for the notices to name it.
 function(debian_package_version out package)
-  execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
+  execute_process(COMMAND ${ISHIOKI_DPKG_QUERY} -W -f=\${Version} ${package}
                   OUTPUT_VARIABLE version RESULT_VARIABLE failed ERROR_QUIET)
   if(failed OR version STREQUAL "")
     message(FATAL_ERROR "The notices need the Debian package ${package}, which is not installed")
