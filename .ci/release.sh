@@ -211,9 +211,9 @@ tar -xzf "$tarball" -C "$work/from-tarball"
 ) || fail "the release from the unpacked source tarball failed"
 from_tarball="$work/from-tarball/ishioki-${version}/dist"
 [ ! -e "$from_tarball/ishioki-${version}.tar.gz" ] || fail "the release from the tarball made a tarball"
-grep -v "  ishioki-${version}.tar.gz\$" dist/SHA256SUMS | cmp - "$from_tarball/SHA256SUMS" ||
-  fail "the release from the unpacked source tarball lists other sums than dist/"
 same_release "$from_tarball" "from the unpacked source tarball"
+grep -v "  ishioki-${version}.tar.gz\$" dist/SHA256SUMS | cmp - "$from_tarball/SHA256SUMS" ||
+  fail "the release from the unpacked source tarball lists other sums than dist/ without its tarball"
 lap "the release from the unpacked source tarball, compared"
 
 # ---- The web page: its version and the notices of what it bundles, inside it ---------------
