@@ -185,7 +185,9 @@ same_release() {
 }
 
 # A fresh clone at another path, released under umask 002 (lintian then too), in another
-# time zone and locale, with the clock more than a year on (faketime, when installed).
+# time zone and locale, with the clock more than a year on (faketime, when installed). npm
+# takes the page's terminal from its cache where it can: a clock a year on may fail the
+# registry's certificate.
 clone="$work/another/path/to/ishioki"
 git clone -q --no-hardlinks . "$clone"
 git -C "$clone" checkout -q "$(git rev-parse HEAD)"
@@ -194,7 +196,8 @@ if command -v faketime > /dev/null; then later=(faketime -f +400d); fi
 (
   cd "$clone"
   umask 002
-  TZ=America/St_Johns LC_ALL=C "${later[@]}" cmake --workflow --preset release > "$work/clone.log" 2>&1 ||
+  TZ=America/St_Johns LC_ALL=C npm_config_prefer_offline=true "${later[@]}" \
+    cmake --workflow --preset release > "$work/clone.log" 2>&1 ||
     { tail -n 50 "$work/clone.log"; exit 1; }
   lintian --fail-on error,warning "dist/ishioki_${version}_amd64.deb"
 ) || fail "the release of a fresh clone under umask 002 failed"
