@@ -158,6 +158,9 @@ if grep -v "^ishioki-${version}/" "$work/tarball.list" ||
   fail "$tarball holds more than the sources in ishioki-${version}/"
 fi
 grep -qx "ishioki-${version}/LICENSE" "$work/tarball.list" || fail "$tarball has no LICENSE"
+# Owned by root, writable by the owner alone, whatever umask made the release.
+tar -tvzf "$tarball" | awk '$1 !~ /^[-d]rw[-x]r-[-x]r-[-x]$/ || $2 != "root/root"' > "$work/odd_modes"
+[ ! -s "$work/odd_modes" ] || fail "$tarball has entries of other modes or owners: $(head "$work/odd_modes")"
 tar -xzf "$tarball" -C "$work"
 (cd "$work/ishioki-${version}" && cmake --workflow --preset test)
 lap "the source tarball's build and tests"
