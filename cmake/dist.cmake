@@ -5,7 +5,8 @@
 # The same commit gives the same bytes, wherever it lies and whoever builds it when: every
 # time in an artifact is SOURCE_DATE_EPOCH (the caller's, else the last commit's, else that
 # of the unpacked source tarball, which carries it in packaging/source-date-epoch), every
-# step runs under umask 022, and no build path reaches a binary (see CMakeLists.txt).
+# step runs under umask 022, and no build path reaches a binary (see CMakeLists.txt). The
+# unpacked source tarball makes the same release, the tarball included.
 #
 # Run by the release preset's `dist` target:
 #
@@ -160,10 +161,17 @@ else()
   file(WRITE "${page_file}" "${notice}\n${page}")
 endif()
 
-# The source as committed, whatever else lies in the working tree, from a git clone only: the
-# tarball unpacked is the source, not its copy. `git archive` gives each entry the commit's
-# time, root as owner and the mode that tar.umask leaves (set here: its default 002 makes
-# files group-writable), and gzip -n writes neither name nor time.
+# The source tarball, the same from the git clone and from the unpacked tarball: the files
+# of the last commit (with packaging/source-date-epoch and packaging/source-commit filled in
+# by `git archive`, as the tarball has them), committed again in a scratch repository under
+# fixed names, message and time, then written by `git archive` from there. So its entries
+# are in git's order, of the time SOURCE_DATE_EPOCH, owned by root, with the modes that
+# tar.umask leaves (set here: its default 002 makes them group-writable), and gzip -n writes
+# neither name nor time. The commit named in the tarball's header is that scratch commit; its
+# message names the commit of the source.
+set(source_tarball "ishioki-${VERSION}.tar.gz")
+set(scratch "${BUILD_DIR}/source-tarball")
+file(REMOVE_RECURSE "${scratch}")
 if(from_git)
   execute_process(COMMAND git status --porcelain WORKING_DIRECTORY "${SOURCE_DIR}"
                   OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
@@ -171,6 +179,33 @@ if(from_git)
     message(WARNING "The source tarball is the last commit; these changes are not in it:\n"
                     "${changes}")
   endif()
+  execute_process(COMMAND git rev-parse HEAD WORKING_DIRECTORY "${SOURCE_DIR}"
+                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(source_tree "${scratch}/tree")
+  file(MAKE_DIRECTORY "${source_tree}")
+  run(sh -c "git -c core.autocrlf=false archive --format=tar HEAD | tar -xf - -C \"$1\""
+      archive "${source_tree}")
+else()
+  file(STRINGS "${SOURCE_DIR}/packaging/source-commit" commit LIMIT_COUNT 1)
+  set(source_tree "${SOURCE_DIR}")
+endif()
+if(NOT commit MATCHES "^[0-9a-f]+$")
+  message(FATAL_ERROR "No commit of the source: \"${commit}\"")
+endif()
+set(scratch_git
+  "${CMAKE_COMMAND}" -E env
+    "GIT_AUTHOR_NAME=the ishioki authors" "GIT_AUTHOR_EMAIL=maintainers@ishioki.invalid"
+    "GIT_AUTHOR_DATE=@${epoch} +0000" "GIT_COMMITTER_NAME=the ishioki authors"
+    "GIT_COMMITTER_EMAIL=maintainers@ishioki.invalid" "GIT_COMMITTER_DATE=@${epoch} +0000"
+  git "--git-dir=${scratch}/repository" "--work-tree=${source_tree}"
+    -c core.autocrlf=false -c core.fileMode=true -c core.excludesFile=/dev/null
+    -c commit.gpgSign=false -c tar.umask=022 -c "tar.tar.gz.command=gzip -cn")
+run(${scratch_git} init -q --template=)
+run(${scratch_git} add -A)
+run(${scratch_git} commit -q --no-verify -m "ishioki ${VERSION}, the source of commit ${commit}")
+run(${scratch_git} archive --format=tar.gz "--prefix=ishioki-${VERSION}/"
+    -o "${DIST_DIR}/${source_tarball}" HEAD)
+list(APPEND shipped "${source_tarball}")
   set(source_tarball "ishioki-${VERSION}.tar.gz")
   run(git -c tar.umask=022 -c core.autocrlf=false -c "tar.tar.gz.command=gzip -cn"
       archive --format=tar.gz "--prefix=ishioki-${VERSION}/" -o "${DIST_DIR}/${source_tarball}"
