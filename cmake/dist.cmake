@@ -206,14 +206,6 @@ run(${scratch_git} commit -q --no-verify -m "ishioki ${VERSION}, the source of c
 run(${scratch_git} archive --format=tar.gz "--prefix=ishioki-${VERSION}/"
     -o "${DIST_DIR}/${source_tarball}" HEAD)
 list(APPEND shipped "${source_tarball}")
-  set(source_tarball "ishioki-${VERSION}.tar.gz")
-  run(git -c tar.umask=022 -c core.autocrlf=false -c "tar.tar.gz.command=gzip -cn"
-      archive --format=tar.gz "--prefix=ishioki-${VERSION}/" -o "${DIST_DIR}/${source_tarball}"
-      HEAD)
-  list(APPEND shipped "${source_tarball}")
-else()
-  message(STATUS "No git clone: the release is all but the source tarball")
-endif()
 
 # What `sha256sum -c SHA256SUMS` checks in dist/.
 list(SORT shipped)
