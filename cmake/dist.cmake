@@ -172,6 +172,7 @@ endif()
 set(source_tarball "ishioki-${VERSION}.tar.gz")
 set(scratch "${BUILD_DIR}/source-tarball")
 file(REMOVE_RECURSE "${scratch}")
+file(MAKE_DIRECTORY "${scratch}")
 if(from_git)
   execute_process(COMMAND git status --porcelain WORKING_DIRECTORY "${SOURCE_DIR}"
                   OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
