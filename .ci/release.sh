@@ -158,6 +158,11 @@ if grep -v "^ishioki-${version}/" "$work/tarball.list" ||
   fail "$tarball holds more than the sources in ishioki-${version}/"
 fi
 grep -qx "ishioki-${version}/LICENSE" "$work/tarball.list" || fail "$tarball has no LICENSE"
+# It names its commit and time (filled in by git archive), for a release made from it.
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$(git rev-parse HEAD)" ] ||
+  fail "$tarball does not name the commit $(git rev-parse HEAD) in packaging/source-commit"
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = "$(git log -1 --format=%ct)" ] ||
+  fail "$tarball does not carry the commit's time in packaging/source-date-epoch"
 # Owned by root, writable by the owner alone, whatever umask made the release.
 tar -tvzf "$tarball" | awk '$1 !~ /^[-d]rw[-x]r-[-x]r-[-x]$/ || $2 != "root/root"' > "$work/odd_modes"
 [ ! -s "$work/odd_modes" ] || fail "$tarball has entries of other modes or owners: $(head "$work/odd_modes")"
@@ -171,8 +176,6 @@ lap "the source tarball's build and tests"
 same_release() {
   local other=$1 what=$2 name differ=no
   for name in $(sed 's/^[0-9a-f]*  //' "$other/SHA256SUMS") SHA256SUMS; do
-    # (a release without the tarball lists one sum less: its caller compares the rest)
-    [ "$name" = SHA256SUMS ] && [ ! -f "$other/ishioki-${version}.tar.gz" ] && continue
     if ! cmp "dist/$name" "$other/$name"; then
       differ=yes
       if command -v diffoscope > /dev/null; then
@@ -207,7 +210,7 @@ if command -v faketime > /dev/null; then later=(faketime -f +400d); fi
 same_release "$clone/dist" "of a fresh clone at another path, umask 002, another time and zone"
 lap "the release of a fresh clone, compared"
 
-# The unpacked source tarball, without git: every artifact but the tarball itself.
+# The unpacked source tarball, without git: the same release, the tarball made again too.
 mkdir "$work/from-tarball"
 tar -xzf "$tarball" -C "$work/from-tarball"
 (
@@ -215,11 +218,7 @@ tar -xzf "$tarball" -C "$work/from-tarball"
   cmake --workflow --preset release > "$work/tarball-release.log" 2>&1 ||
     { tail -n 50 "$work/tarball-release.log"; exit 1; }
 ) || fail "the release from the unpacked source tarball failed"
-from_tarball="$work/from-tarball/ishioki-${version}/dist"
-[ ! -e "$from_tarball/ishioki-${version}.tar.gz" ] || fail "the release from the tarball made a tarball"
-same_release "$from_tarball" "from the unpacked source tarball"
-grep -v "  ishioki-${version}.tar.gz\$" dist/SHA256SUMS | cmp - "$from_tarball/SHA256SUMS" ||
-  fail "the release from the unpacked source tarball lists other sums than dist/ without its tarball"
+same_release "$work/from-tarball/ishioki-${version}/dist" "from the unpacked source tarball"
 lap "the release from the unpacked source tarball, compared"
 
 # ---- The web page: its version and the notices of what it bundles, inside it ---------------
