@@ -65,7 +65,7 @@ if (noticesStart < 0) {
   faults.push('no element with id="notices"');
 } else {
   const notices = text(elementAt(noticesStart));
-  for (const { name, license } of components) {
+  for (const { name } of components) {
     if (!notices.includes(name)) faults.push(`the notices do not name ${name}`);
   }
   for (const { name, license } of components) {
