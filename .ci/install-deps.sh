@@ -23,7 +23,10 @@ wanted=(
   "dpkg-dev:/usr/bin/dpkg-shlibdeps"  # the Debian package's dependencies, from the binary
   "lintian:/usr/bin/lintian"
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
+  "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
+  "faketime:/usr/bin/faketime"  # a second release, a year later by its clock
+  "diffoscope-minimal:/usr/bin/diffoscope"  # what differs when two releases do
   "emscripten:/usr/bin/emcc"  # the WebAssembly build: the page and the Node entry
   "nodejs:/usr/bin/node"
   "npm:/usr/bin/npm"  # the page's terminal and the browser tests' driver, from web/

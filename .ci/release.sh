@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The release as players get it: `cmake --workflow --preset release` writes dist/, and each
-# artifact is checked the way it is used. The Debian package is linted, installed with
-# dpkg, played and purged (so this runs as root, as CI does); the Windows zip is unpacked
-# and played under Wine; the source tarball is built and fully tested in a fresh folder;
-# the checksums are verified. Installs nothing itself (see install-deps.sh).
+# The release as players and distributions get it: `cmake --workflow --preset release` writes
+# dist/, and each artifact is checked the way it is used. The Debian package is linted,
+# installed with dpkg, played and purged (so this runs as root, as CI does); the Windows zip
+# is unpacked and played under Wine, its notices and the program's version resource read;
+# the source tarball is built and fully tested in a fresh folder; the checksums are verified.
+# Then the release is made twice more and compared byte for byte with the first: from a
+# fresh clone at another path under another umask, time zone, locale and clock, and from the
+# unpacked source tarball. Last, the page's version and notices. Installs nothing itself
+# (see install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +38,7 @@ trap cleanup EXIT
 
 cmake --workflow --preset release
 lap "cmake --workflow --preset release"
+dirty=$(git status --porcelain)
 
 # The expected output of tests/install/one_game.txt, and the transcript runner, from the
 # tests of the Linux build.
@@ -54,6 +59,13 @@ ls -l dist/
 # ---- The Debian package ----------------------------------------------------------------------
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
 lintian --fail-on error,warning "$deb"
+dpkg-deb -c "$deb"
+# Its copyright file names what the program carries of GCC and the C library, with terms.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/ishioki/copyright > "$work/copyright"
+for words in "Files: crtbeginS.o crtendS.o" "GCC RUNTIME LIBRARY EXCEPTION" \
+  "Files: Scrt1.o crti.o crtn.o" "GNU C Library is free software"; do
+  grep -qF "$words" "$work/copyright" || fail "the package's copyright file lacks \"$words\""
+done
 
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
 # /etc/dpkg/dpkg.cfg.d/); the page the package ships is unpacked all the same, since it is
@@ -95,24 +107,37 @@ while read -r path; do
 done < "$work/deb.list"
 lap "the Debian package"
 
-# ---- The web page: it names the license ------------------------------------------------------
-page="dist/ishioki-${version}.html"
-[ -f "$page" ] || fail "no $page"
-grep -q "MIT License" "$page" || fail "$page does not name the license"
-
 # ---- The Windows zip -------------------------------------------------------------------------
 folder="ishioki-${version}-windows-x86_64"
-[ "$(unzip -Z1 "$zip" | sort)" = "$(printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" \
-  "$folder/ishioki.exe")" ] || fail "$zip holds: $(unzip -Z1 "$zip")"
+unzip -l "$zip"
+[ "$(unzip -Z1 "$zip")" = "$(printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" \
+  "$folder/THIRD-PARTY-NOTICES.txt" "$folder/ishioki.exe")" ] || fail "$zip holds: $(unzip -Z1 "$zip")"
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/$folder"
-for text in README.txt LICENSE.txt; do
+for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   if LC_ALL=C grep -q $'[^\r]$\|^$' "$unpacked/$text" ||
     [ "$(tail -c 1 "$unpacked/$text" | od -An -tx1)" != " 0a" ]; then
     fail "$text has a line that does not end in CR LF"
   fi
 done
 tr -d '\r' < "$unpacked/LICENSE.txt" | cmp - LICENSE || fail "LICENSE.txt is not LICENSE"
+# The notices of each library linked into the program, with its license.
+for words in "MinGW-w64 runtime" "winpthreads" "mingw-w64-libraries/winpthreads/*" \
+  "License: ZPL-2.1" "libstdc++" "libgcc" "GCC RUNTIME LIBRARY EXCEPTION" \
+  "/usr/share/doc/mingw-w64-x86-64-dev/copyright" "/usr/share/doc/gcc-mingw-w64-base/copyright"; do
+  grep -qF "$words" "$unpacked/THIRD-PARTY-NOTICES.txt" ||
+    fail "THIRD-PARTY-NOTICES.txt lacks \"$words\""
+done
+
+# What the program says of itself in Explorer: its version resource and its icon.
+x86_64-w64-mingw32-windres -i "$unpacked/ishioki.exe" -J coff -O rc > "$work/exe.rc"
+grep -E 'VALUE "[A-Za-z]+",' "$work/exe.rc"
+for value in "\"FileVersion\", \"$version\"" "\"ProductVersion\", \"$version\"" \
+  '"ProductName", "ishioki"' '"OriginalFilename", "ishioki.exe"' \
+  "\"LegalCopyright\", \"$(grep -m1 '^Copyright ' LICENSE)"; do
+  grep -qF "VALUE $value" "$work/exe.rc" || fail "ishioki.exe's version resource lacks $value"
+done
+grep -q '^/\* Type: group icon' "$work/exe.rc" || fail "ishioki.exe has no icon"
 
 # A fresh prefix, its server kept running so that each start after the first is quick.
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
@@ -133,6 +158,71 @@ if grep -v "^ishioki-${version}/" "$work/tarball.list" ||
   fail "$tarball holds more than the sources in ishioki-${version}/"
 fi
 grep -qx "ishioki-${version}/LICENSE" "$work/tarball.list" || fail "$tarball has no LICENSE"
+# It names its commit and time (filled in by git archive), for a release made from it.
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$(git rev-parse HEAD)" ] ||
+  fail "$tarball does not name the commit $(git rev-parse HEAD) in packaging/source-commit"
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = "$(git log -1 --format=%ct)" ] ||
+  fail "$tarball does not carry the commit's time in packaging/source-date-epoch"
+# Owned by root, writable by the owner alone, whatever umask made the release.
+tar -tvzf "$tarball" | awk '$1 !~ /^[-d]rw[-x]r-[-x]r-[-x]$/ || $2 != "root/root"' > "$work/odd_modes"
+[ ! -s "$work/odd_modes" ] || fail "$tarball has entries of other modes or owners: $(head "$work/odd_modes")"
 tar -xzf "$tarball" -C "$work"
 (cd "$work/ishioki-${version}" && cmake --workflow --preset test)
 lap "the source tarball's build and tests"
+
+# ---- Reproducible: the same commit, released again elsewhere, gives the same bytes ---------
+# Compares the artifacts and SHA256SUMS of dist/ with those of another release: cmp first,
+# diffoscope on any that differ.
+same_release() {
+  local other=$1 what=$2 name differ=no
+  for name in $(sed 's/^[0-9a-f]*  //' "$other/SHA256SUMS") SHA256SUMS; do
+    if ! cmp "dist/$name" "$other/$name"; then
+      differ=yes
+      if command -v diffoscope > /dev/null; then
+        diffoscope --text - "dist/$name" "$other/$name" | head -n 200 || true
+      fi
+    fi
+  done
+  if [ "$differ" = yes ]; then
+    [ -z "$dirty" ] || echo "note: dist/ holds uncommitted changes: $dirty" >&2
+    fail "the release $what differs from dist/"
+  fi
+  echo "release check: the release $what equals dist/"
+}
+
+# A fresh clone at another path, released under umask 002 (lintian then too), in another
+# time zone and locale, with the clock more than a year on (faketime, when installed). npm
+# takes the page's terminal from its cache where it can: a clock a year on may fail the
+# registry's certificate.
+clone="$work/another/path/to/ishioki"
+git clone -q --no-hardlinks . "$clone"
+git -C "$clone" checkout -q "$(git rev-parse HEAD)"
+later=()
+if command -v faketime > /dev/null; then later=(faketime -f +400d); fi
+(
+  cd "$clone"
+  umask 002
+  TZ=America/St_Johns LC_ALL=C npm_config_prefer_offline=true "${later[@]}" \
+    cmake --workflow --preset release > "$work/clone.log" 2>&1 ||
+    { tail -n 50 "$work/clone.log"; exit 1; }
+  lintian --fail-on error,warning "dist/ishioki_${version}_amd64.deb"
+) || fail "the release of a fresh clone under umask 002 failed"
+same_release "$clone/dist" "of a fresh clone at another path, umask 002, another time and zone"
+lap "the release of a fresh clone, compared"
+
+# The unpacked source tarball, without git: the same release, the tarball made again too.
+mkdir "$work/from-tarball"
+tar -xzf "$tarball" -C "$work/from-tarball"
+(
+  cd "$work/from-tarball/ishioki-${version}"
+  cmake --workflow --preset release > "$work/tarball-release.log" 2>&1 ||
+    { tail -n 50 "$work/tarball-release.log"; exit 1; }
+) || fail "the release from the unpacked source tarball failed"
+same_release "$work/from-tarball/ishioki-${version}/dist" "from the unpacked source tarball"
+lap "the release from the unpacked source tarball, compared"
+
+# ---- The web page: its version and the notices of what it bundles, inside it ---------------
+page="dist/ishioki-${version}.html"
+[ -f "$page" ] || fail "no $page"
+grep -q "MIT License" "$page" || fail "$page does not name the license"
+node .ci/page-notices.cjs "$page" "$version"
