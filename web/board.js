@@ -74,6 +74,7 @@ function squareText(line, from, to) {
 
 // Places the squares over the board drawn and names them; with no board, they are hidden.
 function updateBoard() {
+  if (!terminal.element) return;  // not open yet
   const board = findBoard();
   boardElement.hidden = board === null;
   if (board === null) return;
@@ -100,6 +101,19 @@ function updateBoard() {
       square.classList.toggle('out-of-view', shownRow < 0 || shownRow >= terminal.rows);
     }
   }
+}
+
+// The squares are placed in the next frame, once the terminal has drawn the board: reading
+// the layout while the program runs (the terminal may take its output at once after a key)
+// would cost the program's time.
+let boardUpdateScheduled = false;
+function scheduleBoardUpdate() {
+  if (boardUpdateScheduled) return;
+  boardUpdateScheduled = true;
+  requestAnimationFrame(() => {
+    boardUpdateScheduled = false;
+    updateBoard();
+  });
 }
 
 function announce(text) {
@@ -196,15 +210,15 @@ function setUpBoard() {
   });
   runEvents.addEventListener('waiting', (event) => {
     setPrompt(promptAtCursor());
-    updateBoard();
+    scheduleBoardUpdate();
     announce(spokenText(event.detail.said));
   });
   runEvents.addEventListener('end', (event) => {
     setPrompt(null);
-    updateBoard();
+    scheduleBoardUpdate();
     const said = spokenText(event.detail.said);
     announce([said, noticeText.textContent].filter((t) => t !== '').join('\n'));
   });
-  terminal.onScroll(updateBoard);
-  terminal.onResize(() => requestAnimationFrame(updateBoard));
+  terminal.onScroll(scheduleBoardUpdate);
+  terminal.onResize(scheduleBoardUpdate);
 }

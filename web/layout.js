@@ -25,33 +25,49 @@ function cellSize() {
   return {width: screen.offsetWidth / terminal.cols, height: screen.offsetHeight / terminal.rows};
 }
 
-// The height the page's parts above and below the terminal take (the footer may scroll
-// out of view), and the terminal's own frame.
-function otherHeight() {
+// The space the terminal's text may take: the area's width, and the visible height less the
+// parts above the terminal and the answers or notice below it (the footer may scroll out of
+// view), less the terminal's own frame.
+function spaceForTerminal() {
   const box = document.getElementById('terminal');
-  const screen = terminal.element.querySelector('.xterm-screen');
+  const screen = terminal.element ? terminal.element.querySelector('.xterm-screen') : null;
+  const frameWidth = screen ? box.offsetWidth - screen.offsetWidth : 8;
+  const frameHeight = screen ? box.offsetHeight - screen.offsetHeight : 8;
   const above = playArea.getBoundingClientRect().top + window.scrollY;
   const below = document.getElementById('controls').offsetHeight + 8;
-  return above + below + box.offsetHeight - screen.offsetHeight;
+  return {width: playArea.clientWidth - frameWidth,
+          height: visibleHeight() - above - below - frameHeight};
 }
 
+// The largest font size at which kColumns fit the width and at least kMinRows the height,
+// and the rows that fit then; cellAt(size) gives the cell at a font size.
+function chooseSize(space, cellAt) {
+  let size = Math.max(kMinFontSize, Math.min(kMaxFontSize,
+                                             Math.floor(space.width / (kColumns / 2))));
+  while (size > kMinFontSize && cellAt(size).width * kColumns > space.width) --size;
+  while (size > kMinFontSize && Math.floor(space.height / cellAt(size).height) < kMinRows) --size;
+  const rows = Math.floor(space.height / cellAt(size).height);
+  return {size, rows: Math.max(kMinRows, Math.min(kMaxRows, rows))};
+}
+
+// Before the terminal opens, the cell as the page's font makes it: a half-width character is
+// half the font size wide, a line about as tall as the font size. Sizing the terminal so
+// before it opens spares a second drawing of the first board.
+function sizeBeforeOpening() {
+  const {size, rows} = chooseSize(spaceForTerminal(), (s) => ({width: s / 2, height: s + 1}));
+  terminal.options.fontSize = size;
+  terminal.resize(kColumns, rows);
+}
+
+// Once open, the terminal's own measure decides.
 function fitTerminal() {
   if (!terminal.element) return;
-  const width = playArea.clientWidth;
-  const box = document.getElementById('terminal');
-  const chrome = box.offsetWidth - terminal.element.querySelector('.xterm-screen').offsetWidth;
-  const height = visibleHeight() - otherHeight();
-  // A half-width character is half the font size wide in the page's font.
-  let size = Math.max(kMinFontSize, Math.min(kMaxFontSize,
-                                             Math.floor((width - chrome) / (kColumns / 2))));
-  const apply = (fontSize) => {
-    if (terminal.options.fontSize !== fontSize) terminal.options.fontSize = fontSize;
+  const cellAt = (size) => {
+    if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
     return cellSize();
   };
-  let cell = apply(size);
-  while (size > kMinFontSize && cell.width * kColumns + chrome > width) cell = apply(--size);
-  while (size > kMinFontSize && Math.floor(height / cell.height) < kMinRows) cell = apply(--size);
-  const rows = Math.max(kMinRows, Math.min(kMaxRows, Math.floor(height / cell.height)));
+  const {size, rows} = chooseSize(spaceForTerminal(), cellAt);
+  cellAt(size);
   if (terminal.cols !== kColumns || terminal.rows !== rows) terminal.resize(kColumns, rows);
   keepCursorInView();
 }
@@ -94,7 +110,9 @@ function setUpLayout() {
   window.addEventListener('resize', refit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
   darkScheme.addEventListener('change', () => { terminal.options.theme = themeNow(); });
-  runEvents.addEventListener('waiting', keepCursorInView);
+  // After the terminal has drawn what the program said (a frame later), not while the
+  // program runs: reading the layout there would cost the program's time.
+  runEvents.addEventListener('waiting', () => requestAnimationFrame(keepCursorInView));
   runEvents.addEventListener('end', () => requestAnimationFrame(fitTerminal));
   fitTerminal();
 }

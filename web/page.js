@@ -9,8 +9,7 @@ const notice = document.getElementById('notice');
 const noticeText = document.getElementById('notice-text');
 const noticeStatus = document.getElementById('notice-status');
 const restartButton = document.getElementById('restart');
-const wasmBinary = Uint8Array.from(atob(document.getElementById('program-wasm').textContent),
-                                   (c) => c.charCodeAt(0));
+const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
 const kFontFamily = '"ishioki BIZ UDGothic", monospace';
 
 const terminal = new Terminal({
@@ -23,6 +22,13 @@ const terminal = new Terminal({
   scrollback: 1000,
   theme: themeNow(),
 });
+
+function bytesOfBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
 
 function endWords(status, interrupted) {
   if (interrupted) return 'ゲームを中断しました。';
@@ -50,29 +56,41 @@ function newGame() {
   terminal.focus();
 }
 
-// The footer's link opens the notices it points to.
+// The footer's link opens the notices it points to (the footer comes after the scripts, so
+// that the page starts before the notices are read).
 function openNotices() {
   document.getElementById('notices').open = true;
 }
 
+// The program starts at once, while the font is made ready: the terminal takes what it
+// writes before it opens, and shows it once it opens in the page's font (which it measures
+// then).
 function main() {
-  terminal.open(document.getElementById('terminal'));
-  terminal.textarea.setAttribute('aria-label', '石置きの入力：マスの番号（例 23）を入力して Enter');
+  sizeBeforeOpening();
   runEvents.addEventListener('start', hideEnd);
   runEvents.addEventListener('end', showEnd);
   setUpBoard();
-  setUpLayout();
   setUpKeys();
   restartButton.addEventListener('click', newGame);
-  document.getElementById('notices-link').addEventListener('click', openNotices);
+  document.addEventListener('click', (event) => {
+    if (event.target.id === 'notices-link') openNotices();
+  });
   window.addEventListener('beforeunload', (event) => {
     if (!runIsActive()) return;
     event.preventDefault();
     event.returnValue = '';
   });
-  newGame();
+  start();
+  const open = () => {
+    terminal.open(document.getElementById('terminal'));
+    terminal.textarea.setAttribute('aria-label', '石置きの入力：マスの番号（例 23）を入力して Enter');
+    setPrompt(prompt);
+    setUpLayout();
+    scheduleBoardUpdate();
+    terminal.focus();
+  };
+  if (document.fonts.check(`16px ${kFontFamily}`, '石')) open();
+  else document.fonts.load(`16px ${kFontFamily}`, '石').then(open, open);
 }
 
-// The terminal measures its font when it opens: the page's font first (it is inside the
-// page, so this takes no request).
-document.fonts.load(`16px ${kFontFamily}`, '石').then(main, main);
+main();
