@@ -66,9 +66,10 @@ function openNotices() {
 // writes before it opens, and shows it once it opens in the page's font (which it measures
 // then).
 function main() {
-  sizeBeforeOpening();
   runEvents.addEventListener('start', hideEnd);
   runEvents.addEventListener('end', showEnd);
+  start();  // the WebAssembly compiles in the background while the rest is set up
+  sizeBeforeOpening();
   setUpBoard();
   setUpKeys();
   restartButton.addEventListener('click', newGame);
@@ -80,7 +81,6 @@ function main() {
     event.preventDefault();
     event.returnValue = '';
   });
-  start();
   const open = () => {
     terminal.open(document.getElementById('terminal'));
     terminal.textarea.setAttribute('aria-label', '石置きの入力：マスの番号（例 23）を入力して Enter');
