@@ -3,18 +3,21 @@
 // but a Latin one (FONTCONFIG_FILE names a configuration with DejaVu's folder alone): only
 // the page's own font draws Japanese.
 // On a desktop-sized window, by keyboard:
-//   a whole game typed key by key, with a refused move and Backspace over a double-width
+//   the footer's version and the notices of what the page carries; a whole game typed key
+//   by key, with a refused move and Backspace over a double-width
 //   character; the last board's bars, junctions and squares in line, read from the
 //   terminal's buffer; a selection copied with Ctrl-C while the game goes on, and pasted
 //   with Ctrl-V; a square chosen with the arrow keys and Enter on the board's grid, whose
-//   40 squares and their states the accessibility tree shows; axe-core finds nothing serious;
-//   "y" and the end notice in words; typing after the end changes nothing; Tab reaches the
+//   40 squares and their states the accessibility tree shows, a refusal read out through the
+//   live region; axe-core finds nothing serious; "y" and the end notice in words, the cursor
+//   no longer blinking; typing after the end changes nothing; Tab reaches the
 //   restart button; a new start with Enter; Ctrl-D at a move prompt and the report; a new
 //   start with the button, and none while the program runs; pasted lines fed one by one, a
 //   megabyte on one line and thousands of lines, none lost; Ctrl-C.
 // On phones and a desktop window (a table of sizes), by taps only: the whole board in view
-//   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels; a
-//   game with a tap on a blocked square (refused), the finish buttons for another game and
+//   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels;
+//   the numeric keyboard at a move prompt, the text one at the finish prompt; a game with a
+//   tap on a blocked square (refused), the finish buttons for another game and
 //   for the end; taps while no move prompt waits are ignored.
 // Throughout, no request leaves the page and nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot folder]
@@ -296,8 +299,12 @@ async function playByTaps(browser, viewport, problems) {
   assert.ok(await page.evaluate(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石')),
             `${what}: the page's font is not loaded`);
   await checkBoardInView(page, `${what}, the first board`);
+  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
+               'numeric', `${what}: the keyboard at a move prompt`);
   for (const number of ['23', '24', '45', '11', '58']) await tapSquare(page, number);
   await waitForPromptKind(page, 'finish', `${what}: after the taps`);
+  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
+               'text', `${what}: the keyboard at the finish prompt`);
   const lines = await screenLines(page);
   for (const number of ['23', '24', '45', '11', '58']) {
     assert.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
@@ -325,6 +332,15 @@ async function playByTaps(browser, viewport, problems) {
 async function playByKeys(browser, problems) {
   const page = await openPage(browser, {width: 960, height: 760}, problems);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  const version = fs.readFileSync(path.join(__dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
+    .match(/project\(ishioki VERSION ([0-9.]+)/)[1];
+  const footer = await page.$eval('footer', (e) => e.textContent);
+  assert.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
+  const notices = await page.$eval('#notices', (e) => e.textContent);
+  for (const name of ['xterm.js', 'Emscripten', 'BIZ UDGothic', 'SIL OPEN FONT LICENSE',
+                      'Apache License', 'LLVM Exceptions', 'musl']) {
+    assert.ok(notices.includes(name), `the notices lack ${name}`);
+  }
 
   // A double-width character typed and erased, a refused move.
   await waitForScreen(page, kPrompt.trim(), 'the first prompt');
@@ -337,8 +353,11 @@ async function playByKeys(browser, problems) {
   await typeLine(page, '24');
   await waitForScreen(page, kRefusal, 'after 24');
 
-  // The accessibility tree holds the board, in step with it.
+  // The accessibility tree holds the board, in step with it; the refusal is read out.
   await waitForPromptKind(page, 'move', 'after 24');
+  await page.waitForFunction((refusal) =>
+    document.getElementById('announce').textContent.startsWith(refusal), {timeout: 5000},
+  kRefusal).catch(() => assert.fail('the refusal was not read out'));
   const names = await gridCellNames(page);
   assert.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
   assert.ok(names.includes('2行3列 ●') && names.includes('1行3列 置けない') &&
@@ -404,6 +423,8 @@ async function playByKeys(browser, problems) {
   await page.mouse.click(2, 2);
   await typeLine(page, 'y');
   assert.match(await waitForNotice(page, 'after y'), /ゲームを終えました.*終了コード 0/);
+  assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
+               'the cursor blinks after the end');
   const before = await screenLines(page);
   await page.keyboard.type('12');
   await page.keyboard.sendCharacter('x');
