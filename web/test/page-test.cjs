@@ -457,7 +457,10 @@ async function playByKeys(browser, problems) {
   await page.keyboard.down('Control');
   await page.keyboard.press('d');
   await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-D'), /終了コード 1/);
+  assert.match(await waitForNotice(page, 'after Ctrl-D'), /エラーで終了しました.*終了コード 1/);
+  await page.waitForFunction(() => /EInOutError[^]*エラーで終了しました/.test(
+    document.getElementById('announce').textContent), {timeout: 5000})
+    .catch(() => assert.fail('the error report was not read out'));
   // The report starts a line of its own, not on the prompt's line where the input ended.
   const report = (await screenLines(page)).join('\n');
   assert.match(report, /\?\nEInOutErrorがモジュール ishioki の [0-9A-F]{8} で発生しました。\n/);
