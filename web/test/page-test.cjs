@@ -314,6 +314,13 @@ async function playByTaps(browser, viewport, problems) {
   await checkBoardInView(page, `${what}, the last board`);
   if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
 
+  // Turned a quarter: the board fits again.
+  await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await checkBoardInView(page, `${what} turned`);
+  await page.setViewport(viewport);
+
   // No move prompt waits: a tap on a square enters nothing.
   await page.tap('.square[data-number="33"]');
   await page.tap('#answer-no');
