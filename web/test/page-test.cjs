@@ -13,7 +13,8 @@
 //   no longer blinking; typing after the end changes nothing; Tab reaches the
 //   restart button; a new start with Enter; Ctrl-D at a move prompt and the report; a new
 //   start with the button, and none while the program runs; pasted lines fed one by one, a
-//   megabyte on one line and thousands of lines, none lost; Ctrl-C.
+//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload asks first
+//   while the game runs, and not once the program has ended.
 // On phones and a desktop window (a table of sizes), by taps only: the whole board in view
 //   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels;
 //   the numeric keyboard at a move prompt, the text one at the finish prompt; a game with a
@@ -357,6 +358,17 @@ async function playByKeys(browser, problems) {
   await page.keyboard.press('Backspace');
   await typeLine(page, '23');
   await waitForScreen(page, ' 2手目：○ の番です', 'after 23');
+  // Leaving mid-game asks first; the player stays.
+  const asked = [];
+  page.on('dialog', async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await page.evaluate(() => setTimeout(() => location.reload(), 0));
+  for (let i = 0; i < 50 && asked.length === 0; i++) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.deepEqual(asked, ['beforeunload'], 'a reload mid-game');
   await typeLine(page, '24');
   await waitForScreen(page, kRefusal, 'after 24');
 
@@ -499,6 +511,9 @@ async function playByKeys(browser, problems) {
   await page.keyboard.up('Control');
   assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
   assert.ok(await screenHas(page, '^C'));
+  // Once the program has ended, leaving asks nothing.
+  await page.reload({waitUntil: 'load'});
+  assert.deepEqual(asked, ['beforeunload'], 'a reload after the end asked');
   await page.close();
 }
 
