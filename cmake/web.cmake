@@ -80,7 +80,8 @@ set(font_subset ${CMAKE_BINARY_DIR}/page-font.woff2)
 add_custom_command(
   OUTPUT ${font_characters}
   COMMAND ${NODE} ${web_dir}/font-characters.cjs ${font_characters}
-          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${page_parts}
+          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${web_dir}/font-early.js
+          ${page_parts}
   DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
           ${page_parts}
   COMMENT "The characters of the page's font"
@@ -108,7 +109,8 @@ add_custom_command(
 
 # The page: the template with everything inline.
 set(page_sources
-  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${page_parts}
+  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/font-early.js
+  ${page_parts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 set(page_part_options)
@@ -119,6 +121,7 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
   COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
+          --early ${web_dir}/font-early.js
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
           --script ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           ${page_part_options} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm

@@ -3,10 +3,11 @@
 // allows exactly those scripts (by their hashes), the font as a data: URL, and nothing from
 // the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
-//        --notices <html fragment> --style <css>... --script <js>... --part <js>...
-//        --wasm <wasm>
-// The --script files go in as they are, each its own script element; the --part files, in
-// order, make one script of the page's own, sharing one scope.
+//        --notices <html fragment> --early <js> --style <css>... --script <js>...
+//        --part <js>... --wasm <wasm>
+// The --early script comes first in the body; the --script files go in as they are, each its
+// own script element, at the end; the --part files, in order, make one script of the page's
+// own, sharing one scope, after them.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -38,6 +39,7 @@ const styles = options.style.map((path) => inlineText(path, '</style')).join('\n
   .replace('@FONT@', () => font);
 const ownScript = "'use strict';\n(function () {\n" +
     options.part.map((path) => inlineText(path, '</script')).join('\n') + '})();\n';
+const early = inlineText(options.early, '</script');
 const scripts = [...options.script.map((path) => inlineText(path, '</script')), ownScript];
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
@@ -45,7 +47,7 @@ const wasm = fs.readFileSync(options.wasm).toString('base64');
 // xterm.js puts a style element of its own into the page: styles must be allowed inline.
 const csp = [
   "default-src 'none'",
-  `script-src ${scripts.map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
+  `script-src ${[early, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   'font-src data:',
   "base-uri 'none'",
@@ -55,6 +57,7 @@ const csp = [
 const page = fs.readFileSync(options.template, 'utf8')
   .replace('@CSP@', () => csp)
   .replace('@STYLES@', () => styles)
+  .replace('@EARLY@', () => `<script>${early}</script>`)
   .replace('@VERSION@', () => options.version)
   .replace('@NOTICES@', () => notices)
   .replace('@WASM@', () => wasm)
