@@ -83,7 +83,7 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${web_dir}/font-early.js
           ${page_parts}
   DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
-          ${page_parts}
+          ${web_dir}/font-early.js ${page_parts}
   COMMENT "The characters of the page's font"
 )
 add_custom_command(
