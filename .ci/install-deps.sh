@@ -31,7 +31,11 @@ wanted=(
   "nodejs:/usr/bin/node"
   "npm:/usr/bin/npm"  # the page's terminal and the browser tests' driver, from web/
   "chromium:/usr/bin/chromium"  # the page played in a real browser
-  "fonts-ipafont-gothic:/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"  # the page's Japanese
+  # The page's own font, cut down from BIZ UDGothic by fontTools at build time (WOFF2: brotli)
+  "fonts-morisawa-bizud-gothic:/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf"
+  "python3-fonttools:/usr/lib/python3/dist-packages/fontTools/subset/__init__.py"
+  "python3-brotli:/usr/share/doc/python3-brotli/copyright"
+  "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"  # a phone's Latin font alone
 )
 
 missing=()

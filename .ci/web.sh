@@ -20,12 +20,12 @@ build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_b
 
 # The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
 # web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
-# build-web/page-game.png (the README's doc/ishioki-web.png is one).
+# build-web/page-*.png (the README's doc/ishioki-web-*.png are two of them).
 mkdir -p build-web/test-npm
 cp web/test/package.json web/test/package-lock.json build-web/test-npm/
 (cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
 NODE_PATH="$PWD/build-web/test-npm/node_modules" \
-  node web/test/page-test.cjs build-web/ishioki.html build-web/page-game.png
+  node web/test/page-test.cjs build-web/ishioki.html build-web
 
 # The stream faults against the Node entry, with the numbers Linux gives (the inputs of any
 # size are the shared console layer's, and the native run covers them), and the locale rule

@@ -1,8 +1,9 @@
 // The page against a floor, in headless Chromium: a page with the same terminal (xterm.js,
-// same size, font and styles) that only writes the same text, with no program behind it.
+// same size, and the page's own styles and font, taken from the page) that only writes the
+// same text, with no program behind it.
 // All times are taken inside the page (performance.now(), the terminal's render events,
 // through web/test/terminal-probe.js), not through the driver's round trips.
-//   node bench/web.cjs <build-web/ishioki.html> <xterm package dir> <page.css> <scratch dir>
+//   node bench/web.cjs <build-web/ishioki.html> <xterm package dir> <scratch dir>
 // Prints the page's size, navigation to the first board on screen (median of the loads),
 // and Enter to the next board on screen (median over the games), each beside the floor's.
 'use strict';
@@ -11,7 +12,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [pagePath, xtermDir, pageCss, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
+const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_LOADS || 15);
 const games = Number(process.env.BENCH_WEB_GAMES || 5);
 const probe = fs.readFileSync(path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
@@ -55,28 +56,30 @@ async function play(page) {
   });
 }
 
-// The floor: the page's styles and terminal, the program's text written on each Enter.
+// The floor: the page's styles (its font inside) and terminal, the program's text written on
+// each Enter. Like the page, it opens the terminal once the font is ready.
 function writeFloorPage(options, chunks) {
   const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
-  const styles = fs.readFileSync(path.join(xtermDir, 'css', 'xterm.css'), 'utf8') +
-      fs.readFileSync(pageCss, 'utf8');
+  const styles = fs.readFileSync(pagePath, 'utf8').match(/<style>([^]*?)<\/style>/)[1];
   const script = `(() => {
   const chunks = ${JSON.stringify(chunks)};
   const terminal = new Terminal(${JSON.stringify(options)});
-  terminal.open(document.getElementById('terminal'));
-  let next = 0;
-  terminal.write(chunks[next++]);
-  terminal.onData((data) => {
-    for (const ch of data) {
-      if (ch === '\\r') terminal.write(chunks[next++] || '\\r\\n');
-      else if (ch >= ' ') terminal.write(ch);
-    }
+  document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
+    terminal.open(document.getElementById('terminal'));
+    let next = 0;
+    terminal.write(chunks[next++]);
+    terminal.onData((data) => {
+      for (const ch of data) {
+        if (ch === '\\r') terminal.write(chunks[next++] || '\\r\\n');
+        else if (ch >= ' ') terminal.write(ch);
+      }
+    });
+    terminal.focus();
   });
-  terminal.focus();
 })();`;
   const html = `<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>floor</title>
-<style>${styles}</style></head><body><main><h1>石置き</h1><div id="terminal"></div></main>
+<style>${styles}</style></head><body><main><div id="play"><div id="terminal"></div></div></main>
 <script>${xterm}</script><script>${script}</script></body></html>`;
   const file = path.join(scratch, 'floor.html');
   fs.writeFileSync(file, html);
@@ -116,8 +119,9 @@ async function main() {
     // What each Enter (and the start) brought: the first write after it with a board.
     const {options, chunks} = await first.evaluate(() => {
       const o = window.probe.terminal.options;
-      const options = {cols: o.cols, rows: o.rows, fontFamily: o.fontFamily,
-                       fontSize: o.fontSize, convertEol: o.convertEol, scrollback: o.scrollback};
+      const options = {cols: o.cols, rows: o.rows, fontFamily: o.fontFamily, theme: o.theme,
+                       fontSize: o.fontSize, convertEol: o.convertEol, scrollback: o.scrollback,
+                       cursorBlink: o.cursorBlink};
       const chunks = [];
       for (const {text, enters} of window.probe.writes) {
         if (chunks[enters] === undefined && text.includes('└─')) chunks[enters] = text;

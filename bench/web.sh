@@ -12,4 +12,4 @@ mkdir -p build-web/test-npm
 cp web/test/package.json web/test/package-lock.json build-web/test-npm/
 (cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error > /dev/null)
 NODE_PATH="$PWD/build-web/test-npm/node_modules" node bench/web.cjs build-web/ishioki.html \
-  build-web/npm/node_modules/@xterm/xterm web/page.css build-web/bench
+  build-web/npm/node_modules/@xterm/xterm build-web/bench

@@ -39,7 +39,7 @@ find_program(NODE node REQUIRED)
 set(npm_dir ${CMAKE_BINARY_DIR}/npm)
 set(xterm_dir ${npm_dir}/node_modules/@xterm/xterm)
 add_custom_command(
-  OUTPUT ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css
+  OUTPUT ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${xterm_dir}/LICENSE
   COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/package.json ${web_dir}/package-lock.json ${npm_dir}
   COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
   WORKING_DIRECTORY ${npm_dir}
@@ -48,17 +48,83 @@ add_custom_command(
 )
 file(MAKE_DIRECTORY ${npm_dir})
 
+# The page's own font: BIZ UDGothic (Debian's fonts-morisawa-bizud-gothic, SIL Open Font
+# License 1.1), cut down by fontTools to the characters the program and the page write and
+# what a player types, as WOFF2. The same sources give the same bytes (no time stamp goes
+# into the subset), so the page is the same from build to build.
+set(font_file /usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf)
+set(font_copyright /usr/share/doc/fonts-morisawa-bizud-gothic/copyright)
+if(NOT EXISTS ${font_file} OR NOT EXISTS ${font_copyright})
+  message(FATAL_ERROR "The page's font ${font_file} is missing: install the Debian package "
+                      "fonts-morisawa-bizud-gothic")
+endif()
+find_program(FONT_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT FONT_PYTHON)
+  message(FATAL_ERROR "The page's font is cut down by /usr/bin/python3 with fontTools: install "
+                      "the Debian packages python3-fonttools and python3-brotli")
+endif()
+execute_process(COMMAND ${FONT_PYTHON} -c "import fontTools.subset, brotli"
+                RESULT_VARIABLE font_tools_missing OUTPUT_QUIET ERROR_QUIET)
+if(font_tools_missing)
+  message(FATAL_ERROR "The page's font is cut down by ${FONT_PYTHON} with fontTools and "
+                      "brotli: install the Debian packages python3-fonttools and python3-brotli")
+endif()
+
+# The parts of the page's own script, in this order: each one concern, one scope together.
+set(page_parts
+  ${web_dir}/line-input.js ${web_dir}/program-run.js ${web_dir}/board.js ${web_dir}/layout.js
+  ${web_dir}/keys.js ${web_dir}/page.js
+)
+set(font_characters ${CMAKE_BINARY_DIR}/page-font-characters.txt)
+set(font_subset ${CMAKE_BINARY_DIR}/page-font.woff2)
+add_custom_command(
+  OUTPUT ${font_characters}
+  COMMAND ${NODE} ${web_dir}/font-characters.cjs ${font_characters}
+          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${web_dir}/font-early.js
+          ${page_parts}
+  DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
+          ${web_dir}/font-early.js ${page_parts}
+  COMMENT "The characters of the page's font"
+)
+add_custom_command(
+  OUTPUT ${font_subset}
+  COMMAND ${FONT_PYTHON} -m fontTools.subset ${font_file} --text-file=${font_characters}
+          --flavor=woff2 --output-file=${font_subset} --layout-features= --no-hinting
+          --desubroutinize --drop-tables+=meta --name-IDs=* --name-languages=* --notdef-outline
+  DEPENDS ${font_file} ${font_characters}
+  COMMENT "The page's font: BIZ UDGothic, cut down"
+  VERBATIM
+)
+
+# The notices of what the page carries, from the installed packages' license files.
+set(notices ${CMAKE_BINARY_DIR}/page-notices.html)
+set(notice_sources ${xterm_dir}/LICENSE /usr/share/doc/emscripten/copyright
+                   /usr/share/common-licenses/Apache-2.0 ${font_copyright})
+add_custom_command(
+  OUTPUT ${notices}
+  COMMAND ${NODE} ${web_dir}/build-notices.cjs ${notices} ${notice_sources}
+  DEPENDS ${web_dir}/build-notices.cjs ${notice_sources}
+  COMMENT "The page's third-party notices"
+)
+
 # The page: the template with everything inline.
 set(page_sources
-  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/page.js
-  ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css
+  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/font-early.js
+  ${page_parts}
+  ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
+set(page_part_options)
+foreach(part IN LISTS page_parts)
+  list(APPEND page_part_options --part ${part})
+endforeach()
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
   COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
+          --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
+          --early ${web_dir}/font-early.js
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
           --script ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
-          --script ${web_dir}/page.js --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
+          ${page_part_options} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
   DEPENDS ishioki ${page_sources}
   COMMENT "The page: build-web/ishioki.html"
 )

@@ -1,17 +1,23 @@
-// Writes the page, one self-contained file: the template with the styles, the scripts and
-// the WebAssembly put inline, and a Content-Security-Policy that allows exactly those
-// scripts (by their hashes) and nothing from the network at all.
-//   node build-page.cjs <template> <out.html> --style <css>... --script <js>... --wasm <wasm>
+// Writes the page, one self-contained file: the template with the styles, the font, the
+// scripts, the notices and the WebAssembly put inline, and a Content-Security-Policy that
+// allows exactly those scripts (by their hashes), the font as a data: URL, and nothing from
+// the network at all.
+//   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
+//        --notices <html fragment> --early <js> --style <css>... --script <js>...
+//        --part <js>... --wasm <wasm>
+// The --early script comes first in the body; the --script files go in as they are, each its
+// own script element, at the end; the --part files, in order, make one script of the page's
+// own, sharing one scope, after them.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 
 function parseArguments(args) {
-  const parsed = {template: args[0], out: args[1], style: [], script: [], wasm: null};
+  const parsed = {template: args[0], out: args[1], style: [], script: [], part: []};
   for (let i = 2; i < args.length; i += 2) {
     const name = args[i].replace(/^--/, '');
-    if (name === 'wasm') parsed.wasm = args[i + 1];
-    else parsed[name].push(args[i + 1]);
+    if (Array.isArray(parsed[name])) parsed[name].push(args[i + 1]);
+    else parsed[name] = args[i + 1];
   }
   return parsed;
 }
@@ -28,15 +34,22 @@ function hashOf(text) {
 }
 
 const options = parseArguments(process.argv.slice(2));
-const styles = options.style.map((path) => inlineText(path, '</style')).join('\n');
-const scripts = options.script.map((path) => inlineText(path, '</script'));
+const font = `data:font/woff2;base64,${fs.readFileSync(options.font).toString('base64')}`;
+const styles = options.style.map((path) => inlineText(path, '</style')).join('\n')
+  .replace('@FONT@', () => font);
+const ownScript = "'use strict';\n(function () {\n" +
+    options.part.map((path) => inlineText(path, '</script')).join('\n') + '})();\n';
+const early = inlineText(options.early, '</script');
+const scripts = [...options.script.map((path) => inlineText(path, '</script')), ownScript];
+const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
 
 // xterm.js puts a style element of its own into the page: styles must be allowed inline.
 const csp = [
   "default-src 'none'",
-  `script-src ${scripts.map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
+  `script-src ${[early, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
+  'font-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
@@ -44,6 +57,9 @@ const csp = [
 const page = fs.readFileSync(options.template, 'utf8')
   .replace('@CSP@', () => csp)
   .replace('@STYLES@', () => styles)
+  .replace('@EARLY@', () => `<script>${early}</script>`)
+  .replace('@VERSION@', () => options.version)
+  .replace('@NOTICES@', () => notices)
   .replace('@WASM@', () => wasm)
   .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
 fs.writeFileSync(options.out, page);

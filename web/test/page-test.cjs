@@ -1,13 +1,27 @@
 // The page played in a real headless Chromium (Debian's /usr/bin/chromium, driven by
-// puppeteer-core), loaded from file:// like a player who opens the file:
-//   a whole game typed key by key, with a refused move and Backspace over a double-width
+// puppeteer-core), loaded from file:// like a player who opens the file, with no system font
+// but a Latin one (FONTCONFIG_FILE names a configuration with DejaVu's folder alone): only
+// the page's own font draws Japanese.
+// On a desktop-sized window, by keyboard:
+//   the footer's version and the notices of what the page carries; a whole game typed key
+//   by key, with a refused move and Backspace over a double-width
 //   character; the last board's bars, junctions and squares in line, read from the
-//   terminal's buffer; "y" and the end notice; typing after the end changes nothing; a new
-//   start with Enter; Ctrl-D at a move prompt and the report; a new start with the button,
-//   and none while the program runs; pasted lines fed one by one, a megabyte on one line
-//   and thousands of lines, none lost; Ctrl-C. Throughout, no request leaves the page and
-//   nothing is logged as an error.
-//     node page-test.cjs <page.html> [screenshot.png]
+//   terminal's buffer; a selection copied with Ctrl-C while the game goes on, and pasted
+//   with Ctrl-V; a square chosen with the arrow keys and Enter on the board's grid, whose
+//   40 squares and their states the accessibility tree shows, a refusal read out through the
+//   live region; axe-core finds nothing serious; "y" and the end notice in words, the cursor
+//   no longer blinking; typing after the end changes nothing; Tab reaches the
+//   restart button; a new start with Enter; Ctrl-D at a move prompt and the report; a new
+//   start with the button, and none while the program runs; pasted lines fed one by one, a
+//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload asks first
+//   while the game runs, and not once the program has ended.
+// On phones and a desktop window (a table of sizes), by taps only: the whole board in view
+//   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels;
+//   the numeric keyboard at a move prompt, the text one at the finish prompt; a game with a
+//   tap on a blocked square (refused), the finish buttons for another game and
+//   for the end; taps while no move prompt waits are ignored.
+// Throughout, no request leaves the page and nothing is logged as an error.
+//     node page-test.cjs <page.html> [screenshot folder]
 'use strict';
 const assert = require('assert/strict');
 const fs = require('fs');
@@ -16,7 +30,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const pagePath = path.resolve(process.argv[2]);
-const screenshotPath = process.argv[3];
+const screenshotFolder = process.argv[3];
 const kPrompt = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
 const kRefusal = 'そこには置けません';
@@ -196,107 +210,331 @@ const kSampleGame = [
   '. . . . x . x W',
 ].map((row) => row.split(' '));
 
+// ---- The board's grid --------------------------------------------------------------------
+
+// The squares as the accessibility tree has them: the names of the grid's cells.
+async function gridCellNames(page) {
+  const tree = await page.accessibility.snapshot({interestingOnly: false});
+  const names = [];
+  const walk = (node, inGrid) => {
+    const grid = inGrid || node.role === 'grid';
+    if (grid && node.role === 'gridcell') names.push(node.name);
+    for (const child of node.children || []) walk(child, grid);
+  };
+  walk(tree, false);
+  return names;
+}
+
+async function waitForPromptKind(page, kind, what) {
+  await page.waitForFunction((wanted) => document.body.dataset.prompt === wanted,
+                             {timeout: 30000}, kind)
+    .catch(() => assert.fail(`${what}: the page never saw the ${kind} prompt`));
+}
+
+// The whole latest board in view, with no sideways scrolling, every square big enough.
+async function checkBoardInView(page, what) {
+  const view = await page.evaluate(() => ({
+    scrollWidth: document.documentElement.scrollWidth,
+    width: document.documentElement.clientWidth,
+    height: window.visualViewport.height,
+    squares: [...document.querySelectorAll('.square')].map((square) => {
+      const box = square.getBoundingClientRect();
+      return {number: square.dataset.number, left: box.left, right: box.right, top: box.top,
+              bottom: box.bottom, width: box.width, height: box.height};
+    }),
+  }));
+  assert.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways ` +
+            `(${view.scrollWidth} > ${view.width})`);
+  assert.equal(view.squares.length, 40, what);
+  for (const square of view.squares) {
+    const where = `${what}, square ${square.number}: ${JSON.stringify(square)}`;
+    assert.ok(square.left >= 0 && square.right <= view.width, `${where} is cut at the side`);
+    assert.ok(square.top >= 0 && square.bottom <= view.height, `${where} is out of view`);
+    assert.ok(square.width >= 24 && square.height >= 24, `${where} is under 24 x 24`);
+  }
+}
+
+async function tapSquare(page, number) {
+  await waitForPromptKind(page, 'move', `before a tap on ${number}`);
+  await page.tap(`.square[data-number="${number}"]`);
+}
+
 // ---- The test ------------------------------------------------------------------------------
+
+const kLatinFonts = '/usr/share/fonts/truetype/dejavu';  // fonts-dejavu-core
+
+const kViewports = [
+  {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true},
+  {name: 'phone-375', width: 375, height: 667, isMobile: true, hasTouch: true},
+  {name: 'short', width: 600, height: 400, hasTouch: true},
+  {name: 'desktop', width: 1280, height: 800, hasTouch: true},
+];
+
+async function openPage(browser, viewport, problems) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const url = `file://${pagePath}`;
+  page.on('request', (request) => {
+    // The font is inside the page, as a data: URL.
+    if (request.url() !== url && !request.url().startsWith('data:')) {
+      problems.push(`request: ${request.url()}`);
+    }
+  });
+  page.on('console', (message) => {
+    if (['error', 'warn', 'assert'].includes(message.type())) {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
+                                                   'utf8'));
+  await page.goto(url, {waitUntil: 'load'});
+  return page;
+}
+
+// A game by taps only, and another after the finish button, on a screen of the given size.
+async function playByTaps(browser, viewport, problems) {
+  const page = await openPage(browser, viewport, problems);
+  const what = viewport.name;
+  await waitForPromptKind(page, 'move', `${what}: the first prompt`);
+  assert.ok(await page.evaluate(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石')),
+            `${what}: the page's font is not loaded`);
+  await checkBoardInView(page, `${what}, the first board`);
+  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
+               'numeric', `${what}: the keyboard at a move prompt`);
+  for (const number of ['23', '24', '45', '11', '58']) await tapSquare(page, number);
+  await waitForPromptKind(page, 'finish', `${what}: after the taps`);
+  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
+               'text', `${what}: the keyboard at the finish prompt`);
+  const lines = await screenLines(page);
+  for (const number of ['23', '24', '45', '11', '58']) {
+    assert.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
+  }
+  assert.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
+  checkBoard(await lastBoard(page), kSampleGame);
+  await checkBoardInView(page, `${what}, the last board`);
+  if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
+
+  // Turned a quarter: the board fits again.
+  await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await checkBoardInView(page, `${what} turned`);
+  await page.setViewport(viewport);
+
+  // No move prompt waits: a tap on a square enters nothing.
+  await page.tap('.square[data-number="33"]');
+  await page.tap('#answer-no');
+  await waitForPromptKind(page, 'move', `${what}: after もう一局`);
+  assert.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
+                   [kFinish + 'n'], `${what}: the answers`);
+  for (const number of ['11', '13', '15', '17']) await tapSquare(page, number);
+  await waitForPromptKind(page, 'finish', `${what}: the second game`);
+  await page.tap('#answer-yes');
+  assert.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
+  await page.close();
+}
+
+// A whole game, key by key, on a desktop window: the web's keys, the grid by keyboard, the
+// accessibility tree and axe-core; then the line input's ends and limits.
+async function playByKeys(browser, problems) {
+  const page = await openPage(browser, {width: 960, height: 760}, problems);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  const version = fs.readFileSync(path.join(__dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
+    .match(/project\(ishioki VERSION ([0-9.]+)/)[1];
+  const footer = await page.$eval('footer', (e) => e.textContent);
+  assert.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
+  const notices = await page.$eval('#notices', (e) => e.textContent);
+  for (const name of ['xterm.js', 'Emscripten', 'BIZ UDGothic', 'SIL OPEN FONT LICENSE',
+                      'Apache License', 'LLVM Exceptions', 'musl']) {
+    assert.ok(notices.includes(name), `the notices lack ${name}`);
+  }
+
+  // A double-width character typed and erased, a refused move.
+  await waitForScreen(page, kPrompt.trim(), 'the first prompt');
+  await page.keyboard.sendCharacter('４');
+  await page.keyboard.type('9');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  await typeLine(page, '23');
+  await waitForScreen(page, ' 2手目：○ の番です', 'after 23');
+  // Leaving mid-game asks first; the player stays.
+  const asked = [];
+  page.on('dialog', async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await page.evaluate(() => setTimeout(() => location.reload(), 0));
+  for (let i = 0; i < 50 && asked.length === 0; i++) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.deepEqual(asked, ['beforeunload'], 'a reload mid-game');
+  await typeLine(page, '24');
+  await waitForScreen(page, kRefusal, 'after 24');
+
+  // The accessibility tree holds the board, in step with it; the refusal is read out.
+  await waitForPromptKind(page, 'move', 'after 24');
+  await page.waitForFunction((refusal) =>
+    document.getElementById('announce').textContent.startsWith(refusal), {timeout: 5000},
+  kRefusal).catch(() => assert.fail('the refusal was not read out'));
+  const names = await gridCellNames(page);
+  assert.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
+  assert.ok(names.includes('2行3列 ●') && names.includes('1行3列 置けない') &&
+            names.includes('4行5列 空き'), `the grid after 23: ${names}`);
+  await typeLine(page, '45');
+  await waitForScreen(page, ' 3手目：● の番です', 'after 45');
+  await waitForPromptKind(page, 'move', 'after 45');
+  assert.ok((await gridCellNames(page)).includes('4行5列 ○'), 'the grid after 45');
+
+  // A selection copied with Ctrl-C (the "11" of the prompt), the game goes on; Ctrl-V pastes.
+  await page.evaluate(() => {
+    window.copied = [];
+    document.addEventListener('copy', (event) => {
+      window.copied.push(event.clipboardData.getData('text/plain'));
+    });
+    const buffer = window.probe.terminal.buffer.active;
+    let y = buffer.length - 1;
+    while (!buffer.getLine(y).translateToString(true).includes('[11')) --y;
+    const line = buffer.getLine(y);
+    let x = 0;
+    while (line.getCell(x).getChars() !== '[') ++x;
+    window.probe.terminal.select(x + 1, y, 2);
+  });
+  const selected = await page.evaluate(() => window.probe.terminal.getSelection());
+  assert.equal(selected, '11', 'the selection of the test');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  assert.deepEqual(await page.evaluate(() => window.copied), ['11'], 'Ctrl-C copied nothing');
+  assert.equal(await notice(page), null, 'Ctrl-C with a selection ended the program');
+  await page.evaluate(() => window.probe.terminal.clearSelection());
+  await page.keyboard.down('Control');
+  await page.keyboard.press('v');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 4手目：○ の番です', 'after 11 pasted');
+  assert.ok((await screenLines(page)).includes(kPrompt + '11'), 'Ctrl-V pasted nothing');
+
+  // 58 chosen on the grid: Tab from the terminal to the board, arrow keys, Enter.
+  await waitForPromptKind(page, 'move', 'after 11');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+               '1行1列 ●', 'Tab from the terminal');
+  for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
+  for (let i = 0; i < 7; i++) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, kFinish.trim(), 'after 58');
+  const lines = await screenLines(page);
+  assert.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
+  assert.ok(lines.includes(kPrompt + '24') && lines.includes(kRefusal));
+  assert.ok(lines.includes(kPrompt + '58'), `the grid's Enter:\n${lines.join('\n')}`);
+  checkBoard(await lastBoard(page), kSampleGame);
+
+  // axe-core on the page with the board and the finish buttons.
+  await waitForPromptKind(page, 'finish', 'after 58');
+  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
+  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
+  assert.deepEqual(serious, [], 'axe-core');
+
+  // A click beside the terminal gives it the focus back; "y" ends the program.
+  await page.mouse.click(2, 2);
+  await typeLine(page, 'y');
+  assert.match(await waitForNotice(page, 'after y'), /ゲームを終えました.*終了コード 0/);
+  assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
+               'the cursor blinks after the end');
+  const before = await screenLines(page);
+  await page.keyboard.type('12');
+  await page.keyboard.sendCharacter('x');
+  assert.deepEqual(await screenLines(page), before, 'typing after the end changed the screen');
+
+  // Tab reaches the restart button (and types nothing); a click outside brings the focus back.
+  let presses = 0;
+  while (presses < 6 && await page.evaluate(() => document.activeElement.id) !== 'restart') {
+    await page.keyboard.press('Tab');
+    presses++;
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'restart', 'Tab');
+  assert.deepEqual(await screenLines(page), before, 'Tab was typed');
+  await page.mouse.click(2, 2);
+  assert.ok(await page.evaluate(() => document.activeElement.classList.contains(
+    'xterm-helper-textarea')), 'a click beside the terminal left it without the focus');
+
+  // A new start with Enter; Ctrl-D at a move prompt ends the input: the report.
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, kPrompt.trim(), 'after a new start with Enter');
+  assert.equal(await notice(page), null);
+  assert.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
+  await typeLine(page, '23');
+  await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
+  const running = await screenLines(page);
+  assert.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
+            `run:\n${running.join('\n')}`);
+  await page.evaluate(() => document.getElementById('restart').click());
+  assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Control');
+  assert.match(await waitForNotice(page, 'after Ctrl-D'), /エラーで終了しました.*終了コード 1/);
+  await page.waitForFunction(() => /EInOutError[^]*エラーで終了しました/.test(
+    document.getElementById('announce').textContent), {timeout: 5000})
+    .catch(() => assert.fail('the error report was not read out'));
+  // The report starts a line of its own, not on the prompt's line where the input ended.
+  const report = (await screenLines(page)).join('\n');
+  assert.match(report, /\?\nEInOutErrorがモジュール ishioki の [0-9A-F]{8} で発生しました。\n/);
+  assert.match(report, /\nファイルの末尾以降を読み込みました\.$/m);
+
+  // A new start with the button: a game and an answer other than "y" pasted at once; a
+  // megabyte on one line answers the next finish prompt; then thousands of refused moves,
+  // every one of them answered; Ctrl-C ends it.
+  await page.click('#restart');
+  await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
+  await forgetWritten(page);
+  await paste(page, '23\n45\n11\n58\nn\n');
+  await waitForWrittenCount(page, '└─', 5, 'the pasted game and the next board');
+  assert.equal(await writtenCount(page, kFinish), 1);
+  await paste(page, '23\n45\n11\n58\n' + 'n'.repeat(1 << 20) + '\n');
+  await waitForWrittenCount(page, '└─', 10, 'the game before the megabyte answer, and the next');
+  assert.equal(await writtenCount(page, kFinish), 2);
+  const refusals = 3000;
+  const prompts = await writtenCount(page, kPrompt);
+  await paste(page, '19\n'.repeat(refusals));
+  await page.evaluate(() => document.querySelector('.square[data-number="33"]').click());
+  await waitForWrittenCount(page, kRefusal, refusals, 'a paste of refused moves');
+  await waitForWrittenCount(page, kPrompt, refusals + 1, 'the prompt after the last refusal');
+  assert.equal(await writtenCount(page, kRefusal), refusals);
+  assert.equal(await writtenCount(page, kPrompt), prompts + refusals,
+               'a tap during a paste was taken');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
+  assert.ok(await screenHas(page, '^C'));
+  // Once the program has ended, leaving asks nothing.
+  await page.reload({waitUntil: 'load'});
+  assert.deepEqual(asked, ['beforeunload'], 'a reload after the end asked');
+  await page.close();
+}
 
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-chromium-'));
+  // No Japanese font on the system, as on a phone that has none: only a Latin one (with no
+  // font at all, this Chromium fails now and then to load the page's font, a data: URL).
+  const fontConfig = path.join(profile, 'latin-fonts.conf');
+  fs.writeFileSync(fontConfig, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
+                   `<fontconfig><dir>${kLatinFonts}</dir>` +
+                   `<cachedir>${path.join(profile, 'fontconfig')}</cachedir></fontconfig>\n`);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: [...chromiumFlags, `--user-data-dir=${profile}`],
+    env: {...process.env, FONTCONFIG_FILE: fontConfig},
   });
   const problems = [];
   try {
-    const page = await browser.newPage();
-    await page.setViewport({width: 760, height: 720});
-    const url = `file://${pagePath}`;
-    page.on('request', (request) => {
-      if (request.url() !== url) problems.push(`request: ${request.url()}`);
-    });
-    page.on('console', (message) => {
-      if (['error', 'warn', 'assert'].includes(message.type())) {
-        problems.push(`console ${message.type()}: ${message.text()}`);
-      }
-    });
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
-                                                     'utf8'));
-    await page.goto(url, {waitUntil: 'load'});
-    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
-
-    // A whole game, key by key: a double-width character typed and erased, a refused move.
-    await waitForScreen(page, kPrompt.trim(), 'the first prompt');
-    await page.keyboard.sendCharacter('４');
-    await page.keyboard.type('9');
-    await page.keyboard.press('Backspace');
-    await page.keyboard.press('Backspace');
-    await typeLine(page, '23');
-    await waitForScreen(page, ' 2手目：○ の番です', 'after 23');
-    await typeLine(page, '24');
-    await waitForScreen(page, kRefusal, 'after 24');
-    await typeLine(page, '45');
-    await waitForScreen(page, ' 3手目：● の番です', 'after 45');
-    await typeLine(page, '11');
-    await waitForScreen(page, ' 4手目：○ の番です', 'after 11');
-    await typeLine(page, '58');
-    await waitForScreen(page, kFinish.trim(), 'after 58');
-    const lines = await screenLines(page);
-    assert.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
-    assert.ok(lines.includes(kPrompt + '24') && lines.includes(kRefusal));
-    checkBoard(await lastBoard(page), kSampleGame);
-    if (screenshotPath) await (await page.$('main')).screenshot({path: screenshotPath});
-
-    // "y" ends the program; what is typed after the end goes nowhere.
-    await typeLine(page, 'y');
-    assert.match(await waitForNotice(page, 'after y'), /終了コード 0/);
-    const before = await screenLines(page);
-    await page.keyboard.type('12');
-    await page.keyboard.sendCharacter('x');
-    assert.deepEqual(await screenLines(page), before, 'typing after the end changed the screen');
-
-    // A new start with Enter; Ctrl-D at a move prompt ends the input: the report.
-    await page.keyboard.press('Enter');
-    await waitForScreen(page, kPrompt.trim(), 'after a new start with Enter');
-    assert.equal(await notice(page), null);
-    assert.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
-    await typeLine(page, '23');
-    await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
-    const running = await screenLines(page);
-    assert.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
-              `run:\n${running.join('\n')}`);
-    await page.evaluate(() => document.getElementById('restart').click());
-    assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
-    await page.keyboard.down('Control');
-    await page.keyboard.press('d');
-    await page.keyboard.up('Control');
-    assert.match(await waitForNotice(page, 'after Ctrl-D'), /終了コード 1/);
-    // The report starts a line of its own, not on the prompt's line where the input ended.
-    const report = (await screenLines(page)).join('\n');
-    assert.match(report, /\?\nEInOutErrorがモジュール ishioki の [0-9A-F]{8} で発生しました。\n/);
-    assert.match(report, /\nファイルの末尾以降を読み込みました\.$/m);
-
-    // A new start with the button: a game and an answer other than "y" pasted at once; a
-    // megabyte on one line answers the next finish prompt; then thousands of refused moves,
-    // every one of them answered; Ctrl-C ends it.
-    await page.click('#restart');
-    await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
-    await forgetWritten(page);
-    await paste(page, '23\n45\n11\n58\nn\n');
-    await waitForWrittenCount(page, '└─', 5, 'the pasted game and the next board');
-    assert.equal(await writtenCount(page, kFinish), 1);
-    await paste(page, '23\n45\n11\n58\n' + 'n'.repeat(1 << 20) + '\n');
-    await waitForWrittenCount(page, '└─', 10, 'the game before the megabyte answer, and the next');
-    assert.equal(await writtenCount(page, kFinish), 2);
-    const refusals = 3000;
-    await paste(page, '19\n'.repeat(refusals));
-    await waitForWrittenCount(page, kRefusal, refusals, 'a paste of refused moves');
-    await waitForWrittenCount(page, kPrompt, refusals + 1, 'the prompt after the last refusal');
-    assert.equal(await writtenCount(page, kRefusal), refusals);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('c');
-    await page.keyboard.up('Control');
-    assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
-    assert.ok(await screenHas(page, '^C'));
+    for (const viewport of kViewports) await playByTaps(browser, viewport, problems);
+    await playByKeys(browser, problems);
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
