@@ -144,8 +144,10 @@ export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 wineboot -i 2> /dev/null
-[ "$(/usr/lib/wine/wine64 "$unpacked/ishioki.exe" --version | tr -d '\r')" = "ishioki $version" ] ||
-  fail "ishioki.exe --version is not \"ishioki $version\""
+said=$(/usr/lib/wine/wine64 "$unpacked/ishioki.exe" --version 2> "$work/version.err" | tr -d '\r') ||
+  true
+[ "$said" = "ishioki $version" ] ||
+  fail "ishioki.exe --version said \"$said\", not \"ishioki $version\"; its standard error: $(cat "$work/version.err")"
 # The same game through pipes.
 cat tests/install/one_game.txt | /usr/lib/wine/wine64 "$unpacked/ishioki.exe" | cat > "$work/zip_game.out"
 cmp "$work/zip_game.out" "$work/one_game.expected" || fail "ishioki.exe's output differs"
