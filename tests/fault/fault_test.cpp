@@ -107,16 +107,14 @@ std::string InProcessOutput(const std::string& input) {
   return streams.output();
 }
 
-// Runs the program with standard output wired to `out` (a descriptor or kClosed) and
-// standard input from a file holding `input`; gives the result and standard error.
-FileRun RunWithOutput(int out, const std::string& input) {
-  TempFile in(input);
+// Runs `command` with standard input from `in_fd` and standard output wired to `out` (a
+// descriptor or kClosed), closing both here; gives the result and standard error.
+FileRun RunWired(const std::vector<std::string>& command, int in_fd, int out) {
   TempFile err;
-  int in_fd = OpenForChild(in.path(), O_RDONLY);
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
   FileRun run;
   {
-    Child child(e2e::ProgramCommand(), in_fd, out, err_fd, seconds(60));
+    Child child(command, in_fd, out, err_fd, seconds(60));
     close(in_fd);
     close(err_fd);
     if (out != kClosed) close(out);
@@ -124,6 +122,13 @@ FileRun RunWithOutput(int out, const std::string& input) {
   }
   run.err = err.Contents();
   return run;
+}
+
+// Runs the program with standard output wired to `out` (a descriptor or kClosed) and
+// standard input from a file holding `input`.
+FileRun RunWithOutput(int out, const std::string& input) {
+  TempFile in(input);
+  return RunWired(e2e::ProgramCommand(), OpenForChild(in.path(), O_RDONLY), out);
 }
 
 // Runs the program with standard input wired to `in` and standard output and error to files.
@@ -260,19 +265,7 @@ TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
 FileRun RunRequest(const std::string& request, int out) {
   std::vector<std::string> command = e2e::ProgramCommand();
   command.push_back(request);
-  TempFile err;
-  int in_fd = OpenForChild("/dev/null", O_RDONLY);
-  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
-  FileRun run;
-  {
-    Child child(command, in_fd, out, err_fd, seconds(60));
-    close(in_fd);
-    close(err_fd);
-    if (out != kClosed) close(out);
-    run.result = child.Wait();
-  }
-  run.err = err.Contents();
-  return run;
+  return RunWired(command, OpenForChild("/dev/null", O_RDONLY), out);
 }
 
 // The request's run ends with 1 and the C library's words for the failed write.
