@@ -23,9 +23,13 @@ cmake_path(GET CMAKE_COMMAND PARENT_PATH cmake_bin)
 set(cpack "${cmake_bin}/cpack")
 
 # Each step under umask 022, whatever the caller's: what it creates is not group-writable.
-function(run)
+# run_in runs a command in a folder of its own, run in the source folder.
+function(run_in dir)
   execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" umask-022 ${ARGN}
-                  WORKING_DIRECTORY "${SOURCE_DIR}" COMMAND_ERROR_IS_FATAL ANY)
+                  WORKING_DIRECTORY "${dir}" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+function(run)
+  run_in("${SOURCE_DIR}" ${ARGN})
 endfunction()
 
 # The time of every file in the artifacts, in seconds since 1970: the caller's
@@ -135,9 +139,7 @@ run("${cpack}" --config "${windows_build}/CPackConfig.cmake" -B "${windows_build
 file(ARCHIVE_EXTRACT INPUT "${windows_build}/packages/${windows_zip}" DESTINATION "${zip_tree}")
 normalise_tree("${zip_tree}" "\\.exe$")
 file(GLOB_RECURSE zip_files RELATIVE "${zip_tree}" "${zip_tree}/*")
-execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" umask-022
-                        zip -X -D -9 -q "${DIST_DIR}/${windows_zip}" ${zip_files}
-                WORKING_DIRECTORY "${zip_tree}" COMMAND_ERROR_IS_FATAL ANY)
+run_in("${zip_tree}" zip -X -D -9 -q "${DIST_DIR}/${windows_zip}" ${zip_files})
 list(APPEND shipped "${windows_zip}")
 
 # The web page, from the web preset (configured here when it is not yet), shipped with a
