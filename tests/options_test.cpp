@@ -41,6 +41,12 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
       {{"--version", "x"}, Request::kUsageError, "x"},
       {{"x", "--version"}, Request::kUsageError, "x"},
       {{"x", "y", "z"}, Request::kUsageError, "x"},
+      {{"--ambiguous-width=2", "--help"}, Request::kHelp, ""},
+      {{"--ambiguous-width=", "--help"}, Request::kUsageError, "--ambiguous-width="},
+      {{"--ambiguous-widths=2"}, Request::kUsageError, "--ambiguous-widths=2"},
+      {{"--ambiguous-width=1", "--ambiguous-width=2"}, Request::kUsageError,
+       "--ambiguous-width=2"},
+      {{"--ambiguous-width", "--help"}, Request::kUsageError, "--help"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -52,6 +58,28 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
       EXPECT_EQ(line.argument, c.named);
     }
   }
+}
+
+TEST(CommandLineTest, AmbiguousWidthIsTakenInEitherSpellingBeforeOrAfterAnOption) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Request request;
+    AmbiguousWidth width;
+  };
+  const Case cases[] = {
+      {{"--ambiguous-width=2"}, Request::kPlay, AmbiguousWidth::kWide},
+      {{"--ambiguous-width", "1"}, Request::kPlay, AmbiguousWidth::kNarrow},
+      {{"--ambiguous-width=auto"}, Request::kPlay, AmbiguousWidth::kAsk},
+      {{"--version", "--ambiguous-width", "2"}, Request::kVersion, AmbiguousWidth::kWide},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    ASSERT_TRUE(line.ambiguous_width.has_value());
+    EXPECT_EQ(*line.ambiguous_width, c.width);
+  }
+  EXPECT_FALSE(Parse({}).ambiguous_width.has_value());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "console/system.h"
 #include "console/utf8_terminal.h"
+#include "terminal/width_question.h"
 
 namespace {
 
@@ -88,12 +89,15 @@ class PosixStreams final : public SystemStreams {
     // A terminal that does not decode Shift_JIS gets the text converted; everything else,
     // a Shift_JIS terminal included, gets the exact bytes.
     if (*is_char_device) output_terminal_ = Utf8Terminal::For(STDOUT_FILENO);
+    if (output_terminal_ != nullptr && AmbiguousCharactersAreWide()) {
+      output_terminal_->DrawAmbiguousWide();
+    }
     return {};
   }
 
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
     for (;;) {
-      ssize_t got = read(STDIN_FILENO, buffer, capacity);
+      ssize_t got = question_.Read(STDIN_FILENO, buffer, capacity);
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
         if (input_echoed_) cursor_.Shown(buffer, *count);
@@ -139,7 +143,17 @@ class PosixStreams final : public SystemStreams {
   }
 
  private:
+  // As the player said, or else as the terminal answers when it can be asked.
+  bool AmbiguousCharactersAreWide() {
+    AmbiguousWidth width = ChosenAmbiguousWidth();
+    if (width == AmbiguousWidth::kAsk && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
+      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO);
+    }
+    return width == AmbiguousWidth::kWide;
+  }
+
   std::unique_ptr<Utf8Terminal> output_terminal_;
+  WidthQuestion question_;
   bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
   TerminalCursor cursor_;
 };

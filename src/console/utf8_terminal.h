@@ -49,6 +49,10 @@ class Utf8Terminal {
   // The text has ended: a lead byte still waiting is written as U+FFFD.
   std::size_t Finish(char* out);
 
+  // The terminal draws the characters of ambiguous width two columns wide, as a Shift_JIS
+  // console does, whatever wcwidth says: they need no filler then.
+  void DrawAmbiguousWide() { ambiguous_wide_ = true; }
+
  private:
   Utf8Terminal(iconv_t to_wide, locale_t widths) : to_wide_(to_wide), widths_(widths) {}
   static std::unique_ptr<Utf8Terminal> WithWidthsOf(locale_t widths);
@@ -58,6 +62,7 @@ class Utf8Terminal {
   iconv_t to_wide_;  // CP932 to wchar_t, which is the character's Unicode code point here
   locale_t widths_;  // a UTF-8 locale: the widths, and the encoding written
   ShiftJisSplitter splitter_;
+  bool ambiguous_wide_ = false;
 };
 
 // A file name as the file system has it, in Shift_JIS like the rest of the report: decoded

@@ -16,17 +16,24 @@ bool IsHelp(std::string_view argument) {
 
 std::string HelpText() {
   std::string text =
-      "Usage: ishioki [--help | --version]\n"
+      "Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"
       "\n"
       "A game for two players at one keyboard: they take turns placing stones on a board\n"
       "of 5 rows by 8 columns. Without options the game starts; moves and answers are\n"
       "read from standard input and the board is written to standard output, in Japanese.\n"
       "\n"
       "Options:\n"
-      "  -h, --help  show this help and exit\n";
+      "  --ambiguous-width=WIDTH  how many columns the terminal draws a character of\n"
+      "                           ambiguous width in (the board's frame and stones):\n"
+      "                           1, 2, or auto to ask a UTF-8 terminal (the default);\n"
+      "                           ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run\n"
+      "  -h, --help               show this help and exit\n";
   std::string_view platform = PlatformHelpSpelling();
-  if (!platform.empty()) text += "  " + std::string(platform) + "          the same as --help\n";
-  text += "  --version   show the version and exit\n\n";
+  if (!platform.empty()) {
+    text += "  " + std::string(platform) + std::string(25 - platform.size(), ' ') +
+            "the same as --help\n";
+  }
+  text += "  --version                show the version and exit\n\n";
   text += PlatformHelpDocuments();
   return text;
 }
@@ -43,12 +50,37 @@ bool WriteWhole(const std::string& text, std::FILE* stream) {
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
-  if (argc < 2) return {};
-  std::string_view first = argv[1];
-  CommandLine result{Request::kUsageError, first};
-  if (IsHelp(first)) result = {Request::kHelp, {}};
-  if (first == "--version") result = {Request::kVersion, {}};
-  if (result.request != Request::kUsageError && argc > 2) result = {Request::kUsageError, argv[2]};
+  constexpr std::string_view kWidthOption = "--ambiguous-width";
+  CommandLine result;
+  auto refuse = [&](std::string_view argument) {
+    result.request = Request::kUsageError;
+    result.argument = argument;
+    return result;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.rfind(kWidthOption, 0) == 0) {
+      std::string_view value = argument.substr(kWidthOption.size());
+      if (value.empty() && i + 1 < argc) {
+        value = argument = argv[++i];
+      } else if (value.empty() || value[0] != '=') {
+        return refuse(argument);
+      } else {
+        value.remove_prefix(1);
+      }
+      AmbiguousWidth width = AmbiguousWidth::kAsk;
+      if (result.ambiguous_width || !ParseAmbiguousWidth(value, &width)) return refuse(argument);
+      result.ambiguous_width = width;
+    } else if (result.request != Request::kPlay) {
+      return refuse(argument);
+    } else if (IsHelp(argument)) {
+      result.request = Request::kHelp;
+    } else if (argument == "--version") {
+      result.request = Request::kVersion;
+    } else {
+      return refuse(argument);
+    }
+  }
   return result;
 }
 

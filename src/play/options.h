@@ -3,17 +3,23 @@
 // other argument is a usage error, and then no game starts.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "terminal/ambiguous_width.h"
 
 enum class Request { kPlay, kHelp, kVersion, kUsageError };
 
 struct CommandLine {
   Request request = Request::kPlay;
   std::string_view argument;  // the argument not understood, for a usage error
+  // --ambiguous-width=WIDTH (or --ambiguous-width WIDTH), when given.
+  std::optional<AmbiguousWidth> ambiguous_width;
 };
 
-// Reads the arguments after the program's name (argv[0]). One option at most: a second
-// argument is not understood, whatever it is.
+// Reads the arguments after the program's name (argv[0]). --ambiguous-width may stand
+// anywhere, once; besides it one option at most: a second argument is not understood,
+// whatever it is, and neither is a width other than 1, 2 or auto.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The platform's own spelling of a request for help besides --help and -h ("/?" on

@@ -39,11 +39,12 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
     e2e::ProgramRun run = RunWith(arguments);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.error_output, "");
-    EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--help | --version]\n"), 0), 0u)
+    EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"), 0), 0u)
         << run.output;
     // Windows has no manual pages: its zip holds README.txt.
     const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
-    for (const char* named : {"--help", "-h", "--version", documents}) {
+    for (const char* named :
+         {"--help", "-h", "--version", "--ambiguous-width", "ISHIOKI_AMBIGUOUS_WIDTH", documents}) {
       EXPECT_NE(run.output.find(named), std::string::npos) << "does not name " << named;
     }
     if (e2e::ProgramIsWindows()) {
@@ -77,6 +78,9 @@ TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
       {{"--help", "foo"}, "foo"},
       {{"--version", "--help"}, "--help"},
       {{"foo", "--help"}, "foo"},
+      {{"--ambiguous-width=3"}, "--ambiguous-width=3"},
+      {{"--ambiguous-width"}, "--ambiguous-width"},
+      {{"--ambiguous-width", "wide"}, "wide"},
   };
   if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "/?"});
   for (const Case& c : cases) {

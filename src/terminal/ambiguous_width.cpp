@@ -1,0 +1,37 @@
+#include "terminal/ambiguous_width.h"
+
+#include <cstdlib>
+
+namespace {
+
+AmbiguousWidth chosen = AmbiguousWidth::kAsk;
+
+}  // namespace
+
+bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width) {
+  if (text == "1") {
+    *width = AmbiguousWidth::kNarrow;
+  } else if (text == "2") {
+    *width = AmbiguousWidth::kWide;
+  } else if (text == "auto") {
+    *width = AmbiguousWidth::kAsk;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+AmbiguousWidth AmbiguousWidthOfEnvironment() {
+  const char* value = std::getenv("ISHIOKI_AMBIGUOUS_WIDTH");
+  AmbiguousWidth width = AmbiguousWidth::kAsk;
+  if (value != nullptr && ParseAmbiguousWidth(value, &width)) return width;
+  return AmbiguousWidth::kAsk;
+}
+
+void ChooseAmbiguousWidth(AmbiguousWidth width) {
+  chosen = width;
+}
+
+AmbiguousWidth ChosenAmbiguousWidth() {
+  return chosen;
+}

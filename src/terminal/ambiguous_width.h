@@ -1,0 +1,24 @@
+// How wide a terminal draws the East Asian characters of ambiguous width: the box drawing of
+// the board's frame, ● ○ and the like. Many Japanese users have their terminal draw them two
+// columns wide, as a Shift_JIS console does; then the text needs no fillers to line up.
+#pragma once
+
+#include <string_view>
+
+enum class AmbiguousWidth {
+  kAsk,     // not said: the terminal is asked, where it can be
+  kNarrow,  // one column
+  kWide,    // two columns
+};
+
+// The spelling of --ambiguous-width and of ISHIOKI_AMBIGUOUS_WIDTH: "1", "2" or "auto".
+// False for anything else.
+bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width);
+
+// What the player set in ISHIOKI_AMBIGUOUS_WIDTH; kAsk when it is not set, or not understood.
+AmbiguousWidth AmbiguousWidthOfEnvironment();
+
+// The player's choice for this run, made once by the entry point and read by the platform's
+// streams when they open standard output.
+void ChooseAmbiguousWidth(AmbiguousWidth width);
+AmbiguousWidth ChosenAmbiguousWidth();

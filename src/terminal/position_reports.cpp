@@ -1,0 +1,102 @@
+#include "terminal/position_reports.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint8_t kEscape = 0x1B;
+
+bool IsDigit(std::uint8_t byte) {
+  return byte >= '0' && byte <= '9';
+}
+
+}  // namespace
+
+std::size_t PositionReports::Take(const std::uint8_t* data, std::size_t size, std::uint8_t* out) {
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (awaited_ == 0 && phase_ == Phase::kTyped) {
+      out[written++] = data[i];
+      continue;
+    }
+    written += Step(data[i], out + written);
+  }
+  return written;
+}
+
+std::size_t PositionReports::Release(std::uint8_t* out) {
+  return Break(out);
+}
+
+std::size_t PositionReports::Break(std::uint8_t* out) {
+  std::size_t size = held_size_;
+  std::memcpy(out, held_, size);
+  held_size_ = 0;
+  phase_ = Phase::kTyped;
+  return size;
+}
+
+std::size_t PositionReports::Step(std::uint8_t next, std::uint8_t* out) {
+  // A digit adds to the number under way, unless it already has all the digits it may have.
+  auto add_digit = [&](int* number) {
+    if (!IsDigit(next) || digits_ == kMaxDigits) return false;
+    *number = *number * 10 + (next - '0');
+    ++digits_;
+    return true;
+  };
+  bool goes_on = false;
+  switch (phase_) {
+    case Phase::kTyped:
+      if (next != kEscape) {
+        *out = next;
+        return 1;
+      }
+      phase_ = Phase::kEscape;
+      goes_on = true;
+      break;
+    case Phase::kEscape:
+      goes_on = next == '[';
+      phase_ = Phase::kBracket;
+      current_ = {};
+      digits_ = 0;
+      break;
+    case Phase::kBracket:
+      goes_on = add_digit(&current_.row);
+      phase_ = Phase::kRow;
+      break;
+    case Phase::kRow:
+      goes_on = add_digit(&current_.row);
+      if (!goes_on && next == ';' && digits_ > 0) {
+        goes_on = true;
+        phase_ = Phase::kSemicolon;
+        digits_ = 0;
+      }
+      break;
+    case Phase::kSemicolon:
+      goes_on = add_digit(&current_.column);
+      phase_ = Phase::kColumn;
+      break;
+    case Phase::kColumn:
+      goes_on = add_digit(&current_.column);
+      if (!goes_on && next == 'R' && digits_ > 0) {
+        if (received_ < kMaxReports) reports_[received_] = current_;
+        ++received_;
+        --awaited_;
+        held_size_ = 0;
+        phase_ = Phase::kTyped;
+        return 0;
+      }
+      break;
+  }
+  if (goes_on) {
+    held_[held_size_++] = next;
+    return 0;
+  }
+  // Not a report after all: what was held is typed input, and this byte starts afresh.
+  std::size_t written = Break(out);
+  if (awaited_ == 0) {
+    out[written] = next;
+    return written + 1;
+  }
+  return written + Step(next, out + written);
+}
