@@ -44,8 +44,7 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
       {{"--ambiguous-width=2", "--help"}, Request::kHelp, ""},
       {{"--ambiguous-width=", "--help"}, Request::kUsageError, "--ambiguous-width="},
       {{"--ambiguous-widths=2"}, Request::kUsageError, "--ambiguous-widths=2"},
-      {{"--ambiguous-width=1", "--ambiguous-width=2"}, Request::kUsageError,
-       "--ambiguous-width=2"},
+      {{"--ambiguous-width=1", "--ambiguous-width=2"}, Request::kUsageError, "--ambiguous-width=2"},
       {{"--ambiguous-width", "--help"}, Request::kUsageError, "--help"},
   };
   for (const Case& c : cases) {

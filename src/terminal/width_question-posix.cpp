@@ -17,7 +17,10 @@ namespace {
 // Where the cursor is, then ● (U+25CF, a character of ambiguous width), where the cursor is
 // now; then back to where it was (saved with ESC 7, restored with ESC 8) and the rest of the
 // line erased, so that nothing of the question stays on screen.
-constexpr char kQuestion[] = "\x1b[6n\x1b" "7\xe2\x97\x8f\x1b[6n\x1b" "8\x1b[K";
+constexpr char kQuestion[] =
+    "\x1b[6n\x1b"
+    "7\xe2\x97\x8f\x1b[6n\x1b"
+    "8\x1b[K";
 
 // The signals that end the program while the question is out; the terminal's settings are
 // put back before each takes its course.
@@ -47,7 +50,8 @@ class QuestionMode {
     sigemptyset(&restore.sa_mask);
     for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
       sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
-      if (previous_actions[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &restore, nullptr);
+      if (previous_actions[i].sa_handler != SIG_IGN)
+        sigaction(kEndingSignals[i], &restore, nullptr);
     }
     termios quiet = restore_mode;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

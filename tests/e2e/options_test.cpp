@@ -39,7 +39,9 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
     e2e::ProgramRun run = RunWith(arguments);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.error_output, "");
-    EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"), 0), 0u)
+    EXPECT_EQ(run.output.rfind(
+                  Lines("Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"), 0),
+              0u)
         << run.output;
     // Windows has no manual pages: its zip holds README.txt.
     const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
