@@ -1,0 +1,297 @@
+// The built program on a pseudo-terminal that answers the question how wide it draws a
+// character of ambiguous width: two columns, one column, never, too late, and with keys
+// typed around the answer. The terminal's settings are checked with stty before and after.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/expected_output.h"
+
+namespace {
+
+// What the program writes to ask: the cursor's place, ●, the place again, then the ● wiped.
+const std::string kQuestion =
+    "\x1b[6n\x1b"
+    "7●\x1b[6n\x1b"
+    "8\x1b[K";
+const std::string kAsked =
+    "\x1b[6n\x1b"
+    "7●\x1b[6n";
+// What a terminal answers when the cursor stood in row 5, column 1 and ● took one or two
+// columns.
+const std::string kOneColumn = "\x1b[5;1R\x1b[5;2R";
+const std::string kTwoColumns = "\x1b[5;1R\x1b[5;3R";
+const std::string kFirstPrompt = "どこに置きますか";
+const std::string kGameInput = "23\n45\n11\n58\ny\n";
+
+struct Script {
+  std::string answer;              // sent once the question has come, unless late
+  bool late = false;               // the answer comes only after the first prompt
+  std::string type_ahead;          // typed before the program starts
+  std::string with_answer;         // typed in the middle of the answer, between its two reports
+  std::string input = kGameInput;  // typed once the first prompt is shown
+  bool interrupt = false;          // Ctrl-C as soon as the question comes
+};
+
+Script Answering(const std::string& answer, bool late = false,
+                 const std::string& input = kGameInput) {
+  Script script;
+  script.answer = answer;
+  script.late = late;
+  script.input = input;
+  return script;
+}
+
+Script Interrupting() {
+  Script script;
+  script.input = "";
+  script.interrupt = true;
+  return script;
+}
+
+struct ScriptedRun {
+  std::string terminal;  // everything the program wrote
+  int exit_status = -1;
+  int signal = 0;  // the signal that ended it, if one did
+  std::string stty_before;
+  std::string stty_after;
+};
+
+std::string Stty(const std::string& device) {
+  std::string settings;
+  FILE* pipe = popen(("stty -g -F " + device).c_str(), "r");
+  if (pipe == nullptr) return settings;
+  char block[512];
+  std::size_t got;
+  while ((got = fread(block, 1, sizeof block, pipe)) > 0) settings.append(block, got);
+  pclose(pipe);
+  return settings;
+}
+
+void Type(int master, const std::string& keys) {
+  if (keys.empty()) return;
+  EXPECT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
+
+// Runs the program on a fresh terminal in its usual line mode, with no echo and no output
+// processing so that the bytes arrive as written, and plays the terminal by `script`.
+ScriptedRun RunScripted(const Script& script,
+                        std::vector<std::string> command = {ISHIOKI_PROGRAM}) {
+  ScriptedRun run;
+  int master = -1;
+  int slave = -1;
+  char name[64];
+  if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    ADD_FAILURE() << "openpty failed";
+    return run;
+  }
+  termios mode;
+  tcgetattr(slave, &mode);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tcsetattr(slave, TCSANOW, &mode);
+  run.stty_before = Stty(name);
+
+  std::vector<std::string> variables = {"LC_ALL=C.UTF-8", "TERM=xterm"};
+  for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = getenv(sanitizer))
+      variables.push_back(std::string(sanitizer) + "=" + value);
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  Type(master, script.type_ahead);
+  pid_t child = fork();
+  if (child == 0) {
+    close(master);
+    if (login_tty(slave) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  // The slave stays open here too, so that its settings can be read after the program.
+
+  bool answered = script.answer.empty() && script.with_answer.empty();
+  bool typed = false;
+  bool interrupted = false;
+  int status = 0;
+  bool ended = false;
+  std::optional<std::chrono::steady_clock::time_point> deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ended) {
+    if (deadline && std::chrono::steady_clock::now() > *deadline) {
+      ADD_FAILURE() << "the program did not finish in 20 seconds";
+      kill(child, SIGKILL);
+      deadline.reset();
+    }
+    ended = waitpid(child, &status, WNOHANG) == child;
+    pollfd ready{master, POLLIN, 0};
+    while (poll(&ready, 1, ended ? 0 : 20) > 0) {
+      char block[4096];
+      ssize_t got = read(master, block, sizeof block);
+      if (got <= 0) break;
+      run.terminal.append(block, static_cast<std::size_t>(got));
+    }
+    bool asked = run.terminal.find(kAsked) != std::string::npos;
+    bool prompted = run.terminal.find(kFirstPrompt) != std::string::npos;
+    if (asked && script.interrupt && !interrupted) {
+      Type(master, std::string(1, static_cast<char>(mode.c_cc[VINTR])));
+      interrupted = true;
+    }
+    if (!answered && (script.late ? prompted : asked)) {
+      std::size_t half = script.answer.size() / 2;
+      Type(master, script.answer.substr(0, half) + script.with_answer + script.answer.substr(half));
+      answered = true;
+    }
+    if (prompted && !typed) {
+      Type(master, script.input);
+      typed = true;
+    }
+  }
+  run.stty_after = Stty(name);
+  close(slave);
+  close(master);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return run;
+}
+
+// ---- The board on a terminal that draws ambiguous characters two columns wide -------------
+
+std::string WideGlyph(char square) {
+  switch (square) {
+    case 'B': return "●";
+    case 'W': return "○";
+    case 'x': return "・";
+    default: return "　";
+  }
+}
+
+std::string WideBoard(const expected::Picture& rows) {
+  std::string out =
+      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
+      "　　┌─┬─┬─┬─┬─┬─┬─┬─┐\r\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    out += std::string("  ") + static_cast<char>('1' + r) + "-│";
+    for (char square : rows[r]) out += WideGlyph(square) + "│";
+    out += "\r\n";
+    out += r < 4 ? "　　├─┼─┼─┼─┼─┼─┼─┼─┤\r\n" : "　　└─┴─┴─┴─┴─┴─┴─┴─┘\r\n";
+  }
+  return out;
+}
+
+// The whole game 23, 45, 11, 58, "y" without fillers; the terminal does not echo, so the
+// program starts a new line after the finish prompt before it ends.
+std::string WideSampleGame() {
+  std::string out = WideBoard(expected::kEmpty);
+  for (int move = 1; move <= 4; ++move) {
+    out += std::string(" ") + static_cast<char>('0' + move) +
+           (move % 2 == 1 ? "手目：●の番です\r\n" : "手目：○の番です\r\n") +
+           "どこに置きますか [11～58] ? " +
+           WideBoard(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
+  }
+  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
+}
+
+// What the game shows where the terminal is not asked and ambiguous characters are taken as
+// one column wide: the output of today, which the other terminal tests spell out.
+std::string NarrowGame() {
+  ScriptedRun run = RunScripted(Script(), {ISHIOKI_PROGRAM, "--ambiguous-width=1"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.terminal.find("\x1b"), std::string::npos) << "asked though told not to";
+  return run.terminal;
+}
+
+// ---- Tests ---------------------------------------------------------------------------------
+
+TEST(TerminalQuestionTest, TwoColumnsDrawTheBoardWithoutFillers) {
+  ScriptedRun run = RunScripted(Answering(kTwoColumns));
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + WideSampleGame()));
+  EXPECT_EQ(run.stty_after, run.stty_before);
+
+  // Said by the player, the terminal is not asked.
+  run = RunScripted(Script(), {ISHIOKI_PROGRAM, "--ambiguous-width", "2"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, WideSampleGame()));
+}
+
+TEST(TerminalQuestionTest, OneColumnOrNoAnswerInTimeLeaveTheOutputAsItWas) {
+  std::string narrow = NarrowGame();
+  ASSERT_NE(narrow.find("┌───┬"), std::string::npos) << "the fillers are gone";
+  struct Case {
+    const char* name;
+    Script script;
+  };
+  const Case cases[] = {
+      {"one column", Answering(kOneColumn)},
+      // The first prompt comes though no answer ever does.
+      {"never", Script()},
+      // Two columns, but too late: the answer is not read as a move, and 23 plays first.
+      {"late", Answering(kTwoColumns, /*late=*/true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedRun run = RunScripted(c.script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + narrow));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
+}
+
+TEST(TerminalQuestionTest, KeysTypedBeforeAndAmidTheAnswerStillPlay) {
+  // 23 typed before the program started, 4 between the answer's two reports, the rest at the
+  // first prompt.
+  Script script = Answering(kTwoColumns, false, "5\n11\n58\ny\n");
+  script.type_ahead = "23\n";
+  script.with_answer = "4";
+  ScriptedRun run = RunScripted(script);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + WideSampleGame()));
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesTheTerminalAsItWas) {
+  ScriptedRun run = RunScripted(Interrupting());
+  EXPECT_EQ(run.signal, SIGINT);
+  EXPECT_EQ(run.terminal, kQuestion);
+  EXPECT_FALSE(run.stty_before.empty());
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
+  std::string narrow = NarrowGame();
+  // An editor's shell window (TERM=dumb) would show the question as text; moves from a pipe
+  // would leave the answer to the shell after the program.
+  struct Case {
+    std::vector<std::string> command;
+    std::string typed;  // on the terminal, at the first prompt
+  };
+  const Case cases[] = {
+      {{"/usr/bin/env", "TERM=dumb", ISHIOKI_PROGRAM}, kGameInput},
+      {{"/bin/sh", "-c", "printf '23\\n45\\n11\\n58\\ny\\n' | \"$0\"", ISHIOKI_PROGRAM}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command[1]);
+    ScriptedRun run = RunScripted(Answering(kTwoColumns, false, c.typed), c.command);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, narrow));
+  }
+}
+
+}  // namespace
