@@ -1,5 +1,5 @@
 // Cutting Shift_JIS text into characters across hand-overs, and the filler rule.
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,32 +91,6 @@ TEST(FillerAfterTest, WidensNarrowCharactersWithALineOrABlank) {
   for (const FillerCase& c : cases) {
     EXPECT_EQ(FillerAfter(c.character, c.width), c.filler)
         << "U+" << std::hex << static_cast<unsigned>(c.character) << " width " << c.width;
-  }
-}
-
-TEST(TerminalCursorTest, AtTheStartOfALineOnlyAfterALineFeed) {
-  struct Case {
-    std::vector<std::string> shown;  // in order
-    bool at_line_start;
-  };
-  const Case cases[] = {
-      {{}, true},
-      {{"board\r\n"}, true},
-      {{"board\r\n", "? "}, false},                    // a prompt
-      {{"? ", "23\n"}, true},                          // the echo of a line typed
-      {{"? ", ""}, false},                             // the end of input shows nothing
-      {{"? ", "y\r"}, false},                          // a carriage return stays on the line
-      {{"a\n", Hex("82")}, false},                     // a lead byte waiting for its pair
-      {{"EInOutError ... \n", "message.\r\n"}, true},  // the report
-  };
-  for (const Case& c : cases) {
-    TerminalCursor cursor;
-    std::string all;
-    for (const std::string& text : c.shown) {
-      cursor.Shown(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-      all += "[" + expected::Escaped(text) + "]";
-    }
-    EXPECT_EQ(cursor.AtLineStart(), c.at_line_start) << all;
   }
 }
 

@@ -1,6 +1,6 @@
 // The conversion for UTF-8 terminals: exact UTF-8 with fillers, whatever the hand-overs, and
 // the program's file name in Shift_JIS.
-#include "console/utf8_terminal.h"
+#include "terminal/utf8_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
