@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/system.h"
+#include "terminal/ambiguous_width.h"
 #include "terminal/converting_stream.h"
 #include "terminal/web_terminal.h"
 
@@ -67,6 +68,8 @@ class WebStreams final : public RawStreams {
     if (kind == kMissing) return kStatusOutputNotOpen;
     *is_char_device = kind != kFileOrPipe;
     *converted = kind == kTerminal;
+    // Only the player can say it: the host's terminal is not asked.
+    if (ChosenAmbiguousWidth() == AmbiguousWidth::kWide) terminals_[kOutput].DrawAmbiguousWide();
     return {};
   }
 

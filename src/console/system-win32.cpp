@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "console/system.h"
+#include "terminal/ambiguous_width.h"
 #include "terminal/converting_stream.h"
 #include "terminal/wide_console.h"
 
@@ -97,6 +98,8 @@ class Win32Streams final : public RawStreams {
     *is_char_device = type == FILE_TYPE_CHAR;
     *converted = NeedsUtf16(handles_[kOutput]);
     consoles_[kOutput] = WideConsole();
+    // Only the player can say it: the console is not asked (see the README).
+    if (ChosenAmbiguousWidth() == AmbiguousWidth::kWide) consoles_[kOutput].DrawAmbiguousWide();
     return {};
   }
 

@@ -66,3 +66,8 @@ inline constexpr char32_t kNoFiller = 0;
 // unless it is one column wide; then "─" after a box-drawing character whose line goes on
 // to its right, so that frame lines stay unbroken, and a blank after any other.
 char32_t FillerAfter(char32_t character, int width);
+
+// Every two-byte character that a terminal shows one column wide is one of the East Asian
+// characters of ambiguous width (box drawing, Greek, Cyrillic, ● ○ and other signs). A
+// terminal that draws those two columns wide, as a Shift_JIS console does, needs no filler
+// at all: each converter leaves them out once told so (DrawAmbiguousWide).

@@ -174,11 +174,8 @@ std::size_t Utf8Terminal::ConvertCharacter(const std::uint8_t* bytes, std::size_
     character = static_cast<char32_t>(wide[0]);
   }
   std::size_t written = EncodeCharacter(character, out);
-  if (size == 2) {
-    // Every two-byte character that wcwidth gives one column is of ambiguous width.
-    int width = wcwidth(static_cast<wchar_t>(character));
-    if (width == 1 && ambiguous_wide_) width = 2;
-    char32_t filler = FillerAfter(character, width);
+  if (size == 2 && !ambiguous_wide_) {
+    char32_t filler = FillerAfter(character, wcwidth(static_cast<wchar_t>(character)));
     if (filler != kNoFiller) written += EncodeCharacter(filler, out + written);
   }
   return written;

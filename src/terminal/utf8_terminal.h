@@ -48,8 +48,8 @@ class Utf8Terminal {
   // The text has ended: a lead byte still waiting is written as U+FFFD.
   std::size_t Finish(char* out);
 
-  // The terminal draws the characters of ambiguous width two columns wide, as a Shift_JIS
-  // console does, whatever wcwidth says: they need no filler then.
+  // The terminal draws the characters of ambiguous width two columns wide, whatever wcwidth
+  // says: no fillers from now on.
   void DrawAmbiguousWide() { ambiguous_wide_ = true; }
 
  private:

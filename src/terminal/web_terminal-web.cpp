@@ -35,13 +35,15 @@ char32_t Decode(const std::uint8_t* bytes, std::size_t size) {
   return ishioki_decode_shift_jis(bytes[0], size == 2 ? bytes[1] : 0u, static_cast<unsigned>(size));
 }
 
-// Writes one character and its filler at `out`, and gives the size written. The widths are
+// Writes one character and, unless `ambiguous_wide`, its filler at `out`, and gives the size
+// written. The widths are
 // the C library's, which are those of the terminal (xterm.js, and UTF-8 terminals under
 // Node): the box-drawing characters, ● and ○ one column, kana, kanji and "　" two.
-std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, char* out) {
+std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, bool ambiguous_wide,
+                             char* out) {
   char32_t character = Decode(bytes, size);
   std::size_t written = EncodeUtf8(character, out);
-  if (size == 2) {
+  if (size == 2 && !ambiguous_wide) {
     char32_t filler = FillerAfter(character, wcwidth(static_cast<wchar_t>(character)));
     if (filler != kNoFiller) written += EncodeUtf8(filler, out + written);
   }
@@ -53,7 +55,7 @@ std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, char* 
 std::size_t WebTerminal::Convert(const std::uint8_t* data, std::size_t size, char* out) {
   std::size_t written = 0;
   splitter_.Split(data, size, [&](const std::uint8_t* bytes, std::size_t length) {
-    written += ConvertCharacter(bytes, length, out + written);
+    written += ConvertCharacter(bytes, length, ambiguous_wide_, out + written);
   });
   return written;
 }

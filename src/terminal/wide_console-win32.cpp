@@ -20,14 +20,16 @@ int ConsoleColumns(char32_t character) {
   return narrow ? 1 : 2;
 }
 
-// Writes one whole character and its filler at `out`, and gives the number of units.
-std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, wchar_t* out) {
+// Writes one whole character and, unless `ambiguous_wide`, its filler at `out`, and gives
+// the number of units.
+std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, bool ambiguous_wide,
+                             wchar_t* out) {
   wchar_t wide[2];
   int units = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes),
                                   static_cast<int>(size), wide, 2);
   char32_t character = units == 1 ? static_cast<char32_t>(wide[0]) : kReplacement;
   out[0] = static_cast<wchar_t>(character);
-  if (size != 2) return 1;
+  if (size != 2 || ambiguous_wide) return 1;
   char32_t filler = FillerAfter(character, ConsoleColumns(character));
   if (filler == kNoFiller) return 1;
   out[1] = static_cast<wchar_t>(filler);
@@ -39,7 +41,7 @@ std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, wchar_
 std::size_t WideConsole::Convert(const std::uint8_t* data, std::size_t size, wchar_t* out) {
   std::size_t written = 0;
   splitter_.Split(data, size, [&](const std::uint8_t* bytes, std::size_t length) {
-    written += ConvertCharacter(bytes, length, out + written);
+    written += ConvertCharacter(bytes, length, ambiguous_wide_, out + written);
   });
   return written;
 }

@@ -23,6 +23,11 @@ class WideConsole {
   // The text has ended: a lead byte still waiting is written as U+FFFD.
   std::size_t Finish(wchar_t* out);
 
+  // The terminal draws the characters of ambiguous width two columns wide: no fillers from
+  // now on.
+  void DrawAmbiguousWide() { ambiguous_wide_ = true; }
+
  private:
   ShiftJisSplitter splitter_;
+  bool ambiguous_wide_ = false;
 };
