@@ -14,8 +14,9 @@ namespace {
 using expected::Hex;
 
 // The UTF-16 of text that arrives in `pieces`, then what Finish writes.
-std::wstring Converted(const std::vector<std::string>& pieces) {
+std::wstring Converted(const std::vector<std::string>& pieces, bool ambiguous_wide = false) {
   WideConsole console;
+  if (ambiguous_wide) console.DrawAmbiguousWide();
   std::wstring out;
   wchar_t wide[WideConsole::kMaxWide];
   for (const std::string& piece : pieces) {
@@ -73,6 +74,13 @@ TEST(WideConsoleTest, KeepsTheBoardsColumnsInLine) {
             L"\u3000\u3000└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n");
   std::string row = "  2-" + Hex("84 A0 81 40 84 A0 81 45 84 A0 81 9C 84 A0 81 9B 84 A0") + "\r\n";
   EXPECT_EQ(Converted({row}), L"  2-│ \u3000│ ・│ ● │ ○ │ \r\n");
+}
+
+// Where the player says the console draws them two columns wide, nothing is widened.
+TEST(WideConsoleTest, NoFillersWhereAmbiguousCharactersAreTwoColumnsWide) {
+  std::string row = "  2-" + Hex("84 A0 81 40 84 A0 81 45 84 A0 81 9C 84 A0 83 BF 84 A0") + "\r\n";
+  EXPECT_EQ(Converted({expected::TopFrame(), row}, true),
+            L"\u3000\u3000┌─┬─┬─┬─┬─┬─┬─┬─┐\r\n  2-│\u3000│・│●│α│\r\n");
 }
 
 // A character split between two hand-overs of the output buffer is converted whole; one cut
