@@ -224,11 +224,30 @@ TEST(TerminalQuestionTest, TwoColumnsDrawTheBoardWithoutFillers) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + WideSampleGame()));
   EXPECT_EQ(run.stty_after, run.stty_before);
+}
 
-  // Said by the player, the terminal is not asked.
-  run = RunScripted(Script(), {ISHIOKI_PROGRAM, "--ambiguous-width", "2"});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, WideSampleGame()));
+TEST(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
+  std::string narrow = NarrowGame();
+  struct Case {
+    std::vector<std::string> command;
+    std::string output;
+  };
+  // The terminal would answer two columns, if asked.
+  const Case cases[] = {
+      {{ISHIOKI_PROGRAM, "--ambiguous-width", "2"}, WideSampleGame()},
+      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM}, WideSampleGame()},
+      // The option overrides the variable; a value not understood leaves the question.
+      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM, "--ambiguous-width=1"},
+       narrow},
+      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=wide", ISHIOKI_PROGRAM},
+       kQuestion + WideSampleGame()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command[1] + " " + c.command.back());
+    ScriptedRun run = RunScripted(Answering(kTwoColumns), c.command);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.output));
+  }
 }
 
 TEST(TerminalQuestionTest, OneColumnOrNoAnswerInTimeLeaveTheOutputAsItWas) {
