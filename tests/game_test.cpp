@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/runtime.h"
-#include "support/expected_output.h"
 #include "support/memory_streams.h"
+#include "support/same_output.h"
 
 namespace {
 

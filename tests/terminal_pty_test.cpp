@@ -17,9 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "support/expected_output.h"
+#include "support/expected_utf8.h"
+#include "support/same_output.h"
 
 namespace {
+
+using expected::kUtf8MovePrompt;
+using expected::Utf8Board;
+using expected::Utf8Report;
+using expected::Utf8SampleGame;
+using expected::Utf8Turn;
 
 namespace fs = std::filesystem;
 
@@ -150,54 +157,6 @@ class ScratchFolder {
 
 // The whole game 23, 45, 11, 58, then "y".
 const std::string kGameInput = "23\n45\n11\n58\ny\n";
-
-// ---- What a UTF-8 terminal shows, spelled out --------------------------------------------
-
-std::string Utf8Glyph(char square) {
-  switch (square) {
-    case 'B': return "● ";
-    case 'W': return "○ ";
-    case 'x': return "・";
-    default: return "　";
-  }
-}
-
-std::string Utf8Board(const expected::Picture& rows) {
-  std::string out =
-      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
-      "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n";
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    out += std::string("  ") + static_cast<char>('1' + r) + "-│ ";
-    for (char square : rows[r]) out += Utf8Glyph(square) + "│ ";
-    out += "\r\n";
-    out += r < 4 ? "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-                 : "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
-  }
-  return out;
-}
-
-std::string Utf8Turn(int move) {
-  return std::string(" ") + static_cast<char>('0' + move) +
-         (move % 2 == 1 ? "手目：● " : "手目：○ ") + "の番です\r\n";
-}
-
-const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
-
-// The whole game on a UTF-8 terminal that does not echo: the program leaves the cursor
-// after the finish prompt, and so starts a new line before it ends.
-std::string Utf8SampleGame() {
-  std::string out = Utf8Board(expected::kEmpty);
-  for (int move = 1; move <= 4; ++move) {
-    out += Utf8Turn(move) + kUtf8MovePrompt +
-           Utf8Board(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
-  }
-  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
-}
-
-std::string Utf8Report(const std::string& module, const std::string& message) {
-  return "EInOutErrorがモジュール " + module + " の " + expected::kAnyAddress +
-         " で発生しました。\n" + message + ".\r\n";
-}
 
 // ---- Tests ---------------------------------------------------------------------------------
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "e2e/program_run.h"
-#include "support/expected_output.h"
+#include "support/same_output.h"
 
 namespace {
 
