@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "support/expected_output.h"
+#include "support/expected_utf8.h"
+#include "support/same_output.h"
 
 namespace {
 
@@ -171,76 +172,31 @@ ScriptedRun RunScripted(const Script& script,
   return run;
 }
 
-// ---- The board on a terminal that draws ambiguous characters two columns wide -------------
-
-std::string WideGlyph(char square) {
-  switch (square) {
-    case 'B': return "●";
-    case 'W': return "○";
-    case 'x': return "・";
-    default: return "　";
-  }
-}
-
-std::string WideBoard(const expected::Picture& rows) {
-  std::string out =
-      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
-      "　　┌─┬─┬─┬─┬─┬─┬─┬─┐\r\n";
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    out += std::string("  ") + static_cast<char>('1' + r) + "-│";
-    for (char square : rows[r]) out += WideGlyph(square) + "│";
-    out += "\r\n";
-    out += r < 4 ? "　　├─┼─┼─┼─┼─┼─┼─┼─┤\r\n" : "　　└─┴─┴─┴─┴─┴─┴─┴─┘\r\n";
-  }
-  return out;
-}
-
-// The whole game 23, 45, 11, 58, "y" without fillers; the terminal does not echo, so the
-// program starts a new line after the finish prompt before it ends.
-std::string WideSampleGame() {
-  std::string out = WideBoard(expected::kEmpty);
-  for (int move = 1; move <= 4; ++move) {
-    out += std::string(" ") + static_cast<char>('0' + move) +
-           (move % 2 == 1 ? "手目：●の番です\r\n" : "手目：○の番です\r\n") +
-           "どこに置きますか [11～58] ? " +
-           WideBoard(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
-  }
-  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
-}
-
-// What the game shows where the terminal is not asked and ambiguous characters are taken as
-// one column wide: the output of today, which the other terminal tests spell out.
-std::string NarrowGame() {
-  ScriptedRun run = RunScripted(Script(), {ISHIOKI_PROGRAM, "--ambiguous-width=1"});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.terminal.find("\x1b"), std::string::npos) << "asked though told not to";
-  return run.terminal;
-}
-
 // ---- Tests ---------------------------------------------------------------------------------
 
 TEST(TerminalQuestionTest, TwoColumnsDrawTheBoardWithoutFillers) {
   ScriptedRun run = RunScripted(Answering(kTwoColumns));
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + WideSampleGame()));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + expected::Utf8WideSampleGame()));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
 TEST(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
-  std::string narrow = NarrowGame();
+  std::string narrow = expected::Utf8SampleGame();
   struct Case {
     std::vector<std::string> command;
     std::string output;
   };
   // The terminal would answer two columns, if asked.
   const Case cases[] = {
-      {{ISHIOKI_PROGRAM, "--ambiguous-width", "2"}, WideSampleGame()},
-      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM}, WideSampleGame()},
+      {{ISHIOKI_PROGRAM, "--ambiguous-width", "2"}, expected::Utf8WideSampleGame()},
+      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM},
+       expected::Utf8WideSampleGame()},
       // The option overrides the variable; a value not understood leaves the question.
       {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM, "--ambiguous-width=1"},
        narrow},
       {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=wide", ISHIOKI_PROGRAM},
-       kQuestion + WideSampleGame()},
+       kQuestion + expected::Utf8WideSampleGame()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command[1] + " " + c.command.back());
@@ -251,8 +207,7 @@ TEST(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
 }
 
 TEST(TerminalQuestionTest, OneColumnOrNoAnswerInTimeLeaveTheOutputAsItWas) {
-  std::string narrow = NarrowGame();
-  ASSERT_NE(narrow.find("┌───┬"), std::string::npos) << "the fillers are gone";
+  std::string narrow = expected::Utf8SampleGame();
   struct Case {
     const char* name;
     Script script;
@@ -281,7 +236,7 @@ TEST(TerminalQuestionTest, KeysTypedBeforeAndAmidTheAnswerStillPlay) {
   script.with_answer = "4";
   ScriptedRun run = RunScripted(script);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + WideSampleGame()));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + expected::Utf8WideSampleGame()));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -294,7 +249,7 @@ TEST(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesTheTerminalAsItWas) {
 }
 
 TEST(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
-  std::string narrow = NarrowGame();
+  std::string narrow = expected::Utf8SampleGame();
   // An editor's shell window (TERM=dumb) would show the question as text; moves from a pipe
   // would leave the answer to the shell after the program.
   struct Case {
