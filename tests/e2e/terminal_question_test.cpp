@@ -4,19 +4,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <stdio.h>
-#include <sys/wait.h>
+#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
-#include <utmp.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/expected_utf8.h"
 #include "support/same_output.h"
 
@@ -86,89 +84,73 @@ void Type(int master, const std::string& keys) {
   EXPECT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
 }
 
-// Runs the program on a fresh terminal in its usual line mode, with no echo and no output
-// processing so that the bytes arrive as written, and plays the terminal by `script`.
+// Runs `command` on a fresh terminal in its usual line mode, with no echo and no output
+// processing so that the bytes arrive as written, and plays the terminal by `script`. The
+// program gets the test's environment with a UTF-8 locale and an xterm, and nothing said
+// about the width.
 ScriptedRun RunScripted(const Script& script,
-                        std::vector<std::string> command = {ISHIOKI_PROGRAM}) {
+                        const std::vector<std::string>& command = {ISHIOKI_PROGRAM}) {
   ScriptedRun run;
-  int master = -1;
-  int slave = -1;
-  char name[64];
-  if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-    ADD_FAILURE() << "openpty failed";
+  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal";
     return run;
   }
+  ChildSetup setup;
+  setup.terminal = ptsname(master);
+  // Kept open to the end, so that the terminal's settings can be read after the program.
+  int slave = open(setup.terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios mode;
   tcgetattr(slave, &mode);
   mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   tcsetattr(slave, TCSANOW, &mode);
-  run.stty_before = Stty(name);
+  run.stty_before = Stty(setup.terminal);
 
-  std::vector<std::string> variables = {"LC_ALL=C.UTF-8", "TERM=xterm"};
-  for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-    if (const char* value = getenv(sanitizer))
-      variables.push_back(std::string(sanitizer) + "=" + value);
-  }
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
+  std::vector<std::string> words = {"/usr/bin/env", "-u", "ISHIOKI_AMBIGUOUS_WIDTH",
+                                    "LC_ALL=C.UTF-8", "TERM=xterm"};
+  words.insert(words.end(), command.begin(), command.end());
   Type(master, script.type_ahead);
-  pid_t child = fork();
-  if (child == 0) {
-    close(master);
-    if (login_tty(slave) != 0) _exit(126);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
+  ChildResult result;
+  {
+    Child child(words, kTerminal, kTerminal, kTerminal, std::chrono::seconds(20), setup);
+    bool answered = script.answer.empty() && script.with_answer.empty();
+    bool typed = false;
+    bool interrupted = false;
+    for (bool running = true; running;) {
+      running = child.Running();
+      pollfd ready{master, POLLIN, 0};
+      while (poll(&ready, 1, running ? 20 : 0) > 0) {
+        char block[4096];
+        ssize_t got = read(master, block, sizeof block);
+        if (got <= 0) break;
+        run.terminal.append(block, static_cast<std::size_t>(got));
+      }
+      bool asked = run.terminal.find(kAsked) != std::string::npos;
+      bool prompted = run.terminal.find(kFirstPrompt) != std::string::npos;
+      if (asked && script.interrupt && !interrupted) {
+        Type(master, std::string(1, static_cast<char>(mode.c_cc[VINTR])));
+        interrupted = true;
+      }
+      if (!answered && (script.late ? prompted : asked)) {
+        std::size_t half = script.answer.size() / 2;
+        Type(master,
+             script.answer.substr(0, half) + script.with_answer + script.answer.substr(half));
+        answered = true;
+      }
+      if (prompted && !typed) {
+        Type(master, script.input);
+        typed = true;
+      }
+    }
+    result = child.Wait();
   }
-  // The slave stays open here too, so that its settings can be read after the program.
-
-  bool answered = script.answer.empty() && script.with_answer.empty();
-  bool typed = false;
-  bool interrupted = false;
-  int status = 0;
-  bool ended = false;
-  std::optional<std::chrono::steady_clock::time_point> deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!ended) {
-    if (deadline && std::chrono::steady_clock::now() > *deadline) {
-      ADD_FAILURE() << "the program did not finish in 20 seconds";
-      kill(child, SIGKILL);
-      deadline.reset();
-    }
-    ended = waitpid(child, &status, WNOHANG) == child;
-    pollfd ready{master, POLLIN, 0};
-    while (poll(&ready, 1, ended ? 0 : 20) > 0) {
-      char block[4096];
-      ssize_t got = read(master, block, sizeof block);
-      if (got <= 0) break;
-      run.terminal.append(block, static_cast<std::size_t>(got));
-    }
-    bool asked = run.terminal.find(kAsked) != std::string::npos;
-    bool prompted = run.terminal.find(kFirstPrompt) != std::string::npos;
-    if (asked && script.interrupt && !interrupted) {
-      Type(master, std::string(1, static_cast<char>(mode.c_cc[VINTR])));
-      interrupted = true;
-    }
-    if (!answered && (script.late ? prompted : asked)) {
-      std::size_t half = script.answer.size() / 2;
-      Type(master, script.answer.substr(0, half) + script.with_answer + script.answer.substr(half));
-      answered = true;
-    }
-    if (prompted && !typed) {
-      Type(master, script.input);
-      typed = true;
-    }
-  }
-  run.stty_after = Stty(name);
+  EXPECT_FALSE(result.timed_out) << "the program did not finish in 20 seconds";
+  run.stty_after = Stty(setup.terminal);
   close(slave);
   close(master);
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  run.exit_status = result.exited ? result.exit_status : -1;
+  run.signal = result.signal;
   return run;
 }
 
@@ -190,16 +172,14 @@ TEST(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
   // The terminal would answer two columns, if asked.
   const Case cases[] = {
       {{ISHIOKI_PROGRAM, "--ambiguous-width", "2"}, expected::Utf8WideSampleGame()},
-      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM},
-       expected::Utf8WideSampleGame()},
+      {{"ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM}, expected::Utf8WideSampleGame()},
       // The option overrides the variable; a value not understood leaves the question.
-      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM, "--ambiguous-width=1"},
-       narrow},
-      {{"/usr/bin/env", "ISHIOKI_AMBIGUOUS_WIDTH=wide", ISHIOKI_PROGRAM},
+      {{"ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM, "--ambiguous-width=1"}, narrow},
+      {{"ISHIOKI_AMBIGUOUS_WIDTH=wide", ISHIOKI_PROGRAM},
        kQuestion + expected::Utf8WideSampleGame()},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command[1] + " " + c.command.back());
+    SCOPED_TRACE(c.command.front() + " " + c.command.back());
     ScriptedRun run = RunScripted(Answering(kTwoColumns), c.command);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(run.terminal, c.output));
@@ -257,11 +237,11 @@ TEST(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
     std::string typed;  // on the terminal, at the first prompt
   };
   const Case cases[] = {
-      {{"/usr/bin/env", "TERM=dumb", ISHIOKI_PROGRAM}, kGameInput},
+      {{"TERM=dumb", ISHIOKI_PROGRAM}, kGameInput},
       {{"/bin/sh", "-c", "printf '23\\n45\\n11\\n58\\ny\\n' | \"$0\"", ISHIOKI_PROGRAM}, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command[1]);
+    SCOPED_TRACE(c.command.front());
     ScriptedRun run = RunScripted(Answering(kTwoColumns, false, c.typed), c.command);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(run.terminal, narrow));
