@@ -58,39 +58,16 @@ TEST(ShiftJisSplitterTest, CutsTextIntoWholeCharacters) {
   }
 }
 
-struct FillerCase {
-  char32_t character;
-  int width;
-  char32_t filler;
-};
-
-TEST(FillerAfterTest, WidensNarrowCharactersWithALineOrABlank) {
-  const FillerCase cases[] = {
-      // A line that goes on to the right goes on through the filler: ─ ┌ ┬ ├ ┼ └ ┴.
-      {U'\u2500', 1, U'\u2500'},
-      {U'\u250C', 1, U'\u2500'},
-      {U'\u252C', 1, U'\u2500'},
-      {U'\u251C', 1, U'\u2500'},
-      {U'\u253C', 1, U'\u2500'},
-      {U'\u2514', 1, U'\u2500'},
-      {U'\u2534', 1, U'\u2500'},
-      // Right ends, the vertical bar, the stones and anything else get a blank.
-      {U'\u2510', 1, U' '},
-      {U'\u2524', 1, U' '},
-      {U'\u2518', 1, U' '},
-      {U'\u2502', 1, U' '},
-      {U'\u25CF', 1, U' '},
-      {U'\u25CB', 1, U' '},
-      {U'\uFFFD', 1, U' '},
-      // Already two columns wide, or of no known width: nothing.
-      {U'\u3000', 2, kNoFiller},
-      {U'\u2500', 2, kNoFiller},
-      {U'\u25CF', 2, kNoFiller},
-      {U'\uE000', -1, kNoFiller},
-  };
-  for (const FillerCase& c : cases) {
-    EXPECT_EQ(FillerAfter(c.character, c.width), c.filler)
-        << "U+" << std::hex << static_cast<unsigned>(c.character) << " width " << c.width;
+// Which characters get "─" and which a blank is seen where it matters, on whole boards
+// converted for a UTF-8 terminal and for a wide console; here only the width rule: nothing
+// but a character shown one column wide is widened.
+TEST(FillerAfterTest, OnlyACharacterShownOneColumnWideIsWidened) {
+  for (char32_t character : {U'\u2500', U'\u25CF', U'\u3000', U'\uE000'}) {
+    EXPECT_NE(FillerAfter(character, 1), kNoFiller) << static_cast<unsigned>(character);
+    for (int width : {2, 0, -1}) {
+      EXPECT_EQ(FillerAfter(character, width), kNoFiller)
+          << static_cast<unsigned>(character) << " width " << width;
+    }
   }
 }
 
