@@ -24,7 +24,8 @@ set(web_link_options
   -sUSE_OFFSET_CONVERTER=1
   -sFILESYSTEM=0
   -sDYNAMIC_EXECUTION=0
-  "-sINCOMING_MODULE_JS_API=['host','wasmBinary','thisProgram','onExit','quit','print','printErr']"
+  "-sINCOMING_MODULE_JS_API=['host','wasmBinary','thisProgram','preRun','onExit','quit','print','printErr']"
+  "-sEXPORTED_RUNTIME_METHODS=['ENV']"
   --js-library ${web_dir}/host-library.js
 )
 target_link_options(ishioki PRIVATE ${web_link_options})

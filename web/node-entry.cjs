@@ -82,8 +82,16 @@ const host = {
   },
 };
 
+// The WebAssembly program sees an environment of the runtime's making, not the process's:
+// the one variable the program reads is handed over from the process.
+function handOverEnvironment(module) {
+  const width = process.env.ISHIOKI_AMBIGUOUS_WIDTH;
+  if (width !== undefined) module.ENV.ISHIOKI_AMBIGUOUS_WIDTH = width;
+}
+
 createIshioki({
   host,
   wasmBinary: fs.readFileSync(path.join(__dirname, 'ishioki.wasm')),
   thisProgram: 'ishioki',
+  preRun: [handOverEnvironment],
 });

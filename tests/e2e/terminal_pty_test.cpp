@@ -131,6 +131,15 @@ TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
   }
 }
 
+// The width a player sets once for all runs reaches the program on every build (the Node
+// entry hands its process's variable over to the WebAssembly program's own environment).
+TEST(TerminalPtyTest, Utf8TerminalsSaidToDrawAmbiguousWideGetNoFillers) {
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(),
+                                  {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=2"}, kGameInput);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, expected::Utf8WideSampleGame()));
+}
+
 TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
