@@ -24,8 +24,8 @@ class Tmux {
   // A server of its own for every session: one that is still going away never stands in
   // the next one's way.
   Tmux()
-      : prefix_("SHELL=/bin/sh LC_ALL=C.UTF-8 tmux -u -f /dev/null -L ishioki-test-" + std::to_string(getpid()) +
-                "-" + std::to_string(++servers_) + " ") {}
+      : prefix_("SHELL=/bin/sh LC_ALL=C.UTF-8 tmux -u -f /dev/null -L ishioki-test-" +
+                std::to_string(getpid()) + "-" + std::to_string(++servers_) + " ") {}
   ~Tmux() { Run("kill-server"); }
 
   // Runs a tmux command and gives its exit status; its output goes to *out if given.
