@@ -65,8 +65,9 @@ endif()
 # program : the Debian package that brings it
 set(tools
   "tar:tar" "gzip:gzip" "zip:zip" "ninja:ninja-build" "dpkg-buildpackage:dpkg-dev"
-  "dpkg-checkbuilddeps:dpkg-dev" "dh:debhelper" "x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix"
-  "emcc:emscripten" "node:nodejs" "npm:npm")
+  "dpkg-checkbuilddeps:dpkg-dev" "dh:debhelper"
+  "x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix" "emcc:emscripten" "node:nodejs"
+  "npm:npm")
 set(missing "")
 foreach(tool IN LISTS tools)
   string(REGEX REPLACE ":.*" "" program "${tool}")
@@ -115,7 +116,8 @@ if(from_git)
     endif()
   endif()
   execute_process(COMMAND git rev-parse HEAD WORKING_DIRECTORY "${SOURCE_DIR}"
-                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
 # The time of every file in the artifacts, in seconds since 1970: the caller's
@@ -132,9 +134,9 @@ elseif(from_git)
   set(epoch_from "the last commit")
 else()
   message(FATAL_ERROR "No time for the release: packaging/source-date-epoch is not filled in "
-                      "(\"${filled_epoch}\") and ${SOURCE_DIR} is no git work tree (or git, of the Debian "
-                      "package git, is not on the PATH). Set "
-                      "SOURCE_DATE_EPOCH to the source's time in seconds since 1970, e.g. "
+                      "(\"${filled_epoch}\") and ${SOURCE_DIR} is no git work tree (or git, "
+                      "of the Debian package git, is not on the PATH). Set SOURCE_DATE_EPOCH "
+                      "to the source's time in seconds since 1970, e.g. "
                       "SOURCE_DATE_EPOCH=$(date -d 2026-12-14 +%s).")
 endif()
 if(NOT epoch MATCHES "^[0-9]+$")
