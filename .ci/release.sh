@@ -23,6 +23,7 @@ lap() {
 }
 lap_start=$SECONDS
 
+commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(ishioki VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
 deb="dist/ishioki_${version}-1_amd64.deb"
@@ -193,9 +194,10 @@ for text in LICENSE AUTHORS NEWS debian/control; do
   grep -qx "ishioki-${version}/$text" "$work/tarball.list" || fail "$tarball has no $text"
 done
 # It names its commit and time, for a release made from it.
-[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$(git rev-parse HEAD)" ] ||
-  fail "$tarball does not name the commit $(git rev-parse HEAD) in packaging/source-commit"
-[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = "$(git log -1 --format=%ct)" ] ||
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$commit" ] ||
+  fail "$tarball does not name the commit $commit in packaging/source-commit"
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = \
+  "$(git log -1 --format=%ct "$commit")" ] ||
   fail "$tarball does not carry the commit's time in packaging/source-date-epoch"
 # Owned by root, writable by the owner alone, whatever umask made the release.
 tar -tvzf "$tarball" | awk '$1 !~ /^[-d]rw[-x]r-[-x]r-[-x]$/ || $2 != "root/root"' > "$work/odd_modes"
@@ -236,7 +238,7 @@ release_in() {
 clone="$work/another/path/to/ishioki"
 git -c core.autocrlf=true clone -q --no-hardlinks . "$clone"
 git -C "$clone" config core.autocrlf true
-git -C "$clone" checkout -q "$(git rev-parse HEAD)"
+git -C "$clone" checkout -q "$commit"
 (
   cd "$clone"
   cmake --preset web -DCMAKE_BUILD_TYPE=Debug > /dev/null
