@@ -159,7 +159,8 @@ endif()
 
 # ---- The source tarball --------------------------------------------------------------------
 # The files of the last commit (with packaging/source-commit filled in by `git archive`), or
-# the source's files as they are, but for build folders, dist/ and .git; packaging/
+# the source's files as they are, but for build folders, dist/, .git and the Debian build's
+# leftovers; packaging/
 # source-date-epoch holds the time of the release. Written by GNU tar: the entries sorted by
 # name, owned by root, of the time SOURCE_DATE_EPOCH, directories and programs 0755 and
 # other files 0644; gzip -n writes neither name nor time.
@@ -173,8 +174,11 @@ if(from_git)
   run(sh -c "git -c core.autocrlf=false archive --format=tar HEAD | tar -xf - -C \"$1\""
       archive "${tree}")
 else()
-  run(sh -c "tar -cf - --anchored --exclude=./.git --exclude='./build*' --exclude=./dist \
-             --exclude=./fuzz-out . | tar -xf - -C \"$1\"" copy "${tree}")
+  # Neither .git, build folders, dist/, nor what dpkg-buildpackage leaves in the tree.
+  set(excluded .git build* dist fuzz-out obj-* debian/.debhelper debian/ishioki debian/files
+               debian/*.substvars debian/debhelper-build-stamp)
+  list(TRANSFORM excluded PREPEND "--exclude=./")
+  run(sh -c "tar -cf - --anchored \"$@\" . | tar -xf - -C \"$0\"" "${tree}" ${excluded})
 endif()
 file(WRITE "${tree}/packaging/source-date-epoch" "${epoch}\n")
 set(tarball "${name}.tar.gz")
