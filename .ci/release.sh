@@ -92,6 +92,16 @@ for line in "Position Independent Executable: yes" "Stack protected: yes" \
   grep -qF "$line" "$work/hardening" || fail "hardening-check does not say \"$line\""
 done
 
+# A plain configure, as a distribution other than Debian runs one, takes the builder's
+# CPPFLAGS, CXXFLAGS and LDFLAGS, and the hardening adds to them.
+CPPFLAGS=-DFROM_CPPFLAGS CXXFLAGS="-O2 -DFROM_CXXFLAGS" LDFLAGS=-Wl,--as-needed \
+  cmake -S . -B "$work/plain" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+  -DISHIOKI_HARDENING=ON > /dev/null
+for flag in -DFROM_CPPFLAGS -DFROM_CXXFLAGS -fstack-protector-strong; do
+  grep -q -- "$flag" "$work/plain/compile_commands.json" || fail "a plain configure drops $flag"
+done
+grep -q -- "--as-needed.*-z,now" "$work/plain/build.ninja" || fail "a plain configure drops LDFLAGS"
+
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
 # /etc/dpkg/dpkg.cfg.d/); the page the package ships is unpacked all the same, since it is
 # what is checked here.
