@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 
-cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --workflow --preset fuzz
 
 # The committed seeds are only read; what the run finds goes to a scratch corpus.
 run=build-fuzz/run

@@ -5,18 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset web
-cmake --build --preset web
+cmake --workflow --preset web
 
-# The Linux build's runners against `node build-web/ishioki.cjs`: the same exact bytes and
-# exit statuses through files and pipes, every statement on screen at once on a terminal,
-# and the board in line in tmux, where the Node entry writes UTF-8 with the fillers.
-cmake --preset default > /dev/null
-cmake --build --preset default --target ishioki_e2e_tests ishioki_pty_tests ishioki_terminal_tests
-export ISHIOKI_COMMAND="node $PWD/build-web/ishioki.cjs" ISHIOKI_MODULE=ishioki
-build/tests/ishioki_e2e_tests --gtest_brief=1
-build/tests/ishioki_pty_tests --gtest_brief=1
-build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
+# The Linux build's tests of the program against `node build-web/ishioki.cjs` (the node
+# preset): the same exact bytes and exit statuses through files and pipes, every statement
+# on screen at once on a terminal, the board in line in tmux, where the Node entry writes
+# UTF-8 with the fillers, the stream faults with the numbers Linux gives (the inputs of any
+# size are the shared console layer's, and the native run covers them), and the locale rule
+# for a terminal on a pseudo-terminal.
+cmake --workflow --preset node
 
 # The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
 # web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
@@ -26,11 +23,3 @@ cp web/test/package.json web/test/package-lock.json build-web/test-npm/
 (cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
 NODE_PATH="$PWD/build-web/test-npm/node_modules" \
   node web/test/page-test.cjs build-web/ishioki.html build-web
-
-# The stream faults against the Node entry, with the numbers Linux gives (the inputs of any
-# size are the shared console layer's, and the native run covers them), and the locale rule
-# for a terminal on a pseudo-terminal.
-cmake --build --preset default --target ishioki_fault_tests
-build/tests/fault/ishioki_fault_tests --gtest_filter='-HugeInput.*' --gtest_brief=1
-build/tests/ishioki_terminal_tests --gtest_brief=1 \
-  --gtest_filter='TerminalPtyTest.Utf8*:TerminalPtyTest.ShiftJis*:TerminalPtyTest.Files*'

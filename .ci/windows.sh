@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# The native Windows program: cross-built with MinGW-w64, then its unit tests and the
-# end-to-end transcripts run under Wine. Installs nothing itself (see install-deps.sh).
+# The native Windows program: cross-built with MinGW-w64, then its own tests and the Linux
+# build's tests of the program run under Wine (the windows and wine presets). Installs nothing itself (see install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset windows
-cmake --build --preset windows
+# A fresh prefix, started once: its first start takes several seconds. The server is kept
+# running until the end so that every later start is quick. The test presets run under
+# the same prefix.
+export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k || true' EXIT
+/usr/lib/wine/wine64 wineboot -i 2>/dev/null
+
+# Built, then its own tests under Wine.
+cmake --workflow --preset windows
 
 # Statically linked: the program may import nothing but the system's own DLLs.
 imports=$(x86_64-w64-mingw32-objdump -p build-windows/ishioki.exe | sed -n 's/^\s*DLL Name: //p')
@@ -16,35 +26,12 @@ for dll in $imports; do
   esac
 done
 
-# A fresh prefix, started once: its first start takes several seconds. The server is kept
-# running until the end so that every later start is quick.
-export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k || true' EXIT
-/usr/lib/wine/wine64 wineboot -i 2>/dev/null
-
-ctest --preset windows
-
-# The end-to-end transcripts of the Linux build, run by its own runner against ishioki.exe:
-# the same exact bytes and exit statuses, only the module's name is the .exe's.
-cmake --preset default > /dev/null
-cmake --build --preset default --target ishioki_e2e_tests ishioki_terminal_tests \
-  ishioki_fault_tests
-ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" ISHIOKI_MODULE=ishioki.exe \
-  build/tests/ishioki_e2e_tests --gtest_brief=1
-
-# The stream faults, with the numbers Windows (here Wine) gives; the inputs of any size are
-# the shared console layer's, and the native run covers them.
-ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" ISHIOKI_MODULE=ishioki.exe \
-  build/tests/fault/ishioki_fault_tests --gtest_filter='-HugeInput.*' --gtest_brief=1
-
-# A game in tmux with a UTF-8 locale, through Wine's console, whose code page is then not
-# 932: the text goes out in UTF-16 with its fillers, and the board must line up on screen
-# exactly as the Linux build's does.
-ISHIOKI_COMMAND="/usr/lib/wine/wine64 $PWD/build-windows/ishioki.exe" \
-  build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
+# The Linux build's tests of the program, run against ishioki.exe: the same exact bytes and
+# exit statuses in the transcripts (only the module's name is the .exe's), the stream faults
+# with the numbers Windows (here Wine) gives, and a game in tmux with a UTF-8 locale through
+# Wine's console, whose code page is then not 932: the text goes out in UTF-16 with its
+# fillers, and the board must line up on screen exactly as the Linux build's does.
+cmake --workflow --preset wine
 
 # The report names the module in code page 932, with "?" for a character it lacks: the
 # program copied to 石置きé.exe reports "石置き?.exe".

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "support/expected_output.h"
 #include "support/memory_streams.h"
+#include "support/same_output.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Cutting Shift_JIS text into characters across hand-overs, and the filler rule.
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -58,65 +58,16 @@ TEST(ShiftJisSplitterTest, CutsTextIntoWholeCharacters) {
   }
 }
 
-struct FillerCase {
-  char32_t character;
-  int width;
-  char32_t filler;
-};
-
-TEST(FillerAfterTest, WidensNarrowCharactersWithALineOrABlank) {
-  const FillerCase cases[] = {
-      // A line that goes on to the right goes on through the filler: ─ ┌ ┬ ├ ┼ └ ┴.
-      {U'\u2500', 1, U'\u2500'},
-      {U'\u250C', 1, U'\u2500'},
-      {U'\u252C', 1, U'\u2500'},
-      {U'\u251C', 1, U'\u2500'},
-      {U'\u253C', 1, U'\u2500'},
-      {U'\u2514', 1, U'\u2500'},
-      {U'\u2534', 1, U'\u2500'},
-      // Right ends, the vertical bar, the stones and anything else get a blank.
-      {U'\u2510', 1, U' '},
-      {U'\u2524', 1, U' '},
-      {U'\u2518', 1, U' '},
-      {U'\u2502', 1, U' '},
-      {U'\u25CF', 1, U' '},
-      {U'\u25CB', 1, U' '},
-      {U'\uFFFD', 1, U' '},
-      // Already two columns wide, or of no known width: nothing.
-      {U'\u3000', 2, kNoFiller},
-      {U'\u2500', 2, kNoFiller},
-      {U'\u25CF', 2, kNoFiller},
-      {U'\uE000', -1, kNoFiller},
-  };
-  for (const FillerCase& c : cases) {
-    EXPECT_EQ(FillerAfter(c.character, c.width), c.filler)
-        << "U+" << std::hex << static_cast<unsigned>(c.character) << " width " << c.width;
-  }
-}
-
-TEST(TerminalCursorTest, AtTheStartOfALineOnlyAfterALineFeed) {
-  struct Case {
-    std::vector<std::string> shown;  // in order
-    bool at_line_start;
-  };
-  const Case cases[] = {
-      {{}, true},
-      {{"board\r\n"}, true},
-      {{"board\r\n", "? "}, false},                    // a prompt
-      {{"? ", "23\n"}, true},                          // the echo of a line typed
-      {{"? ", ""}, false},                             // the end of input shows nothing
-      {{"? ", "y\r"}, false},                          // a carriage return stays on the line
-      {{"a\n", Hex("82")}, false},                     // a lead byte waiting for its pair
-      {{"EInOutError ... \n", "message.\r\n"}, true},  // the report
-  };
-  for (const Case& c : cases) {
-    TerminalCursor cursor;
-    std::string all;
-    for (const std::string& text : c.shown) {
-      cursor.Shown(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-      all += "[" + expected::Escaped(text) + "]";
+// Which characters get "─" and which a blank is seen where it matters, on whole boards
+// converted for a UTF-8 terminal and for a wide console; here only the width rule: nothing
+// but a character shown one column wide is widened.
+TEST(FillerAfterTest, OnlyACharacterShownOneColumnWideIsWidened) {
+  for (char32_t character : {U'\u2500', U'\u25CF', U'\u3000', U'\uE000'}) {
+    EXPECT_NE(FillerAfter(character, 1), kNoFiller) << static_cast<unsigned>(character);
+    for (int width : {2, 0, -1}) {
+      EXPECT_EQ(FillerAfter(character, width), kNoFiller)
+          << static_cast<unsigned>(character) << " width " << width;
     }
-    EXPECT_EQ(cursor.AtLineStart(), c.at_line_start) << all;
   }
 }
 

@@ -1,6 +1,6 @@
 // The conversion for UTF-8 terminals: exact UTF-8 with fillers, whatever the hand-overs, and
 // the program's file name in Shift_JIS.
-#include "console/utf8_terminal.h"
+#include "terminal/utf8_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "support/expected_output.h"
+#include "support/expected_utf8.h"
 
 namespace {
 
@@ -34,28 +34,13 @@ std::unique_ptr<Utf8Terminal> CUtf8Terminal() {
   return terminal;
 }
 
-// The empty board as a UTF-8 terminal shows it: every character that the terminal shows one
-// column wide is followed by "─" where the line goes on and by a blank elsewhere.
-const std::string kEmptyBoardUtf8 =
-    "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
-    "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n"
-    "  1-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
-    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-    "  2-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
-    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-    "  3-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
-    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-    "  4-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
-    "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-    "  5-│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ \r\n"
-    "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
-
 TEST(Utf8TerminalTest, EmptyBoardIsTheSameWhereverTheHandOversCutIt) {
   // In the console's 128-byte blocks, and cut inside every character.
   for (std::size_t piece : {std::size_t{128}, std::size_t{127}, std::size_t{7}, std::size_t{1}}) {
     std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
     ASSERT_NE(terminal, nullptr);
-    EXPECT_EQ(Convert(*terminal, expected::Board(expected::kEmpty), piece), kEmptyBoardUtf8)
+    EXPECT_EQ(Convert(*terminal, expected::Board(expected::kEmpty), piece),
+              expected::Utf8Board(expected::kEmpty))
         << "pieces of " << piece;
   }
 }

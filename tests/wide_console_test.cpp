@@ -1,6 +1,6 @@
 // Shift_JIS to UTF-16 for a Windows console that is not on code page 932: whole characters,
 // and a filler after each two-byte character that such a console shows one column wide.
-#include "console/wide_console.h"
+#include "terminal/wide_console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The console text operations over a SystemStreams.
 #include "console/console.h"
 
+#include <charconv>
 #include <cstring>
-
-#include "console/decimal.h"
 
 namespace {
 
@@ -207,12 +206,13 @@ void WriteText(std::string_view bytes) {
 }
 
 void WriteInt(long value, int width) {
-  Decimal decimal(value);
-  std::string_view digits = decimal.view();
-  for (std::size_t length = digits.size(); length < static_cast<std::size_t>(width); ++length) {
+  char digits[24];  // a long, its sign included; std::to_chars never allocates
+  auto size =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  for (std::size_t length = size; length < static_cast<std::size_t>(width); ++length) {
     WriteText(" ");
   }
-  WriteText(digits);
+  WriteText({digits, size});
 }
 
 void WriteLineEnd() {

@@ -1,6 +1,7 @@
 #include "console/report.h"
 
-#include "console/decimal.h"
+#include <charconv>
+
 #include "texts.h"
 
 namespace {
@@ -43,7 +44,9 @@ StatusMessage MessageOfStatus(IoStatus status) {
     b.Add(listed);
   } else {
     b.Add(texts::kIoErrorOpen);
-    b.Add(Decimal(status.code).view());
+    char digits[12];  // an int, its sign included; std::to_chars never allocates
+    char* end = std::to_chars(digits, digits + sizeof digits, status.code).ptr;
+    b.Add({digits, static_cast<std::size_t>(end - digits)});
     b.Add(texts::kIoErrorClose);
   }
   message.size = b.size;

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "console/system.h"
-#include "console/utf8_terminal.h"
+#include "terminal/converting_stream.h"
+#include "terminal/utf8_terminal.h"
 
 namespace {
 
@@ -43,51 +44,29 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   return {};
 }
 
-// Shift_JIS text to `fd` through the terminal's conversion, piece by piece.
-IoStatus WriteConverted(int fd, Utf8Terminal& terminal, const std::uint8_t* data,
-                        std::size_t size) {
-  char utf8[Utf8Terminal::kMaxUtf8];
-  while (size > 0) {
-    std::size_t piece = size < Utf8Terminal::kMaxPiece ? size : Utf8Terminal::kMaxPiece;
-    IoStatus status = WriteAll(fd, utf8, terminal.Convert(data, piece, utf8));
-    if (status.failed()) return status;
-    data += piece;
-    size -= piece;
-  }
-  return {};
-}
-
 // Whether what is typed on the terminal behind `fd` shows on it as it is typed.
 bool EchoesInput(int fd) {
   termios mode;
   return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
 }
 
-class PosixStreams final : public SystemStreams {
+class PosixStreams final : public RawStreams {
  public:
-  // A character cut short at the very end of the output is shown as U+FFFD; then the
-  // terminal is left at the start of a line, for the shell's prompt.
-  ~PosixStreams() override {
-    if (output_terminal_ == nullptr) return;
-    char utf8[Utf8Terminal::kMaxUtf8];
-    if (WriteAll(STDOUT_FILENO, utf8, output_terminal_->Finish(utf8)).failed()) return;
-    StartLine();
-  }
-
-  IoStatus OpenInput() override {
+  IoStatus OpenInput(bool* echoed) override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
-    input_echoed_ = EchoesInput(STDIN_FILENO);
+    *echoed = EchoesInput(STDIN_FILENO);
     return {};
   }
 
-  IoStatus OpenOutput(bool* is_char_device) override {
+  // A terminal that does not decode Shift_JIS gets the text converted; everything else, a
+  // Shift_JIS terminal included, gets the exact bytes.
+  IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
-    // A terminal that does not decode Shift_JIS gets the text converted; everything else,
-    // a Shift_JIS terminal included, gets the exact bytes.
-    if (*is_char_device) output_terminal_ = Utf8Terminal::For(STDOUT_FILENO);
+    if (*is_char_device) terminals_[kOutput] = Utf8Terminal::For(STDOUT_FILENO);
+    *converted = terminals_[kOutput] != nullptr;
     return {};
   }
 
@@ -96,7 +75,6 @@ class PosixStreams final : public SystemStreams {
       ssize_t got = read(STDIN_FILENO, buffer, capacity);
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
-        if (input_echoed_) cursor_.Shown(buffer, *count);
         return {};
       }
       if (errno != EINTR) {
@@ -106,48 +84,37 @@ class PosixStreams final : public SystemStreams {
     }
   }
 
-  IoStatus Write(const std::uint8_t* data, std::size_t size) override {
-    if (output_terminal_ != nullptr) {
-      cursor_.Shown(data, size);
-      return WriteConverted(STDOUT_FILENO, *output_terminal_, data, size);
-    }
-    return WriteAll(STDOUT_FILENO, data, size);
+  IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {
+    return WriteAll(Descriptor(stream), data, size);
   }
 
-  // The report comes here whole, so the conversion ends with it. On a terminal it starts a
-  // line of its own; standard error is taken to be the terminal that the program's input
-  // and output showed on.
-  void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
-    std::unique_ptr<Utf8Terminal> terminal = Utf8Terminal::For(STDERR_FILENO);
-    if (terminal == nullptr) {
-      WriteAll(STDERR_FILENO, data, size);
-      return;
-    }
-    if (!cursor_.AtLineStart() &&
-        WriteConverted(STDERR_FILENO, *terminal, kNewLine, sizeof kNewLine).failed()) {
-      return;
-    }
-    cursor_.Shown(data, size);
-    if (WriteConverted(STDERR_FILENO, *terminal, data, size).failed()) return;
+  bool StartErrorConversion() override {
+    terminals_[kError] = Utf8Terminal::For(STDERR_FILENO);
+    return terminals_[kError] != nullptr;
+  }
+
+  IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
     char utf8[Utf8Terminal::kMaxUtf8];
-    WriteAll(STDERR_FILENO, utf8, terminal->Finish(utf8));
+    return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
   }
 
-  IoStatus StartLine() override {
-    if (output_terminal_ == nullptr || cursor_.AtLineStart()) return {};
-    return Write(kNewLine, sizeof kNewLine);
+  IoStatus FinishConverted(Stream stream) override {
+    char utf8[Utf8Terminal::kMaxUtf8];
+    return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Finish(utf8));
   }
 
  private:
-  std::unique_ptr<Utf8Terminal> output_terminal_;
-  bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
-  TerminalCursor cursor_;
+  static int Descriptor(Stream stream) { return stream == kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+
+  // The conversion of each stream that is a terminal needing one.
+  std::unique_ptr<Utf8Terminal> terminals_[2];
 };
 
 }  // namespace
 
 SystemStreams& StandardStreams() {
-  static PosixStreams streams;
+  static PosixStreams raw;
+  static ConvertingStreams streams(raw);
   return streams;
 }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "console/system.h"
-#include "console/web_terminal.h"
+#include "terminal/converting_stream.h"
+#include "terminal/web_terminal.h"
 
 extern "C" {
 // What a stream is: kFileOrPipe, kDevice or kTerminal; kMissing when there is none.
@@ -44,101 +45,67 @@ IoStatus WriteRaw(int fd, const std::uint8_t* data, std::size_t size) {
   return error == 0 ? IoStatus{} : StatusOfError(error);
 }
 
-// Shift_JIS text to the terminal behind `fd` in UTF-8, piece by piece.
-IoStatus WriteConverted(int fd, WebTerminal& terminal, const std::uint8_t* data, std::size_t size) {
-  char utf8[WebTerminal::kMaxUtf8];
-  while (size > 0) {
-    std::size_t piece = size < WebTerminal::kMaxPiece ? size : WebTerminal::kMaxPiece;
-    std::size_t length = terminal.Convert(data, piece, utf8);
-    IoStatus status = WriteRaw(fd, reinterpret_cast<const std::uint8_t*>(utf8), length);
-    if (status.failed()) return status;
-    data += piece;
-    size -= piece;
-  }
-  return {};
+int Descriptor(RawStreams::Stream stream) {
+  return stream == RawStreams::kOutput ? kStandardOutput : kStandardError;
 }
 
-class WebStreams final : public SystemStreams {
+class WebStreams final : public RawStreams {
  public:
-  // A character cut short at the very end of the output is shown as U+FFFD; then the
-  // terminal is left at the start of a line.
-  ~WebStreams() override {
-    if (!converting_) return;
-    char utf8[WebTerminal::kMaxUtf8];
-    std::size_t length = terminal_.Finish(utf8);
-    if (WriteRaw(kStandardOutput, reinterpret_cast<const std::uint8_t*>(utf8), length).failed()) {
-      return;
-    }
-    StartLine();
-  }
-
   // A terminal shows what is typed on it, the page's as a console's does.
-  IoStatus OpenInput() override {
+  IoStatus OpenInput(bool* echoed) override {
     int kind = ishioki_stream_kind(0);
     if (kind == kMissing) return kStatusInputNotOpen;
-    input_echoed_ = kind == kTerminal;
+    *echoed = kind == kTerminal;
     return {};
   }
 
   // The page's terminal is a character device, as a console is: every statement reaches it
   // as it ends. A terminal gets the text converted; a file, a pipe and any other device the
   // exact bytes.
-  IoStatus OpenOutput(bool* is_char_device) override {
+  IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     int kind = ishioki_stream_kind(kStandardOutput);
     if (kind == kMissing) return kStatusOutputNotOpen;
     *is_char_device = kind != kFileOrPipe;
-    converting_ = kind == kTerminal;
+    *converted = kind == kTerminal;
     return {};
   }
 
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
     int got = ishioki_read(buffer, static_cast<unsigned>(capacity));
     *count = got > 0 ? static_cast<std::size_t>(got) : 0;
-    if (input_echoed_) cursor_.Shown(buffer, *count);
     return got < 0 ? StatusOfError(-got) : IoStatus{};
   }
 
-  IoStatus Write(const std::uint8_t* data, std::size_t size) override {
-    if (!converting_) return WriteRaw(kStandardOutput, data, size);
-    cursor_.Shown(data, size);
-    return WriteConverted(kStandardOutput, terminal_, data, size);
+  IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {
+    return WriteRaw(Descriptor(stream), data, size);
   }
 
-  // The report comes here whole, so the conversion ends with it. On a terminal it starts a
-  // line of its own; standard error is taken to be the terminal of the input and output.
-  void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
-    if (ishioki_stream_kind(kStandardError) != kTerminal) {
-      WriteRaw(kStandardError, data, size);
-      return;
-    }
-    WebTerminal terminal;
-    if (!cursor_.AtLineStart() &&
-        WriteConverted(kStandardError, terminal, kNewLine, sizeof kNewLine).failed()) {
-      return;
-    }
-    cursor_.Shown(data, size);
-    if (WriteConverted(kStandardError, terminal, data, size).failed()) return;
+  bool StartErrorConversion() override {
+    terminals_[kError] = WebTerminal();
+    return ishioki_stream_kind(kStandardError) == kTerminal;
+  }
+
+  IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
     char utf8[WebTerminal::kMaxUtf8];
-    std::size_t length = terminal.Finish(utf8);
-    WriteRaw(kStandardError, reinterpret_cast<const std::uint8_t*>(utf8), length);
+    std::size_t length = terminals_[stream].Convert(data, size, utf8);
+    return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }
 
-  IoStatus StartLine() override {
-    if (!converting_ || cursor_.AtLineStart()) return {};
-    return Write(kNewLine, sizeof kNewLine);
+  IoStatus FinishConverted(Stream stream) override {
+    char utf8[WebTerminal::kMaxUtf8];
+    std::size_t length = terminals_[stream].Finish(utf8);
+    return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }
 
  private:
-  bool converting_ = false;
-  WebTerminal terminal_;
-  bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
-  TerminalCursor cursor_;
+  WebTerminal terminals_[2];  // the conversion of output and of error
 };
 
 }  // namespace
 
 SystemStreams& StandardStreams() {
-  static WebStreams streams;
+  static WebStreams raw;
+  static ConvertingStreams streams(raw);
   return streams;
 }
 

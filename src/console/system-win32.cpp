@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "console/system.h"
-#include "console/wide_console.h"
+#include "terminal/converting_stream.h"
+#include "terminal/wide_console.h"
 
 namespace {
 
@@ -72,50 +72,31 @@ DWORD WriteAllWide(HANDLE handle, const wchar_t* text, std::size_t size) {
   return ERROR_SUCCESS;
 }
 
-// Shift_JIS text to the console behind `handle` in UTF-16, piece by piece.
-DWORD WriteConverted(HANDLE handle, WideConsole& console, const std::uint8_t* data,
-                     std::size_t size) {
-  wchar_t wide[WideConsole::kMaxWide];
-  while (size > 0) {
-    std::size_t piece = size < WideConsole::kMaxPiece ? size : WideConsole::kMaxPiece;
-    DWORD error = WriteAllWide(handle, wide, console.Convert(data, piece, wide));
-    if (error != ERROR_SUCCESS) return error;
-    data += piece;
-    size -= piece;
-  }
-  return ERROR_SUCCESS;
-}
-
 // Whether what is typed on the console behind `handle` shows on it as it is typed.
 bool EchoesInput(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) && (mode & ENABLE_ECHO_INPUT) != 0;
 }
 
-class Win32Streams final : public SystemStreams {
- public:
-  // A character cut short at the very end of the output is shown as U+FFFD; then the
-  // console is left at the start of a line, for the next command's prompt.
-  ~Win32Streams() override {
-    if (!output_console_) return;
-    wchar_t wide[WideConsole::kMaxWide];
-    if (WriteAllWide(output_, wide, output_console_->Finish(wide)) != ERROR_SUCCESS) return;
-    StartLine();
-  }
+IoStatus StatusOfResult(DWORD error) {
+  return error == ERROR_SUCCESS ? IoStatus{} : StatusOfError(error);
+}
 
-  IoStatus OpenInput() override {
+class Win32Streams final : public RawStreams {
+ public:
+  IoStatus OpenInput(bool* echoed) override {
     DWORD type = 0;
     if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return kStatusInputNotOpen;
-    input_echoed_ = EchoesInput(input_);
+    *echoed = EchoesInput(input_);
     return {};
   }
 
-  IoStatus OpenOutput(bool* is_char_device) override {
+  IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     DWORD type = 0;
-    if (!UsableHandle(STD_OUTPUT_HANDLE, &output_, &type)) return kStatusOutputNotOpen;
+    if (!UsableHandle(STD_OUTPUT_HANDLE, &handles_[kOutput], &type)) return kStatusOutputNotOpen;
     *is_char_device = type == FILE_TYPE_CHAR;
-    output_console_.reset();
-    if (NeedsUtf16(output_)) output_console_.emplace();
+    *converted = NeedsUtf16(handles_[kOutput]);
+    consoles_[kOutput] = WideConsole();
     return {};
   }
 
@@ -130,55 +111,46 @@ class Win32Streams final : public SystemStreams {
       return StatusOfError(error);
     }
     *count = got;
-    if (input_echoed_) cursor_.Shown(buffer, got);
     return {};
   }
 
-  IoStatus Write(const std::uint8_t* data, std::size_t size) override {
-    if (output_console_) cursor_.Shown(data, size);
-    DWORD error = output_console_ ? WriteConverted(output_, *output_console_, data, size)
-                                  : WriteAll(output_, data, size);
-    return error == ERROR_SUCCESS ? IoStatus{} : StatusOfError(error);
+  // Standard error is looked up when the report comes, as it may be missing.
+  IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {
+    HANDLE handle = stream == kOutput ? handles_[kOutput] : GetStdHandle(STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return kStatusOutputNotOpen;
+    return StatusOfResult(WriteAll(handle, data, size));
   }
 
-  // The report comes here whole, so the conversion ends with it. On a console it starts a
-  // line of its own; standard error is taken to be the console that the program's input
-  // and output showed on.
-  void WriteToErrorStream(const std::uint8_t* data, std::size_t size) override {
-    HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
-    if (!NeedsUtf16(handle)) {
-      WriteAll(handle, data, size);
-      return;
-    }
-    WideConsole console;
-    if (!cursor_.AtLineStart() &&
-        WriteConverted(handle, console, kNewLine, sizeof kNewLine) != ERROR_SUCCESS) {
-      return;
-    }
-    cursor_.Shown(data, size);
-    if (WriteConverted(handle, console, data, size) != ERROR_SUCCESS) return;
+  bool StartErrorConversion() override {
+    handles_[kError] = GetStdHandle(STD_ERROR_HANDLE);
+    if (handles_[kError] == nullptr || handles_[kError] == INVALID_HANDLE_VALUE) return false;
+    consoles_[kError] = WideConsole();
+    return NeedsUtf16(handles_[kError]);
+  }
+
+  IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
     wchar_t wide[WideConsole::kMaxWide];
-    WriteAllWide(handle, wide, console.Finish(wide));
+    std::size_t units = consoles_[stream].Convert(data, size, wide);
+    return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }
 
-  IoStatus StartLine() override {
-    if (!output_console_ || cursor_.AtLineStart()) return {};
-    return Write(kNewLine, sizeof kNewLine);
+  IoStatus FinishConverted(Stream stream) override {
+    wchar_t wide[WideConsole::kMaxWide];
+    std::size_t units = consoles_[stream].Finish(wide);
+    return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }
 
  private:
   HANDLE input_ = INVALID_HANDLE_VALUE;
-  HANDLE output_ = INVALID_HANDLE_VALUE;
-  std::optional<WideConsole> output_console_;  // set when the console takes UTF-16
-  bool input_echoed_ = false;                  // standard input is a console that echoes
-  TerminalCursor cursor_;
+  HANDLE handles_[2] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};  // output, error
+  WideConsole consoles_[2];  // the conversion of each, when it is a console that takes UTF-16
 };
 
 }  // namespace
 
 SystemStreams& StandardStreams() {
-  static Win32Streams streams;
+  static Win32Streams raw;
+  static ConvertingStreams streams(raw);
   return streams;
 }
 

@@ -41,7 +41,7 @@ class SystemStreams {
   // The last resort for the error report once standard output has failed. Best effort.
   virtual void WriteToErrorStream(const std::uint8_t* data, std::size_t size) = 0;
   // Starts a new line on a terminal whose text is converted, unless its cursor stands at
-  // the start of one (see TerminalCursor in terminal_text.h). Files, pipes and terminals
+  // the start of one (see terminal/converting_stream.h). Files, pipes and terminals
   // that take the exact bytes get nothing, and neither do streams of tests.
   virtual IoStatus StartLine() { return {}; }
 };

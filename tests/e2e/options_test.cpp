@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/program_run.h"
+#include "support/program_under_test.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ std::string Lines(std::string text) {
   return crlf;
 }
 
-e2e::ProgramRun RunWith(const std::vector<std::string>& arguments) {
-  e2e::ProgramRun run = e2e::RunProgram(kWholeGame, arguments);
-  EXPECT_TRUE(run.exited) << run.failure;
+FileRun RunWith(const std::vector<std::string>& arguments) {
+  FileRun run = e2e::RunProgram(kWholeGame, arguments);
+  EXPECT_TRUE(run.result.exited) << HowItEnded(run.result);
   return run;
 }
 
@@ -36,30 +36,29 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
   std::string first_help;
   for (const std::vector<std::string>& arguments : HelpSpellings()) {
     SCOPED_TRACE(arguments[0]);
-    e2e::ProgramRun run = RunWith(arguments);
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.error_output, "");
-    EXPECT_EQ(run.output.rfind(Lines("Usage: ishioki [--help | --version]\n"), 0), 0u)
-        << run.output;
+    FileRun run = RunWith(arguments);
+    EXPECT_EQ(run.result.exit_status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind(Lines("Usage: ishioki [--help | --version]\n"), 0), 0u) << run.out;
     // Windows has no manual pages: its zip holds README.txt.
     const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
     for (const char* named : {"--help", "-h", "--version", documents}) {
-      EXPECT_NE(run.output.find(named), std::string::npos) << "does not name " << named;
+      EXPECT_NE(run.out.find(named), std::string::npos) << "does not name " << named;
     }
     if (e2e::ProgramIsWindows()) {
-      EXPECT_NE(run.output.find("/?"), std::string::npos);
+      EXPECT_NE(run.out.find("/?"), std::string::npos);
     }
-    EXPECT_EQ(run.output.find("\x81\x40"), std::string::npos) << "a game started";
-    if (first_help.empty()) first_help = run.output;
-    EXPECT_EQ(run.output, first_help) << "every spelling of help gives the same text";
+    EXPECT_EQ(run.out.find("\x81\x40"), std::string::npos) << "a game started";
+    if (first_help.empty()) first_help = run.out;
+    EXPECT_EQ(run.out, first_help) << "every spelling of help gives the same text";
   }
 }
 
 TEST(Options, VersionIsTheProjectsVersion) {
-  e2e::ProgramRun run = RunWith({"--version"});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.output, Lines("ishioki " ISHIOKI_VERSION "\n"));
-  EXPECT_EQ(run.error_output, "");
+  FileRun run = RunWith({"--version"});
+  EXPECT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(run.out, Lines("ishioki " ISHIOKI_VERSION "\n"));
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
@@ -81,10 +80,10 @@ TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
   if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "/?"});
   for (const Case& c : cases) {
     SCOPED_TRACE("named " + c.named);
-    e2e::ProgramRun run = RunWith(c.arguments);
-    EXPECT_EQ(run.exit_status, 2);
-    EXPECT_EQ(run.output, "") << "a game started, or help was written";
-    EXPECT_EQ(run.error_output,
+    FileRun run = RunWith(c.arguments);
+    EXPECT_EQ(run.result.exit_status, 2);
+    EXPECT_EQ(run.out, "") << "a game started, or help was written";
+    EXPECT_EQ(run.err,
               Lines("ishioki: unknown argument '" + c.named + "'; see 'ishioki --help'\n"));
   }
 }

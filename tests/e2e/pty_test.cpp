@@ -4,9 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,22 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/program_run.h"
-#include "support/expected_output.h"
+#include "support/program_under_test.h"
+#include "support/same_output.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(10);
-
-[[noreturn]] void Exec() {
-  std::vector<std::string> command = e2e::ProgramCommand();
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
 
 // Reads what `fd` delivers until `enough` says so, the writer closes, or `patience` passes.
 // Returns false on end of file.
@@ -67,23 +56,26 @@ bool WaitUntilAsleep(pid_t pid, Clock::duration patience) {
   return false;
 }
 
-void Stop(pid_t child) {
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+// A fresh pseudo-terminal: its master, and the name of its slave for the child to open.
+bool OpenTerminal(int* master, std::string* slave) {
+  *master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (*master < 0 || grantpt(*master) != 0 || unlockpt(*master) != 0) return false;
+  *slave = ptsname(*master);
+  return true;
 }
 
 TEST(HandOver, OnATerminalTheMovePromptIsOnScreenBeforeAnythingIsTyped) {
   int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0) << "forkpty failed";
-  if (child == 0) Exec();
+  ChildSetup setup;
+  ASSERT_TRUE(OpenTerminal(&master, &setup.terminal)) << "no pseudo-terminal";
+  Child child(e2e::ProgramCommand(), kTerminal, kTerminal, kTerminal, std::chrono::seconds(60),
+              setup);
 
   // The text may be converted for the terminal; its ASCII parts stay as they are.
   std::string screen;
   ReadUntil(
       master, &screen, [](const std::string& s) { return s.ends_with("58] ? "); }, kPatience);
-  bool still_running = waitpid(child, nullptr, WNOHANG) == 0;
-  Stop(child);
+  bool still_running = child.Running();
   close(master);
 
   EXPECT_TRUE(screen.ends_with("58] ? ")) << expected::Escaped(screen);
@@ -94,16 +86,9 @@ TEST(HandOver, OnATerminalTheMovePromptIsOnScreenBeforeAnythingIsTyped) {
 TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
   int input[2];
   int output[2];
-  ASSERT_EQ(pipe(input), 0);
-  ASSERT_EQ(pipe(output), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0) << "fork failed";
-  if (child == 0) {
-    dup2(input[0], STDIN_FILENO);
-    dup2(output[1], STDOUT_FILENO);
-    for (int fd : {input[0], input[1], output[0], output[1]}) close(fd);
-    Exec();
-  }
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  Child child(e2e::ProgramCommand(), input[0], output[1], STDERR_FILENO, std::chrono::seconds(60));
   close(input[0]);
   close(output[1]);
 
@@ -114,7 +99,7 @@ TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
   std::string arrived;
   ReadUntil(
       output[0], &arrived, [](const std::string& s) { return s.size() >= 512; }, kPatience);
-  EXPECT_TRUE(WaitUntilAsleep(child, kPatience));
+  EXPECT_TRUE(WaitUntilAsleep(child.pid(), kPatience));
   ReadUntil(
       output[0], &arrived, [](const std::string&) { return false; },
       std::chrono::milliseconds(300));
@@ -129,9 +114,8 @@ TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
   ReadUntil(
       output[0], &arrived, [](const std::string&) { return false; }, kPatience);
   close(output[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  ChildResult result = child.Wait();
+  EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
   EXPECT_TRUE(expected::SameOutput(
       arrived, before_move + expected::Report("EInOutError", e2e::ProgramModule(),
                                               expected::kMessageReadPastEnd)));

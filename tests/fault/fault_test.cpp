@@ -3,9 +3,9 @@
 // went: lost output is never a success, and a report that standard output cannot take goes
 // to standard error.
 //
-// The program under test is the one e2e/program_run.h names (ISHIOKI_COMMAND), so that the
-// same faults check the Node entry and the Windows program under Wine as well, each against
-// the numbers its own system gives for them.
+// The program under test is the one support/program_under_test.h names (ISHIOKI_COMMAND), so that
+// the same faults check the Node entry and the Windows program under Wine as well, each against the
+// numbers its own system gives for them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,11 +20,11 @@
 #include <string>
 
 #include "console/runtime.h"
-#include "e2e/program_run.h"
 #include "play/game.h"
 #include "support/child_process.h"
 #include "support/dialogue_check.h"
 #include "support/memory_streams.h"
+#include "support/program_under_test.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ISHIOKI_SANITIZED 1

@@ -123,7 +123,7 @@ TEST(DialogueProperty, InProcessRunMatchesTheRealProgram) {
 
     MemoryStreams memory(input);
     int status = RunConsoleProgram(memory, PlayUntilFinished);
-    FileRun real = RunWithFiles(ISHIOKI_PROGRAM, input);
+    FileRun real = RunWithFiles({ISHIOKI_PROGRAM}, input);
 
     ASSERT_TRUE(real.result.exited) << "signal " << real.result.signal;
     ASSERT_EQ(real.result.exit_status, status);

@@ -21,24 +21,29 @@ namespace {
   throw std::system_error(error, std::generic_category(), what);
 }
 
-void Wire(posix_spawn_file_actions_t* actions, int from, int to) {
-  int error = from == kClosed ? posix_spawn_file_actions_addclose(actions, to)
-                              : posix_spawn_file_actions_adddup2(actions, from, to);
+void Wire(posix_spawn_file_actions_t* actions, int from, int to, const std::string& terminal) {
+  int error = 0;
+  if (from == kClosed) {
+    error = posix_spawn_file_actions_addclose(actions, to);
+  } else if (from == kTerminal) {
+    // Opened in the child's new session, the first terminal opened becomes its controlling
+    // terminal.
+    error = posix_spawn_file_actions_addopen(actions, to, terminal.c_str(), O_RDWR, 0);
+  } else {
+    error = posix_spawn_file_actions_adddup2(actions, from, to);
+  }
   if (error != 0) ThrowSystemError(error, "posix_spawn_file_actions");
 }
 
 }  // namespace
 
-Child::Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit)
-    : Child(std::vector<std::string>{program}, in, out, err, limit) {}
-
 Child::Child(const std::vector<std::string>& command, int in, int out, int err,
-             std::chrono::seconds limit) {
+             std::chrono::seconds limit, const ChildSetup& setup) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  Wire(&actions, in, STDIN_FILENO);
-  Wire(&actions, out, STDOUT_FILENO);
-  Wire(&actions, err, STDERR_FILENO);
+  Wire(&actions, in, STDIN_FILENO, setup.terminal);
+  Wire(&actions, out, STDOUT_FILENO, setup.terminal);
+  Wire(&actions, err, STDERR_FILENO, setup.terminal);
 
   // The test process ignores SIGPIPE so that feeding a child that has gone is an error of
   // the write; the program must meet a broken pipe, and the file-size limit, with the
@@ -53,12 +58,21 @@ Child::Child(const std::vector<std::string>& command, int in, int out, int err,
   sigemptyset(&mask);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setsigmask(&attributes, &mask);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (!setup.terminal.empty()) flags |= POSIX_SPAWN_SETSID;
+  posix_spawnattr_setflags(&attributes, flags);
 
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  int error = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+  std::vector<char*> envp;
+  if (setup.environment) {
+    for (const std::string& variable : *setup.environment)
+      envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+  }
+  int error = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(),
+                           setup.environment ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) ThrowSystemError(error, "posix_spawn");
@@ -107,6 +121,12 @@ ChildResult Child::Wait() {
   return result;
 }
 
+bool Child::Running() const {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == 0;
+}
+
 TempFile::TempFile() {
   const char* dir = std::getenv("TMPDIR");
   std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/ishioki-test-XXXXXX";
@@ -137,10 +157,6 @@ int OpenForChild(const std::string& path, int flags) {
   return fd;
 }
 
-FileRun RunWithInputDescriptor(const std::string& program, int in, std::chrono::seconds limit) {
-  return RunWithInputDescriptor(std::vector<std::string>{program}, in, limit);
-}
-
 FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
                                std::chrono::seconds limit) {
   TempFile out;
@@ -160,8 +176,14 @@ FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
   return run;
 }
 
-FileRun RunWithFiles(const std::string& program, const std::string& input,
+FileRun RunWithFiles(const std::vector<std::string>& command, const std::string& input,
                      std::chrono::seconds limit) {
   TempFile in(input);
-  return RunWithInputDescriptor(program, OpenForChild(in.path(), O_RDONLY), limit);
+  return RunWithInputDescriptor(command, OpenForChild(in.path(), O_RDONLY), limit);
+}
+
+std::string HowItEnded(const ChildResult& result) {
+  if (result.timed_out) return "killed after the time limit";
+  if (result.exited) return "exit status " + std::to_string(result.exit_status);
+  return "signal " + std::to_string(result.signal);
 }

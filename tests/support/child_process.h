@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,24 +21,36 @@ struct ChildResult {
   long max_rss_kb = 0;     // peak resident set size, from wait4
 };
 
-// Standard stream wiring: a descriptor of the test's to put in place, or kClosed to start the
-// program with that stream closed.
+// Standard stream wiring: a descriptor of the test's to put in place, kClosed to start the
+// program with that stream closed, or kTerminal for the terminal of ChildSetup.
 inline constexpr int kClosed = -1;
+inline constexpr int kTerminal = -2;
+
+// How the child starts, besides its streams.
+struct ChildSetup {
+  // A terminal device (a pseudo-terminal's slave) that the child opens, in a session of its
+  // own, as its controlling terminal; the streams wired to kTerminal are that terminal.
+  std::string terminal;
+  // The child's whole environment, "NAME=value" each; none: the test process's own.
+  std::optional<std::vector<std::string>> environment;
+};
 
 class Child {
  public:
-  // Starts `program` with `in`, `out` and `err` as its descriptors 0, 1 and 2. The signals
-  // keep their default actions in the child, whatever the test process ignores.
-  Child(const std::string& program, int in, int out, int err, std::chrono::seconds limit);
-  // The same with a command of several words, the first looked up in PATH.
+  // Starts `command` (its first word looked up in the test process's PATH) with `in`, `out`
+  // and `err` as its descriptors 0, 1 and 2. The signals keep their default actions in the
+  // child, whatever the test process ignores.
   Child(const std::vector<std::string>& command, int in, int out, int err,
-        std::chrono::seconds limit);
+        std::chrono::seconds limit, const ChildSetup& setup = {});
   // Kills and reaps a child nobody waited for.
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
   ChildResult Wait();
+  // Whether the child has not ended yet; it is not reaped.
+  bool Running() const;
+  pid_t pid() const { return pid_; }
 
  private:
   void Watch(std::chrono::seconds limit);
@@ -78,9 +91,11 @@ struct FileRun {
   std::string err;
 };
 // The same with standard input wired to `in` (a descriptor, which the call closes, or kClosed).
-FileRun RunWithInputDescriptor(const std::string& program, int in,
-                               std::chrono::seconds limit = std::chrono::seconds(60));
 FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
                                std::chrono::seconds limit = std::chrono::seconds(60));
-FileRun RunWithFiles(const std::string& program, const std::string& input,
+FileRun RunWithFiles(const std::vector<std::string>& command, const std::string& input,
                      std::chrono::seconds limit = std::chrono::seconds(60));
+
+// How a run ended, for failure messages: "exit status 1", "signal 9", "killed after the
+// time limit".
+std::string HowItEnded(const ChildResult& result);

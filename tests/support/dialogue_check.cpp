@@ -4,94 +4,29 @@
 #include <array>
 #include <cstdio>
 
+#include "support/expected_output.h"
+
 namespace dialogue {
 namespace {
 
-// "81 40 2D" -> the three bytes 81 40 2D; blanks are for reading only.
-std::string Hex(std::string_view pairs) {
-  auto nibble = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
-    if (pairs[i] == ' ') continue;
-    bytes += static_cast<char>(nibble(pairs[i]) * 16 + nibble(pairs[i + 1]));
-    ++i;
-  }
-  return bytes;
-}
+using expected::kFinishPrompt;
+using expected::kLineEnd;
+using expected::kMovePrompt;
+using expected::kRefusal;
+using expected::kReportAt;
+using expected::kReportModule;
+using expected::kReportOccurred;
 
-std::string Repeat(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
-const std::string kLineEnd = "\r\n";
-const std::string kIdeographicSpace = Hex("81 40");
-const std::string kBar = Hex("84 A0");
 // Indexed by cell code: empty, black stone, white stone, blocked.
-const std::array<std::string, 4> kGlyphs = {Hex("81 40"), Hex("81 9C"), Hex("81 9B"), Hex("81 45")};
+const std::array<std::string, 4> kGlyphs = {expected::kIdeographicSpace, expected::kBlackStone,
+                                            expected::kWhiteStone, expected::kMiddleDot};
 constexpr int kEmpty = 0;
 constexpr int kBlocked = 3;
 
-std::string FrameLine(std::string_view left, std::string_view junction, std::string_view right) {
-  return Repeat(kIdeographicSpace, 2) + Hex(left) + Repeat(Hex("84 9F") + Hex(junction), 7) +
-         Hex("84 9F") + Hex(right) + kLineEnd;
-}
-
-const std::string kCaption =
-    Repeat(kIdeographicSpace, 3) + "-1  -2  -3  -4  -5  -6  -7  -8  " + kLineEnd;
-const std::string kTopFrame = FrameLine("84 A1", "84 A6", "84 A2");
-const std::string kSeparator = FrameLine("84 A5", "84 A9", "84 A7");
-const std::string kBottomFrame = FrameLine("84 A4", "84 A8", "84 A3");
-
-// " n手目：" glyph "の番です"
-std::string Announcement(int move) {
-  std::size_t player = move % 2 == 1 ? 1 : 2;
-  return " " + std::to_string(move) + Hex("8E E8 96 DA 81 46") + kGlyphs[player] +
-         Hex("82 CC 94 D4 82 C5 82 B7") + kLineEnd;
-}
-// "どこに置きますか [11～58] ? "
-const std::string kMovePrompt =
-    Hex("82 C7 82 B1 82 C9 92 75 82 AB 82 DC 82 B7 82 A9 20 5B 31 31 81 60 35 38 5D 20 3F 20");
-// "そこには置けません"
-const std::string kRefusal =
-    Hex("82 BB 82 B1 82 C9 82 CD 92 75 82 AF 82 DC 82 B9 82 F1") + kLineEnd;
-// "終了しますか [y(Yes) / y以外(No)] ? "
-const std::string kFinishPrompt =
-    Hex("8F 49 97 B9 82 B5 82 DC 82 B7 82 A9") + " [y(Yes) / y" + Hex("88 C8 8A 4F") + "(No)] ? ";
-
-// The report's fixed parts: "がモジュール ", " の ", " で発生しました。".
-const std::string kReportModule = Hex("82 AA 83 82 83 57 83 85 81 5B 83 8B 20");
-const std::string kReportAt = Hex("20 82 CC 20");
-const std::string kReportOccurred = Hex("20 82 C5 94 AD 90 B6 82 B5 82 DC 82 B5 82 BD 81 42");
-
-struct Message {
-  int status;
-  std::string bytes;
-};
-const std::array<Message, 8> kMessages = {{
-    // "ファイルが見つかりません"
-    {2, Hex("83 74 83 40 83 43 83 8B 82 AA 8C A9 82 C2 82 A9 82 E8 82 DC 82 B9 82 F1")},
-    // "不正なファイル名です"
-    {3, Hex("95 73 90 B3 82 C8 83 74 83 40 83 43 83 8B 96 BC 82 C5 82 B7")},
-    // "オープンしたファイルが多すぎます"
-    {4, Hex("83 49 81 5B 83 76 83 93 82 B5 82 BD 83 74 83 40 83 43 83 8B 82 AA 91 BD 82 B7 82 "
-            "AC 82 DC 82 B7")},
-    // "ファイルへのアクセスが拒否されました"
-    {5, Hex("83 74 83 40 83 43 83 8B 82 D6 82 CC 83 41 83 4E 83 5A 83 58 82 AA 8B 91 94 DB 82 "
-            "B3 82 EA 82 DC 82 B5 82 BD")},
-    // "ファイルの末尾以降を読み込みました"
-    {100, Hex("83 74 83 40 83 43 83 8B 82 CC 96 96 94 F6 88 C8 8D 7E 82 F0 93 C7 82 DD 8D 9E 82 "
-              "DD 82 DC 82 B5 82 BD")},
-    // "ディスクがいっぱいです"
-    {101, Hex("83 66 83 42 83 58 83 4E 82 AA 82 A2 82 C1 82 CF 82 A2 82 C5 82 B7")},
-    // "入力値が数値ではありません"
-    {106, Hex("93 FC 97 CD 92 6C 82 AA 90 94 92 6C 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1")},
-    // "メモリが足りません"
-    {kOutOfMemoryMessage, Hex("83 81 83 82 83 8A 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1")},
-}};
-// "I/O エラー (" n ")" for any other status.
-const std::string kIoErrorOpen = "I/O " + Hex("83 47 83 89 81 5B") + " (";
+const std::string kCaption = expected::Caption();
+const std::string kTopFrame = expected::TopFrame();
+const std::string kSeparator = expected::Separator();
+const std::string kBottomFrame = expected::BottomFrame();
 
 bool IsUpperHex(char ch) {
   return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
@@ -130,7 +65,7 @@ class Cursor {
 };
 
 std::string ParseMessage(Cursor& in, int* status) {
-  for (const Message& message : kMessages) {
+  for (const expected::ListedMessage& message : expected::kListedMessages) {
     if (in.Take(message.bytes)) {
       *status = message.status;
       return {};
@@ -138,7 +73,7 @@ std::string ParseMessage(Cursor& in, int* status) {
   }
   // Any other status shows its own number, a number of the table included: a system error
   // that the table's words do not describe keeps its number.
-  if (!in.Take(kIoErrorOpen)) return in.Fail("a message of the table");
+  if (!in.Take(expected::kIoErrorOpen)) return in.Fail("a message of the table");
   std::string_view rest = in.Rest();
   std::size_t digits = 0;
   while (digits < rest.size() && digits < 9 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
@@ -206,14 +141,14 @@ std::string ParseBoard(Cursor& in, Squares* board) {
   if (!in.Take(kCaption)) return in.Fail("the caption");
   if (!in.Take(kTopFrame)) return in.Fail("the top frame");
   for (int row = 1; row <= 5; ++row) {
-    std::string label = "  " + std::to_string(row) + "-" + kBar;
+    std::string label = "  " + std::to_string(row) + "-" + expected::kVerticalBar;
     if (!in.Take(label)) return in.Fail("the label of row " + std::to_string(row));
     for (int column = 1; column <= 8; ++column) {
       int code = 0;
       while (code < 4 && !in.Take(kGlyphs[static_cast<std::size_t>(code)])) ++code;
       if (code == 4) return in.Fail("a cell glyph");
       (*board)[static_cast<std::size_t>(row * 10 + column)] = code;
-      if (!in.Take(kBar)) return in.Fail("the bar after a cell");
+      if (!in.Take(expected::kVerticalBar)) return in.Fail("the bar after a cell");
     }
     if (!in.Take(kLineEnd)) return in.Fail("the end of a row line");
     if (row < 5 && !in.Take(kSeparator)) return in.Fail("a separator");
@@ -275,7 +210,7 @@ class Parser {
  private:
   std::string PlayMove(int move, Squares* board) {
     if (AtBoundary()) return error_;
-    if (!in_.Take(Announcement(move)))
+    if (!in_.Take(expected::Turn(move)))
       return in_.Fail("the announcement of move " + std::to_string(move));
     Saw(Element::kAnnouncement);
     if (AtBoundary()) return error_;

@@ -1,8 +1,8 @@
 // Reads the program's standard output back as the dialogue it has to be: boards, turn
 // announcements, prompts, refusals, finish prompts and at most one unhandled-error report at
-// the very end. Every text is spelled here independently of the program, as hex bytes, and
-// every drawn board is checked against the game it belongs to: the first board of a game is
-// empty, and each later one is the board before it plus exactly one stone of the player to
+// the very end. Every text is the one of expected_output.h, spelled independently of the
+// program, and every drawn board is checked against the game it belongs to: the first board of a
+// game is empty, and each later one is the board before it plus exactly one stone of the player to
 // move, with that stone's neighbours blocked. Used without GoogleTest, so that the fuzzer can
 // use it too.
 #pragma once
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/expected_output.h"
 
 namespace dialogue {
 
@@ -25,7 +27,7 @@ struct Report {
   // "I/O エラー (n)", or kOutOfMemoryMessage.
   int status = 0;
 };
-inline constexpr int kOutOfMemoryMessage = -1;
+inline constexpr int kOutOfMemoryMessage = expected::kOutOfMemoryStatus;
 
 struct Transcript {
   // The squares taken in each game begun, in order, as read off the board drawings.

@@ -1,12 +1,11 @@
 // The game's expected output, spelled independently of the program: every text from its
-// Shift_JIS bytes written as hex, and the board from a picture of its 5 x 8 squares. Shared
-// by the in-process tests and the end-to-end transcripts.
+// Shift_JIS bytes written as hex, and the board from a picture of its 5 x 8 squares. The one
+// spelling of those bytes for every test, the dialogue checker and the fuzzer: it needs no
+// GoogleTest (the comparers are in same_output.h). A malformed test literal throws.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,12 +16,12 @@ inline std::string Hex(std::string_view pairs) {
   auto nibble = [](char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    ADD_FAILURE() << "not a hex digit in a test literal: " << ch;
-    return 0;
+    throw std::invalid_argument("not a hex digit in a test literal: " + std::string(1, ch));
   };
   std::string bytes;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (pairs[i] == ' ') continue;
+    if (i + 1 == pairs.size()) throw std::invalid_argument("half a byte in a test literal");
     bytes += static_cast<char>(nibble(pairs[i]) * 16 + nibble(pairs[i + 1]));
     ++i;
   }
@@ -79,14 +78,13 @@ inline std::string Glyph(char square) {
     case 'W': return kWhiteStone;
     case 'x': return kMiddleDot;
   }
-  ADD_FAILURE() << "not a square in a test picture: " << square;
-  return "";
+  throw std::invalid_argument("not a square in a test picture: " + std::string(1, square));
 }
 
 inline std::string Board(const Picture& rows) {
   std::string out = Caption() + TopFrame();
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    EXPECT_EQ(rows[r].size(), 8u) << "row " << r + 1 << " of a test picture";
+    if (rows[r].size() != 8) throw std::invalid_argument("a row of a test picture not 8 long");
     out += std::string("  ") + static_cast<char>('1' + r) + "-" + kVerticalBar;
     for (char square : rows[r]) out += Glyph(square) + kVerticalBar;
     out += kLineEnd;
@@ -139,29 +137,56 @@ inline std::string SampleGame() {
 
 // ---- The unhandled-error report ------------------------------------------------------------
 
-inline const std::string kMessageFileNotFound =
+inline const std::string kMessageFileNotFound =  // "ファイルが見つかりません"
     Hex("83 74 83 40 83 43 83 8B 82 AA 8C A9 82 C2 82 A9 82 E8 82 DC 82 B9 82 F1");
-inline const std::string kMessageInvalidFileName =
+inline const std::string kMessageInvalidFileName =  // "不正なファイル名です"
     Hex("95 73 90 B3 82 C8 83 74 83 40 83 43 83 8B 96 BC 82 C5 82 B7");
-inline const std::string kMessageTooManyOpenFiles =
+inline const std::string kMessageTooManyOpenFiles =  // "オープンしたファイルが多すぎます"
     Hex("83 49 81 5B 83 76 83 93 82 B5 82 BD 83 74 83 40 83 43 83 8B 82 AA 91 BD 82 B7 82 AC 82 DC "
         "82 B7");
-inline const std::string kMessageAccessDenied =
+inline const std::string kMessageAccessDenied =  // "ファイルへのアクセスが拒否されました"
     Hex("83 74 83 40 83 43 83 8B 82 D6 82 CC 83 41 83 4E 83 5A 83 58 82 AA 8B 91 94 DB 82 B3 82 EA "
         "82 DC 82 B5 82 BD");
-inline const std::string kMessageReadPastEnd =
+inline const std::string kMessageReadPastEnd =  // "ファイルの末尾以降を読み込みました"
     Hex("83 74 83 40 83 43 83 8B 82 CC 96 96 94 F6 88 C8 8D 7E 82 F0 93 C7 82 DD 8D 9E 82 DD 82 DC "
         "82 B5 82 BD");
-inline const std::string kMessageDiskFull =
+inline const std::string kMessageDiskFull =  // "ディスクがいっぱいです"
     Hex("83 66 83 42 83 58 83 4E 82 AA 82 A2 82 C1 82 CF 82 A2 82 C5 82 B7");
-inline const std::string kMessageNotANumber =
+inline const std::string kMessageNotANumber =  // "入力値が数値ではありません"
     Hex("93 FC 97 CD 92 6C 82 AA 90 94 92 6C 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1");
-inline const std::string kMessageOutOfMemory =
+inline const std::string kMessageOutOfMemory =  // "メモリが足りません"
     Hex("83 81 83 82 83 8A 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1");
-// "I/O エラー (n)"
+
+// The status that stands for the out-of-memory message, which has no number.
+inline constexpr int kOutOfMemoryStatus = -1;
+
+// Every message of the table, by the status it stands for.
+struct ListedMessage {
+  int status;
+  const std::string& bytes;
+};
+inline const std::array<ListedMessage, 8> kListedMessages = {{
+    {2, kMessageFileNotFound},
+    {3, kMessageInvalidFileName},
+    {4, kMessageTooManyOpenFiles},
+    {5, kMessageAccessDenied},
+    {100, kMessageReadPastEnd},
+    {101, kMessageDiskFull},
+    {106, kMessageNotANumber},
+    {kOutOfMemoryStatus, kMessageOutOfMemory},
+}};
+
+// "I/O エラー (" n ")" for any other status.
+inline const std::string kIoErrorOpen = "I/O " + Hex("83 47 83 89 81 5B") + " (";
 inline std::string IoErrorMessage(long status) {
-  return "I/O " + Hex("83 47 83 89 81 5B") + " (" + std::to_string(status) + ")";
+  return kIoErrorOpen + std::to_string(status) + ")";
 }
+
+// The report's fixed parts: "がモジュール ", " の ", " で発生しました。".
+inline const std::string kReportModule = Hex("82 AA 83 82 83 57 83 85 81 5B 83 8B 20");
+inline const std::string kReportAt = Hex("20 82 CC 20");
+inline const std::string kReportOccurred =
+    Hex("20 82 C5 94 AD 90 B6 82 B5 82 DC 82 B5 82 BD 81 42");
 
 // Stands for one upper-case hex digit of the report's address, which differs per build.
 inline constexpr char kAnyHexDigit = '#';
@@ -170,9 +195,8 @@ inline const std::string kAnyAddress(8, kAnyHexDigit);
 // "<kind>がモジュール <module> の <address> で発生しました。" LF "<message>." CR LF
 inline std::string Report(std::string_view kind, std::string_view module,
                           const std::string& message, const std::string& address = kAnyAddress) {
-  return std::string(kind) + Hex("82 AA 83 82 83 57 83 85 81 5B 83 8B 20") + std::string(module) +
-         Hex("20 82 CC 20") + address + Hex("20 82 C5 94 AD 90 B6 82 B5 82 DC 82 B5 82 BD 81 42") +
-         "\n" + message + "." + kLineEnd;
+  return std::string(kind) + kReportModule + std::string(module) + kReportAt + address +
+         kReportOccurred + "\n" + message + "." + kLineEnd;
 }
 
 // ---- Comparing -----------------------------------------------------------------------------
@@ -193,23 +217,4 @@ inline std::string Escaped(std::string_view bytes) {
   }
   return out;
 }
-
-// Byte for byte, except that each kAnyHexDigit of `expected` takes any of 0-9 and A-F.
-inline testing::AssertionResult SameOutput(std::string_view actual, std::string_view expected) {
-  std::size_t common = std::min(actual.size(), expected.size());
-  std::size_t at = 0;
-  for (; at < common; ++at) {
-    char want = expected[at];
-    char got = actual[at];
-    bool hex_digit = (got >= '0' && got <= '9') || (got >= 'A' && got <= 'F');
-    if (want == kAnyHexDigit ? !hex_digit : got != want) break;
-  }
-  if (at == actual.size() && at == expected.size()) return testing::AssertionSuccess();
-  std::size_t from = at < 40 ? 0 : at - 40;
-  return testing::AssertionFailure()
-         << "outputs differ at byte " << at << " (actual " << actual.size() << " bytes, expected "
-         << expected.size() << ")\n  actual:   ..." << Escaped(actual.substr(from, 80))
-         << "\n  expected: ..." << Escaped(expected.substr(from, 80));
-}
-
 }  // namespace expected

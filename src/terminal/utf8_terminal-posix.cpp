@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "console/utf8_terminal.h"
+#include "terminal/utf8_terminal.h"
 
 namespace {
 

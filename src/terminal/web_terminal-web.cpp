@@ -1,6 +1,6 @@
 #include <wchar.h>
 
-#include "console/web_terminal.h"
+#include "terminal/web_terminal.h"
 
 extern "C" {
 // The Unicode code point of one Shift_JIS character as code page 932 has it (the host's

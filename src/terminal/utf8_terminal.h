@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 // Whether a character set, as the locale names it, is a Shift_JIS one ("SHIFT_JIS", "SJIS",
 // "CP932", "WINDOWS-31J" ...), whatever its case and its '-' and '_'.
@@ -37,10 +37,9 @@ class Utf8Terminal {
   Utf8Terminal& operator=(const Utf8Terminal&) = delete;
   ~Utf8Terminal();
 
-  // Text is converted in pieces of at most kMaxPiece bytes, each into at most kMaxUtf8
-  // bytes: no character grows beyond four bytes, nor beyond seven with its filler, and the
-  // lead byte held from the piece before may come first.
-  static constexpr std::size_t kMaxPiece = 128;
+  // A piece of kMaxPiece bytes becomes at most kMaxUtf8 bytes: no character grows beyond
+  // four bytes, nor beyond seven with its filler, and the lead byte held from the piece
+  // before may come first.
   static constexpr std::size_t kMaxUtf8 = 4 * (kMaxPiece + 1);
 
   // Writes the UTF-8 of a piece of Shift_JIS text to `out` and gives its size. A lead byte

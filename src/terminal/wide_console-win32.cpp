@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "console/wide_console.h"
+#include "terminal/wide_console.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/expected_output.h"
+#include "support/program_under_test.h"
 
 namespace {
 
@@ -125,18 +126,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The program to play: this build's, or the command in ISHIOKI_COMMAND (words separated by
-// blanks, as for the end-to-end transcripts), such as the Windows build under Wine.
-std::string ProgramCommand() {
-  const char* command = getenv("ISHIOKI_COMMAND");
-  if (command != nullptr && *command != '\0') return command;
-  return std::string("\"") + ISHIOKI_PROGRAM + "\"";
-}
-
-bool IsWindowsProgram() {
-  return ProgramCommand().find(".exe") != std::string::npos;
-}
-
 const std::string kMovePrompt = "どこに置きますか [11～58] ?";
 const std::string kFinishPrompt = "終了しますか [y(Yes) / y以外(No)] ?";
 
@@ -149,7 +138,7 @@ const std::string kFinishPrompt = "終了しますか [y(Yes) / y以外(No)] ?";
 bool StartGame(const Tmux& tmux, const std::string& piped_input = "") {
   std::string pipe = piped_input.empty() ? "" : "printf \"" + piped_input + "\" | ";
   return tmux.Run("new-session -d -s game -x 38 -y 60 '" + pipe + "LC_ALL=C.UTF-8 " +
-                  ProgramCommand() + "; echo \"[exit $?]\"; sleep 600'") == 0;
+                  e2e::ProgramShellCommand() + "; echo \"[exit $?]\"; sleep 600'") == 0;
 }
 
 // Plays the four moves of the sample game, up to the finish prompt.
@@ -232,7 +221,7 @@ TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
 // Ctrl-D on an empty line ends the input; nothing of it shows. (The Windows program is not
 // tried: Wine's console in tmux was seen to take neither Ctrl-D nor Ctrl-Z as the end.)
 TEST(TerminalTmuxTest, CtrlDAtTheFinishPromptLeavesTheShellALineOfItsOwn) {
-  if (IsWindowsProgram()) GTEST_SKIP() << "no key ends the input in Wine's console";
+  if (e2e::ProgramIsWindows()) GTEST_SKIP() << "no key ends the input in Wine's console";
   Tmux tmux;
   if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
   PlaySampleGame(tmux);
@@ -243,7 +232,7 @@ TEST(TerminalTmuxTest, CtrlDAtTheFinishPromptLeavesTheShellALineOfItsOwn) {
 }
 
 TEST(TerminalTmuxTest, CtrlDAtAMovePromptStartsTheReportOnALineOfItsOwn) {
-  if (IsWindowsProgram()) GTEST_SKIP() << "no key ends the input in Wine's console";
+  if (e2e::ProgramIsWindows()) GTEST_SKIP() << "no key ends the input in Wine's console";
   Tmux tmux;
   if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
   ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();

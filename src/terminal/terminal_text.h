@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Text is converted in pieces of at most this many bytes (the hand-overs of the output
+// buffer are cut to this size).
+inline constexpr std::size_t kMaxPiece = 128;
+
 // One byte is a character of its own unless it leads a two-byte character.
 bool IsLeadByte(std::uint8_t byte);
 bool IsTrailByte(std::uint8_t byte);
@@ -62,24 +66,3 @@ inline constexpr char32_t kNoFiller = 0;
 // unless it is one column wide; then "─" after a box-drawing character whose line goes on
 // to its right, so that frame lines stay unbroken, and a blank after any other.
 char32_t FillerAfter(char32_t character, int width);
-
-// Where a terminal's cursor stands, as far as the program can tell: at the start of a line
-// once a line feed was the last thing shown there, whether the program wrote it or the
-// terminal echoed it as the user pressed Enter. Nothing shown yet counts as the start of a
-// line. A terminal whose text is converted is given a new line before the program leaves it
-// with the cursor elsewhere, so that what comes next (the report, the shell's prompt) starts
-// a line of its own.
-class TerminalCursor {
- public:
-  // Text shown on the terminal, in the program's bytes or as the user typed it.
-  void Shown(const std::uint8_t* data, std::size_t size) {
-    if (size > 0) at_line_start_ = data[size - 1] == '\n';
-  }
-  bool AtLineStart() const { return at_line_start_; }
-
- private:
-  bool at_line_start_ = true;
-};
-
-// What starts a new line on a terminal: CR LF, like every line end the program writes.
-inline constexpr std::uint8_t kNewLine[] = {'\r', '\n'};

@@ -2,48 +2,27 @@
 // not a Shift_JIS one, the exact Shift_JIS bytes on a Shift_JIS terminal and in files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <utmp.h>
 
-#include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/expected_output.h"
+#include "support/expected_utf8.h"
+#include "support/program_under_test.h"
+#include "support/same_output.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using expected::kUtf8MovePrompt;
+using expected::Utf8Board;
+using expected::Utf8Report;
+using expected::Utf8SampleGame;
+using expected::Utf8Turn;
 
-// The program under test: this build's, or the command in ISHIOKI_COMMAND (words separated by
-// blanks), such as the Node entry. Its first word is looked up in PATH here, as the program
-// runs with an environment of the test's own making.
-std::vector<std::string> ProgramUnderTest() {
-  const char* command = getenv("ISHIOKI_COMMAND");
-  if (command == nullptr || *command == '\0') return {ISHIOKI_PROGRAM};
-  std::istringstream text(command);
-  std::vector<std::string> words;
-  for (std::string word; text >> word;) words.push_back(word);
-  const char* path = getenv("PATH");
-  if (words.empty() || words[0].find('/') != std::string::npos || path == nullptr) return words;
-  std::istringstream folders(path);
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    fs::path candidate = fs::path(folder) / words[0];
-    if (access(candidate.c_str(), X_OK) == 0) {
-      words[0] = candidate.string();
-      break;
-    }
-  }
-  return words;
-}
+namespace fs = std::filesystem;
 
 struct TerminalRun {
   std::string terminal;  // what arrived on the terminal
@@ -56,67 +35,53 @@ struct TerminalRun {
 // `output_fd` names something else. Waits at most 20 seconds.
 TerminalRun RunOnTerminal(const std::vector<std::string>& command,
                           const std::vector<std::string>& env, const std::string& input,
-                          int output_fd = -1) {
+                          int output_fd = kTerminal) {
   TerminalRun run;
-  int master = -1;
-  int slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-    ADD_FAILURE() << "openpty failed";
+  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal";
     return run;
   }
+  ChildSetup setup;
+  setup.terminal = ptsname(master);
+  // Raw mode is set through a descriptor of the test's own, kept open until the child has
+  // opened the terminal.
+  int slave = open(setup.terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   termios mode;
   tcgetattr(slave, &mode);
   cfmakeraw(&mode);
   tcsetattr(slave, TCSANOW, &mode);
 
-  std::vector<std::string> variables = env;
+  setup.environment = env;
   // A sanitizer build's settings reach the program too.
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     bool named = false;
     for (const std::string& variable : env)
       named |= variable.rfind(std::string(name) + "=", 0) == 0;
     if (const char* value = getenv(name); value != nullptr && !named) {
-      variables.push_back(std::string(name) + "=" + value);
+      setup.environment->push_back(std::string(name) + "=" + value);
     }
   }
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::vector<char*> argv;
-  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
 
-  pid_t child = fork();
-  if (child == 0) {
-    close(master);
-    if (login_tty(slave) != 0) _exit(126);
-    if (output_fd >= 0) dup2(output_fd, STDOUT_FILENO);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(slave);
-  if (!input.empty()) {
-    EXPECT_EQ(write(master, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  }
-
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (;;) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "the program did not finish in 20 seconds";
-      kill(child, SIGKILL);
-      break;
+  {
+    Child child(command, kTerminal, output_fd, kTerminal, std::chrono::seconds(20), setup);
+    close(slave);
+    if (!input.empty()) {
+      EXPECT_EQ(write(master, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     }
-    pollfd ready{master, POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char block[4096];
-    ssize_t got = read(master, block, sizeof block);
-    if (got <= 0) break;  // EIO once the program and its terminal are gone
-    run.terminal.append(block, static_cast<std::size_t>(got));
+    // Until EIO, once the program and its terminal are gone; the child's time limit ends
+    // a program that would not.
+    for (;;) {
+      char block[4096];
+      ssize_t got = read(master, block, sizeof block);
+      if (got <= 0) break;
+      run.terminal.append(block, static_cast<std::size_t>(got));
+    }
+    ChildResult result = child.Wait();
+    EXPECT_FALSE(result.timed_out) << "the program did not finish in 20 seconds";
+    run.exit_status = result.exited ? result.exit_status : -1;
   }
   close(master);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
 
@@ -151,54 +116,6 @@ class ScratchFolder {
 // The whole game 23, 45, 11, 58, then "y".
 const std::string kGameInput = "23\n45\n11\n58\ny\n";
 
-// ---- What a UTF-8 terminal shows, spelled out --------------------------------------------
-
-std::string Utf8Glyph(char square) {
-  switch (square) {
-    case 'B': return "● ";
-    case 'W': return "○ ";
-    case 'x': return "・";
-    default: return "　";
-  }
-}
-
-std::string Utf8Board(const expected::Picture& rows) {
-  std::string out =
-      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
-      "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n";
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    out += std::string("  ") + static_cast<char>('1' + r) + "-│ ";
-    for (char square : rows[r]) out += Utf8Glyph(square) + "│ ";
-    out += "\r\n";
-    out += r < 4 ? "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
-                 : "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
-  }
-  return out;
-}
-
-std::string Utf8Turn(int move) {
-  return std::string(" ") + static_cast<char>('0' + move) +
-         (move % 2 == 1 ? "手目：● " : "手目：○ ") + "の番です\r\n";
-}
-
-const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
-
-// The whole game on a UTF-8 terminal that does not echo: the program leaves the cursor
-// after the finish prompt, and so starts a new line before it ends.
-std::string Utf8SampleGame() {
-  std::string out = Utf8Board(expected::kEmpty);
-  for (int move = 1; move <= 4; ++move) {
-    out += Utf8Turn(move) + kUtf8MovePrompt +
-           Utf8Board(expected::kSampleGame[static_cast<std::size_t>(move - 1)]);
-  }
-  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
-}
-
-std::string Utf8Report(const std::string& module, const std::string& message) {
-  return "EInOutErrorがモジュール " + module + " の " + expected::kAnyAddress +
-         " で発生しました。\n" + message + ".\r\n";
-}
-
 // ---- Tests ---------------------------------------------------------------------------------
 
 TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
@@ -208,7 +125,7 @@ TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
       {"LC_ALL=C.UTF-8"}, {"LANG=C.UTF-8"}, {"LC_ALL=C"}, {"LC_ALL=xx_XX.UTF-8"}, {}};
   for (const std::vector<std::string>& env : environments) {
     std::string name = env.empty() ? "no locale" : env[0];
-    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << name;
   }
@@ -220,7 +137,7 @@ TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   fs::path output = scratch.path() / "out";
   int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
-  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, kGameInput, fd);
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, kGameInput, fd);
   close(fd);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.terminal, "");
@@ -245,7 +162,7 @@ TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   fputs("leak:__argz_add_sep\n", file);
   fclose(file);
   TerminalRun run =
-      RunOnTerminal(ProgramUnderTest(),
+      RunOnTerminal(e2e::ProgramCommand(),
                     {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS",
                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()},
                     kGameInput);
@@ -263,7 +180,7 @@ TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
       {"LC_ALL=", "LC_CTYPE=", "LANG=xx_XX.WINDOWS-31J"},
   };
   for (const std::vector<std::string>& env : shift_jis) {
-    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame())) << env[0];
   }
@@ -275,7 +192,7 @@ TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
       {"LC_ALL=xx_XX.EUC-JP", "LANG=ja_JP.SJIS"},
   };
   for (const std::vector<std::string>& env : utf8) {
-    TerminalRun run = RunOnTerminal(ProgramUnderTest(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << env[0];
   }
@@ -290,7 +207,7 @@ TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   // Nothing typed shows: the report starts a new line of its own after the prompt.
   std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt + "\r\n";
 
-  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, "abc\n");
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, "abc\n");
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal,
                                    before + Utf8Report("ishioki", "入力値が数値ではありません")));
@@ -318,7 +235,7 @@ TEST(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
   // Standard output takes nothing; the report goes to standard error, the terminal.
   int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  TerminalRun run = RunOnTerminal(ProgramUnderTest(), {"LC_ALL=C.UTF-8"}, kGameInput, full);
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, kGameInput, full);
   close(full);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8Report("ishioki", "ディスクがいっぱいです")));

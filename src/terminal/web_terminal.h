@@ -8,14 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 class WebTerminal {
  public:
-  // Text is converted in pieces of at most kMaxPiece bytes, each into at most kMaxUtf8
-  // bytes: no character grows beyond three bytes, nor beyond six with its filler, and the
-  // lead byte held from the piece before may come first.
-  static constexpr std::size_t kMaxPiece = 128;
+  // A piece of kMaxPiece bytes becomes at most kMaxUtf8 bytes: no character grows beyond
+  // three bytes, nor beyond six with its filler, and the lead byte held from the piece
+  // before may come first.
   static constexpr std::size_t kMaxUtf8 = 6 * (kMaxPiece + 1);
 
   // Writes the UTF-8 of a piece of Shift_JIS text to `out` and gives its size. A lead byte

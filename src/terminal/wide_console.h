@@ -8,14 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 class WideConsole {
  public:
-  // Text is converted in pieces of at most kMaxPiece bytes, each into at most kMaxWide UTF-16
-  // units: every character of code page 932 is one unit, two with its filler, and the lead
-  // byte held from the piece before may come first.
-  static constexpr std::size_t kMaxPiece = 128;
+  // A piece of kMaxPiece bytes becomes at most kMaxWide UTF-16 units: every character of
+  // code page 932 is one unit, two with its filler, and the lead byte held from the piece
+  // before may come first.
   static constexpr std::size_t kMaxWide = 2 * (kMaxPiece + 1);
 
   // Writes the UTF-16 of a piece of Shift_JIS text to `out` and gives the number of units.

@@ -1,4 +1,4 @@
-#include "console/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 bool IsLeadByte(std::uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

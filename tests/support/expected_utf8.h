@@ -1,0 +1,59 @@
+// What a UTF-8 terminal shows of the game: the text of expected_output.h in UTF-8, with the
+// filler after every character that such a terminal shows one column wide ("─" where a frame
+// line goes on, a blank elsewhere). Needs no GoogleTest.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "support/expected_output.h"
+
+namespace expected {
+
+inline std::string Utf8Glyph(char square) {
+  switch (square) {
+    case 'B': return "● ";
+    case 'W': return "○ ";
+    case 'x': return "・";
+    default: return "　";
+  }
+}
+
+inline std::string Utf8Board(const Picture& rows) {
+  std::string out =
+      "　　　-1  -2  -3  -4  -5  -6  -7  -8  \r\n"
+      "　　┌───┬───┬───┬───┬───┬───┬───┬───┐ \r\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    out += std::string("  ") + static_cast<char>('1' + r) + "-│ ";
+    for (char square : rows[r]) out += Utf8Glyph(square) + "│ ";
+    out += "\r\n";
+    out += r < 4 ? "　　├───┼───┼───┼───┼───┼───┼───┼───┤ \r\n"
+                 : "　　└───┴───┴───┴───┴───┴───┴───┴───┘ \r\n";
+  }
+  return out;
+}
+
+inline std::string Utf8Turn(int move) {
+  return std::string(" ") + static_cast<char>('0' + move) +
+         (move % 2 == 1 ? "手目：● " : "手目：○ ") + "の番です\r\n";
+}
+
+inline const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
+
+// The whole game on a UTF-8 terminal that does not echo: the program leaves the cursor
+// after the finish prompt, and so starts a new line before it ends.
+inline std::string Utf8SampleGame() {
+  std::string out = Utf8Board(kEmpty);
+  for (int move = 1; move <= 4; ++move) {
+    out += Utf8Turn(move) + kUtf8MovePrompt +
+           Utf8Board(kSampleGame[static_cast<std::size_t>(move - 1)]);
+  }
+  return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
+}
+
+inline std::string Utf8Report(const std::string& module, const std::string& message) {
+  return "EInOutErrorがモジュール " + module + " の " + kAnyAddress + " で発生しました。\n" +
+         message + ".\r\n";
+}
+
+}  // namespace expected
