@@ -1,13 +1,12 @@
 // Shift_JIS to UTF-16 for a Windows console that is not on code page 932: whole characters,
 // and a filler after each two-byte character that such a console shows one column wide.
-#include "terminal/wide_console.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/expected_output.h"
+#include "terminal/unicode_terminal.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ using expected::Hex;
 std::wstring Converted(const std::vector<std::string>& pieces) {
   WideConsole console;
   std::wstring out;
-  wchar_t wide[WideConsole::kMaxWide];
+  wchar_t wide[WideConsole::kMaxUnits];
   for (const std::string& piece : pieces) {
     auto* bytes = reinterpret_cast<const std::uint8_t*>(piece.data());
     out.append(wide, console.Convert(bytes, piece.size(), wide));

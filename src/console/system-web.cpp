@@ -6,7 +6,7 @@
 
 #include "console/system.h"
 #include "terminal/converting_stream.h"
-#include "terminal/web_terminal.h"
+#include "terminal/unicode_terminal.h"
 
 extern "C" {
 // What a stream is: kFileOrPipe, kDevice or kTerminal; kMissing when there is none.
@@ -86,13 +86,13 @@ class WebStreams final : public RawStreams {
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[WebTerminal::kMaxUtf8];
+    char utf8[WebTerminal::kMaxUnits];
     std::size_t length = terminals_[stream].Convert(data, size, utf8);
     return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[WebTerminal::kMaxUtf8];
+    char utf8[WebTerminal::kMaxUnits];
     std::size_t length = terminals_[stream].Finish(utf8);
     return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }

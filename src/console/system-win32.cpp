@@ -7,7 +7,7 @@
 
 #include "console/system.h"
 #include "terminal/converting_stream.h"
-#include "terminal/wide_console.h"
+#include "terminal/unicode_terminal.h"
 
 namespace {
 
@@ -37,17 +37,27 @@ bool UsableHandle(DWORD which, HANDLE* handle, DWORD* type) {
   return *type != FILE_TYPE_UNKNOWN;
 }
 
-// Writes all of `data` to `handle`; a short write goes on with the rest.
-DWORD WriteAll(HANDLE handle, const std::uint8_t* data, std::size_t size) {
+// Writes all of `size` units through `write_some` (WriteFile, or WriteConsoleW), which
+// writes at most `chunk` of them and tells how many it wrote; a short write goes on with the
+// rest.
+template <typename Unit, typename WriteSome>
+DWORD WriteAll(const Unit* data, std::size_t size, WriteSome write_some) {
   while (size > 0) {
     DWORD chunk = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
     DWORD put = 0;
-    if (!WriteFile(handle, data, chunk, &put, nullptr)) return GetLastError();
+    if (!write_some(data, chunk, &put)) return GetLastError();
     if (put == 0) return ERROR_WRITE_FAULT;  // no progress: never spin
     data += put;
     size -= put;
   }
   return ERROR_SUCCESS;
+}
+
+// The exact bytes.
+DWORD WriteAll(HANDLE handle, const std::uint8_t* data, std::size_t size) {
+  return WriteAll(data, size, [handle](const std::uint8_t* at, DWORD chunk, DWORD* put) {
+    return WriteFile(handle, at, chunk, put, nullptr);
+  });
 }
 
 // A console whose output code page is not 932 would show the Shift_JIS bytes as other
@@ -59,17 +69,11 @@ bool NeedsUtf16(HANDLE handle) {
          GetConsoleOutputCP() != 932;
 }
 
-// Writes all of `text` to the console behind `handle`.
+// UTF-16 text to the console behind `handle`.
 DWORD WriteAllWide(HANDLE handle, const wchar_t* text, std::size_t size) {
-  while (size > 0) {
-    DWORD chunk = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
-    DWORD put = 0;
-    if (!WriteConsoleW(handle, text, chunk, &put, nullptr)) return GetLastError();
-    if (put == 0) return ERROR_WRITE_FAULT;  // no progress: never spin
-    text += put;
-    size -= put;
-  }
-  return ERROR_SUCCESS;
+  return WriteAll(text, size, [handle](const wchar_t* at, DWORD chunk, DWORD* put) {
+    return WriteConsoleW(handle, at, chunk, put, nullptr);
+  });
 }
 
 // Whether what is typed on the console behind `handle` shows on it as it is typed.
@@ -129,13 +133,13 @@ class Win32Streams final : public RawStreams {
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    wchar_t wide[WideConsole::kMaxWide];
+    wchar_t wide[WideConsole::kMaxUnits];
     std::size_t units = consoles_[stream].Convert(data, size, wide);
     return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    wchar_t wide[WideConsole::kMaxWide];
+    wchar_t wide[WideConsole::kMaxUnits];
     std::size_t units = consoles_[stream].Finish(wide);
     return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }

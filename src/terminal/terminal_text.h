@@ -66,3 +66,49 @@ inline constexpr char32_t kNoFiller = 0;
 // unless it is one column wide; then "─" after a box-drawing character whose line goes on
 // to its right, so that frame lines stay unbroken, and a blank after any other.
 char32_t FillerAfter(char32_t character, int width);
+
+// What a character that cannot be converted becomes, and a lead byte cut short at the end.
+inline constexpr char32_t kReplacement = U'\uFFFD';
+
+// The conversion for one kind of terminal, character by character: each whole character is
+// decoded, written in the terminal's units and, when it has two bytes and the terminal shows
+// it one column wide, followed by its filler. `Terminal` derives from this and supplies
+//   char32_t Decode(const std::uint8_t* bytes, std::size_t size);  // kReplacement if none
+//   int Columns(char32_t character);               // how wide the terminal shows it
+//   std::size_t Encode(char32_t character, Unit* out);  // the units written
+template <typename Terminal, typename Unit>
+class CharacterConversion {
+ public:
+  // Writes the conversion of a piece of text to `out` and gives the number of units. A lead
+  // byte at the end of the piece waits for its trail byte in the next one.
+  std::size_t Convert(const std::uint8_t* data, std::size_t size, Unit* out) {
+    std::size_t written = 0;
+    splitter_.Split(data, size, [&](const std::uint8_t* bytes, std::size_t length) {
+      written += ConvertCharacter(bytes, length, out + written);
+    });
+    return written;
+  }
+
+  // The text has ended: a lead byte still waiting is written as kReplacement.
+  std::size_t Finish(Unit* out) {
+    std::size_t written = 0;
+    splitter_.Finish(
+        [&](const std::uint8_t*, std::size_t) { written += terminal().Encode(kReplacement, out); });
+    return written;
+  }
+
+ private:
+  Terminal& terminal() { return static_cast<Terminal&>(*this); }
+
+  std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, Unit* out) {
+    char32_t character = terminal().Decode(bytes, size);
+    std::size_t written = terminal().Encode(character, out);
+    if (size == 2) {
+      char32_t filler = FillerAfter(character, terminal().Columns(character));
+      if (filler != kNoFiller) written += terminal().Encode(filler, out + written);
+    }
+    return written;
+  }
+
+  ShiftJisSplitter splitter_;
+};

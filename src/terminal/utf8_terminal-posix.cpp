@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char32_t kReplacement = U'\uFFFD';
-
 // Upper case without '-' and '_': the one spelling of a character set's name to compare.
 bool SameCodeset(std::string_view name, std::string_view plain) {
   std::size_t matched = 0;
@@ -150,35 +148,30 @@ Utf8Terminal::~Utf8Terminal() {
 
 std::size_t Utf8Terminal::Convert(const std::uint8_t* data, std::size_t size, char* out) {
   LocaleScope scope(widths_);
-  std::size_t written = 0;
-  splitter_.Split(data, size, [&](const std::uint8_t* bytes, std::size_t length) {
-    written += ConvertCharacter(bytes, length, out + written);
-  });
-  return written;
+  return CharacterConversion::Convert(data, size, out);
 }
 
 std::size_t Utf8Terminal::Finish(char* out) {
   LocaleScope scope(widths_);
-  std::size_t written = 0;
-  splitter_.Finish(
-      [&](const std::uint8_t*, std::size_t) { written += EncodeCharacter(kReplacement, out); });
-  return written;
+  return CharacterConversion::Finish(out);
 }
 
-std::size_t Utf8Terminal::ConvertCharacter(const std::uint8_t* bytes, std::size_t size, char* out) {
+char32_t Utf8Terminal::Decode(const std::uint8_t* bytes, std::size_t size) {
   wchar_t wide[2];
   std::size_t wide_size = 0;
-  char32_t character = kReplacement;
   if (ConvertWithIconv(to_wide_, bytes, size, wide, sizeof wide, &wide_size) &&
       wide_size == sizeof(wchar_t)) {
-    character = static_cast<char32_t>(wide[0]);
+    return static_cast<char32_t>(wide[0]);
   }
-  std::size_t written = EncodeCharacter(character, out);
-  if (size == 2) {
-    char32_t filler = FillerAfter(character, wcwidth(static_cast<wchar_t>(character)));
-    if (filler != kNoFiller) written += EncodeCharacter(filler, out + written);
-  }
-  return written;
+  return kReplacement;
+}
+
+int Utf8Terminal::Columns(char32_t character) {
+  return wcwidth(static_cast<wchar_t>(character));
+}
+
+std::size_t Utf8Terminal::Encode(char32_t character, char* out) {
+  return EncodeCharacter(character, out);
 }
 
 std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t capacity) {

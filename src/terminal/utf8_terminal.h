@@ -21,7 +21,7 @@ bool IsShiftJisCodeset(std::string_view name);
 // or nothing when it names none (C, POSIX, ja_JP).
 std::string_view CodesetOfLocaleName(std::string_view name);
 
-class Utf8Terminal {
+class Utf8Terminal : public CharacterConversion<Utf8Terminal, char> {
  public:
   // The conversion for the terminal behind `fd`, or nullptr when it needs none: a file, a
   // pipe, a character device that is not a terminal, or a terminal whose locale is a
@@ -42,21 +42,20 @@ class Utf8Terminal {
   // before may come first.
   static constexpr std::size_t kMaxUtf8 = 4 * (kMaxPiece + 1);
 
-  // Writes the UTF-8 of a piece of Shift_JIS text to `out` and gives its size. A lead byte
-  // at the end of the piece waits for its trail byte in the next one.
+  // As CharacterConversion's, in the locale that the widths are taken from.
   std::size_t Convert(const std::uint8_t* data, std::size_t size, char* out);
-  // The text has ended: a lead byte still waiting is written as U+FFFD.
   std::size_t Finish(char* out);
 
  private:
+  friend class CharacterConversion<Utf8Terminal, char>;
   Utf8Terminal(iconv_t to_wide, locale_t widths) : to_wide_(to_wide), widths_(widths) {}
   static std::unique_ptr<Utf8Terminal> WithWidthsOf(locale_t widths);
-  // Writes one character and its filler at out, and gives the size written.
-  std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, char* out);
+  char32_t Decode(const std::uint8_t* bytes, std::size_t size);
+  int Columns(char32_t character);
+  std::size_t Encode(char32_t character, char* out);
 
   iconv_t to_wide_;  // CP932 to wchar_t, which is the character's Unicode code point here
   locale_t widths_;  // a UTF-8 locale: the widths, and the encoding written
-  ShiftJisSplitter splitter_;
 };
 
 // A file name as the file system has it, in Shift_JIS like the rest of the report: decoded
