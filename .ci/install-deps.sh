@@ -20,7 +20,9 @@ wanted=(
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
   "valgrind:/usr/bin/valgrind"  # memcheck of end-to-end transcripts
   "git:/usr/bin/git"  # the release's source tarball (git archive)
-  "dpkg-dev:/usr/bin/dpkg-shlibdeps"  # the Debian package's dependencies, from the binary
+  "dpkg-dev:/usr/bin/dpkg-buildpackage"  # the Debian package, built from debian/
+  "debhelper:/usr/bin/dh"
+  "devscripts:/usr/bin/hardening-check"  # the packaged program's hardening, read back
   "lintian:/usr/bin/lintian"
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The release as players and distributions get it: `cmake --workflow --preset release` writes
-# dist/, and each artifact is checked the way it is used. The Debian package is linted,
-# installed with dpkg, played and purged (so this runs as root, as CI does); the Windows zip
-# is unpacked and played under Wine, its notices and the program's version resource read;
-# the source tarball is built and fully tested in a fresh folder; the checksums are verified.
-# Then the release is made twice more and compared byte for byte with the first: from a
-# fresh clone at another path under another umask, time zone, locale and clock, and from the
-# unpacked source tarball. Last, the page's version and notices. Installs nothing itself
-# (see install-deps.sh).
+# dist/, and each artifact is checked the way it is used. The source tarball is unpacked and
+# built by dpkg-buildpackage as `nobody` with no SHELL, every test run, the result linted and
+# its hardening read; the release's Debian package is installed with dpkg, its autopkgtests
+# run, played and purged (so this runs as root, as CI does); the Windows zip is unpacked and
+# played under Wine, its notices and the program's version resource read; the checksums are
+# verified. Then the release is made again and compared byte for byte with the first: from a
+# fresh clone with core.autocrlf=true beside stale build folders, at another path under
+# another umask, time zone, locale and clock; from the unpacked source tarball imported into
+# a new git repository; and from the unpacked tarball with no git on the PATH. Last, the
+# page's version and notices. Installs nothing itself (see install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,13 +23,15 @@ lap() {
 }
 lap_start=$SECONDS
 
+commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(ishioki VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
-deb="dist/ishioki_${version}_amd64.deb"
+deb="dist/ishioki_${version}-1_amd64.deb"
 zip="dist/ishioki-${version}-windows-x86_64.zip"
 tarball="dist/ishioki-${version}.tar.gz"
 
 work=$(mktemp -d)
+chmod 755 "$work"  # nobody builds the Debian package in here
 installed=no
 cleanup() {
   if [ "$installed" = yes ]; then dpkg --purge ishioki > /dev/null || true; fi
@@ -38,7 +42,6 @@ trap cleanup EXIT
 
 cmake --workflow --preset release
 lap "cmake --workflow --preset release"
-dirty=$(git status --porcelain)
 
 # The expected output of tests/install/one_game.txt, and the transcript runner, from the
 # tests of the Linux build.
@@ -55,17 +58,49 @@ for artifact in "$deb" "$zip" "$tarball"; do
   [ -f "$artifact" ] || fail "no $artifact"
 done
 ls -l dist/
+[ "$(stat -c %a dist)" = 755 ] || fail "dist/ is not 0755"
+odd=$(find dist -type f ! -perm 0644)
+[ -z "$odd" ] || fail "not 0644 in dist/: $odd"
 
-# ---- The Debian package ----------------------------------------------------------------------
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
-lintian --fail-on error,warning "$deb"
+# ---- The Debian package, built from the tarball as a distribution builds it ----------------
+# By an unprivileged user whose login shell is nologin, with SHELL unset, in a folder it owns:
+# every test runs, and passes.
+debian_build="$work/debian-build"
+mkdir "$debian_build"
+tar -xzf "$tarball" -C "$debian_build"
+chown -R nobody:nogroup "$debian_build"
+(
+  cd "$debian_build/ishioki-${version}"
+  env -u SHELL HOME=/nonexistent setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    dpkg-buildpackage -us -uc -b > "$work/dpkg-buildpackage.log" 2>&1 ||
+    { tail -n 80 "$work/dpkg-buildpackage.log"; exit 1; }
+) || fail "dpkg-buildpackage as nobody failed on the unpacked tarball"
+grep -E "tests passed|tests failed" "$work/dpkg-buildpackage.log"
+grep -q "^100% tests passed" "$work/dpkg-buildpackage.log" || fail "not every test ran and passed"
+lintian -I --pedantic --fail-on error,warning "$debian_build/ishioki_${version}-1_amd64.changes"
+lintian -I --pedantic --fail-on error,warning "$deb"
+lap "the Debian package built from the tarball as nobody, its tests and lintian"
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "$deb is not version $version-1"
 dpkg-deb -c "$deb"
-# Its copyright file names what the program carries of GCC and the C library, with terms.
-dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/ishioki/copyright > "$work/copyright"
-for words in "Files: crtbeginS.o crtendS.o" "GCC RUNTIME LIBRARY EXCEPTION" \
-  "Files: Scrt1.o crti.o crtn.o" "GNU C Library is free software"; do
-  grep -qF "$words" "$work/copyright" || fail "the package's copyright file lacks \"$words\""
+# Hardened: PIE, stack protector, RELRO and BIND_NOW. (_FORTIFY_SOURCE is on, but the
+# program has no call that it checks: hardening-check finds "only unprotected functions".)
+dpkg-deb -x "$deb" "$work/deb-files"
+hardening-check "$work/deb-files/usr/games/ishioki" | tee "$work/hardening" || true
+for line in "Position Independent Executable: yes" "Stack protected: yes" \
+  "Read-only relocations: yes" "Immediate binding: yes"; do
+  grep -qF "$line" "$work/hardening" || fail "hardening-check does not say \"$line\""
 done
+
+# A plain configure, as a distribution other than Debian runs one, takes the builder's
+# CPPFLAGS, CXXFLAGS and LDFLAGS, and the hardening adds to them.
+CPPFLAGS=-DFROM_CPPFLAGS CXXFLAGS="-O2 -DFROM_CXXFLAGS" LDFLAGS=-Wl,--as-needed \
+  cmake -S . -B "$work/plain" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+  -DISHIOKI_HARDENING=ON > /dev/null
+for flag in -DFROM_CPPFLAGS -DFROM_CXXFLAGS -fstack-protector-strong; do
+  grep -q -- "$flag" "$work/plain/compile_commands.json" || fail "a plain configure drops $flag"
+done
+grep -q -- "--as-needed.*-z,now" "$work/plain/build.ninja" || fail "a plain configure drops LDFLAGS"
 
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
 # /etc/dpkg/dpkg.cfg.d/); the page the package ships is unpacked all the same, since it is
@@ -73,15 +108,21 @@ done
 dpkg --path-include=/usr/share/man/man6/ishioki.6.gz -i "$deb"
 installed=yes
 
+# The package's own tests on the installed program (debian/tests, as autopkgtest runs them).
+mkdir "$work/autopkgtest"
+(
+  cd "$debian_build/ishioki-${version}"
+  for test in version piped-game; do
+    AUTOPKGTEST_TMP="$work/autopkgtest" "debian/tests/$test" || fail "autopkgtest $test failed"
+  done
+)
+
 [ "$(command -v ishioki || true)" = /usr/games/ishioki ] ||
   echo "note: /usr/games is not on this PATH; a player's login shell on Debian has it"
 [ "$(/usr/games/ishioki --version)" = "ishioki $version" ] ||
   fail "/usr/games/ishioki --version says \"$(/usr/games/ishioki --version)\""
 
-# A whole game through pipes (cat on both sides, so that neither end is a file), byte for
-# byte, then every transcript of the tests.
-cat tests/install/one_game.txt | /usr/games/ishioki | cat > "$work/deb_game.out"
-cmp "$work/deb_game.out" "$work/one_game.expected" || fail "the installed game's output differs"
+# Every transcript of the tests.
 ISHIOKI_COMMAND=/usr/games/ishioki build/tests/ishioki_e2e_tests --gtest_brief=1
 
 [ "$(man -w ishioki)" = /usr/share/man/man6/ishioki.6.gz ] ||
@@ -153,24 +194,24 @@ cat tests/install/one_game.txt | /usr/lib/wine/wine64 "$unpacked/ishioki.exe" | 
 cmp "$work/zip_game.out" "$work/one_game.expected" || fail "ishioki.exe's output differs"
 lap "the Windows zip"
 
-# ---- The source tarball: only sources, and the README's test command passes in it -----------
+# ---- The source tarball: only sources, with the texts that name upstream ------------------
 tar -tzf "$tarball" > "$work/tarball.list"
 if grep -v "^ishioki-${version}/" "$work/tarball.list" ||
   grep -E "^ishioki-${version}/(build[^/]*|dist)/" "$work/tarball.list"; then
   fail "$tarball holds more than the sources in ishioki-${version}/"
 fi
-grep -qx "ishioki-${version}/LICENSE" "$work/tarball.list" || fail "$tarball has no LICENSE"
-# It names its commit and time (filled in by git archive), for a release made from it.
-[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$(git rev-parse HEAD)" ] ||
-  fail "$tarball does not name the commit $(git rev-parse HEAD) in packaging/source-commit"
-[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = "$(git log -1 --format=%ct)" ] ||
+for text in LICENSE AUTHORS NEWS debian/control; do
+  grep -qx "ishioki-${version}/$text" "$work/tarball.list" || fail "$tarball has no $text"
+done
+# It names its commit and time, for a release made from it.
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-commit")" = "$commit" ] ||
+  fail "$tarball does not name the commit $commit in packaging/source-commit"
+[ "$(tar -xOzf "$tarball" "ishioki-${version}/packaging/source-date-epoch")" = \
+  "$(git log -1 --format=%ct "$commit")" ] ||
   fail "$tarball does not carry the commit's time in packaging/source-date-epoch"
 # Owned by root, writable by the owner alone, whatever umask made the release.
 tar -tvzf "$tarball" | awk '$1 !~ /^[-d]rw[-x]r-[-x]r-[-x]$/ || $2 != "root/root"' > "$work/odd_modes"
 [ ! -s "$work/odd_modes" ] || fail "$tarball has entries of other modes or owners: $(head "$work/odd_modes")"
-tar -xzf "$tarball" -C "$work"
-(cd "$work/ishioki-${version}" && cmake --workflow --preset test)
-lap "the source tarball's build and tests"
 
 # ---- Reproducible: the same commit, released again elsewhere, gives the same bytes ---------
 # Compares the artifacts and SHA256SUMS of dist/ with those of another release: cmp first,
@@ -186,42 +227,75 @@ same_release() {
     fi
   done
   if [ "$differ" = yes ]; then
-    [ -z "$dirty" ] || echo "note: dist/ holds uncommitted changes: $dirty" >&2
     fail "the release $what differs from dist/"
   fi
   echo "release check: the release $what equals dist/"
 }
 
-# A fresh clone at another path, released under umask 002 (lintian then too), in another
-# time zone and locale, with the clock more than a year on (faketime, when installed). npm
-# takes the page's terminal from its cache where it can: a clock a year on may fail the
-# registry's certificate.
+# Runs the release in a folder, its log kept, in the background.
+release_in() {
+  local dir=$1 log=$2
+  shift 2
+  (cd "$dir" && "$@" cmake --workflow --preset release > "$log" 2>&1 ||
+    { tail -n 50 "$log"; exit 1; }) &
+}
+
+# A fresh clone whose git writes CR LF line ends (core.autocrlf=true), at another path,
+# beside a build-web configured for Debug and a build-release-windows configured with other
+# flags, released under umask 002 in another time zone and locale, with the clock more than
+# a year on (faketime, when installed). npm takes the page's terminal from its cache where
+# it can: a clock a year on may fail the registry's certificate.
 clone="$work/another/path/to/ishioki"
-git clone -q --no-hardlinks . "$clone"
-git -C "$clone" checkout -q "$(git rev-parse HEAD)"
-later=()
-if command -v faketime > /dev/null; then later=(faketime -f +400d); fi
+git -c core.autocrlf=true clone -q --no-hardlinks . "$clone"
+git -C "$clone" config core.autocrlf true
+git -C "$clone" checkout -q "$commit"
 (
   cd "$clone"
-  umask 002
-  TZ=America/St_Johns LC_ALL=C npm_config_prefer_offline=true "${later[@]}" \
-    cmake --workflow --preset release > "$work/clone.log" 2>&1 ||
-    { tail -n 50 "$work/clone.log"; exit 1; }
-  lintian --fail-on error,warning "dist/ishioki_${version}_amd64.deb"
-) || fail "the release of a fresh clone under umask 002 failed"
-same_release "$clone/dist" "of a fresh clone at another path, umask 002, another time and zone"
-lap "the release of a fresh clone, compared"
+  cmake --preset web -DCMAKE_BUILD_TYPE=Debug > /dev/null
+  cmake --preset release-windows -DCMAKE_CXX_FLAGS=-O0 > /dev/null
+)
+later=()
+if command -v faketime > /dev/null; then later=(faketime -f +400d); fi
+release_in "$clone" "$work/clone.log" bash -c 'umask 002 && exec "$@"' umask-002 \
+  env TZ=America/St_Johns LC_ALL=C npm_config_prefer_offline=true "${later[@]}"
+clone_release=$!
 
-# The unpacked source tarball, without git: the same release, the tarball made again too.
-mkdir "$work/from-tarball"
-tar -xzf "$tarball" -C "$work/from-tarball"
+# The unpacked source tarball imported into a new git repository, as packaging repositories
+# do, committed now: the tarball's own time still rules.
+imported="$work/imported/ishioki-${version}"
+mkdir -p "$work/imported"
+tar -xzf "$tarball" -C "$work/imported"
 (
-  cd "$work/from-tarball/ishioki-${version}"
-  cmake --workflow --preset release > "$work/tarball-release.log" 2>&1 ||
-    { tail -n 50 "$work/tarball-release.log"; exit 1; }
-) || fail "the release from the unpacked source tarball failed"
-same_release "$work/from-tarball/ishioki-${version}/dist" "from the unpacked source tarball"
-lap "the release from the unpacked source tarball, compared"
+  cd "$imported"
+  git init -q
+  git add -A
+  git -c user.name=packager -c user.email=packager@example.org commit -q -m "Import ishioki ${version}"
+)
+release_in "$imported" "$work/imported.log"
+imported_release=$!
+
+# The unpacked source tarball with no git on the PATH.
+bare="$work/no-git/ishioki-${version}"
+mkdir -p "$work/no-git" "$work/path-without-git"
+tar -xzf "$tarball" -C "$work/no-git"
+for dir in /usr/local/bin /usr/bin /bin; do
+  for program in "$dir"/*; do
+    name=${program##*/}
+    if [ "$name" != git ] && [ ! -e "$work/path-without-git/$name" ]; then
+      ln -s "$program" "$work/path-without-git/$name"
+    fi
+  done
+done
+release_in "$bare" "$work/no-git.log" env PATH="$work/path-without-git"
+bare_release=$!
+
+wait "$clone_release" || fail "the release of a fresh clone with core.autocrlf=true failed"
+same_release "$clone/dist" "of a fresh clone (core.autocrlf=true, stale build folders, umask 002, another path, time and zone)"
+wait "$imported_release" || fail "the release of the tarball imported into git failed"
+same_release "$imported/dist" "from the tarball imported into a new git repository"
+wait "$bare_release" || fail "the release of the tarball with no git on the PATH failed"
+same_release "$bare/dist" "from the unpacked tarball with no git on the PATH"
+lap "three more releases, compared"
 
 # ---- The web page: its version and the notices of what it bundles, inside it ---------------
 page="dist/ishioki-${version}.html"

@@ -104,7 +104,8 @@ set(notice_sources ${xterm_dir}/LICENSE /usr/share/doc/emscripten/copyright
 add_custom_command(
   OUTPUT ${notices}
   COMMAND ${NODE} ${web_dir}/build-notices.cjs ${notices} ${notice_sources}
-  DEPENDS ${web_dir}/build-notices.cjs ${notice_sources}
+  DEPENDS ${web_dir}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+          ${notice_sources}
   COMMENT "The page's third-party notices"
 )
 

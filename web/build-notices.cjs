@@ -3,10 +3,12 @@
 // the page is built, so that they are the texts of the very versions inside it.
 //   node build-notices.cjs <out.html> <xterm.js LICENSE> <emscripten copyright>
 //        <Apache-2.0 text> <font copyright>
-// The two Debian copyright files are in the machine-readable format: paragraphs parted by
-// blank lines, fields "Name: value" with continuation lines that start with a space.
+// The two Debian copyright files are in the machine-readable format, read by the release's
+// reader of them (packaging/debian-copyright.cjs).
 'use strict';
 const fs = require('fs');
+const path = require('path');
+const { select } = require(path.join(__dirname, '..', 'packaging', 'debian-copyright.cjs'));
 
 const [out, xtermLicense, emscriptenCopyright, apacheLicense, fontCopyright] =
     process.argv.slice(2);
@@ -15,46 +17,17 @@ function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-function paragraphs(path) {
-  return fs.readFileSync(path, 'utf8').split(/\n\s*\n/).map((text) => text.trim())
-    .filter((text) => text !== '');
-}
-
-// The first line of a field's value and its continuation lines, as written.
-function field(paragraph, name) {
-  const match = paragraph.match(new RegExp(`^${name}:(.*(?:\\n[ \\t].*)*)`, 'm'));
-  return match ? match[1].trim() : null;
-}
-
-// The paragraphs for the given file patterns, and the stand-alone license paragraphs they name.
-function select(path, patterns) {
-  const all = paragraphs(path);
-  const chosen = all.filter((p) => {
-    const files = field(p, 'Files');
-    return files !== null && patterns.includes(files.split(/\s+/)[0]) &&
-        files.split(/\s+/).length === 1;
-  });
-  const names = new Set();
-  for (const p of chosen) {
-    const license = field(p, 'License').split('\n')[0];
-    for (const name of license.split(/\s+(?:or|and)\s+/)) names.add(name.trim());
-  }
-  const licenses = all.filter((p) => !p.startsWith('Files:') && names.has(
-    (field(p, 'License') || '').split('\n')[0]));
-  return [...chosen, ...licenses];
-}
-
 function section(title, intro, texts) {
   return `<section>\n<h3>${escapeHtml(title)}</h3>\n<p>${intro}</p>\n` +
       texts.map((text) => `<pre>${escapeHtml(text)}</pre>`).join('\n') + '\n</section>';
 }
 
-const emscripten = select(emscriptenCopyright, [
+const emscripten = select(fs.readFileSync(emscriptenCopyright, 'utf8'), [
   '*', 'system/lib/libc/musl/*', 'system/lib/libcxx/*', 'system/lib/libcxxabi/*',
   'system/lib/compiler-rt/*',
 ]);
 if (emscripten.length < 7) throw new Error(`${emscriptenCopyright}: paragraphs not found`);
-const font = select(fontCopyright, ['*']);
+const font = select(fs.readFileSync(fontCopyright, 'utf8'), ['*']);
 if (font.length < 2) throw new Error(`${fontCopyright}: paragraphs not found`);
 
 const fragment = [

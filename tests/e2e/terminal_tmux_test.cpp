@@ -18,14 +18,15 @@
 
 namespace {
 
-// tmux on a server of the test's own, with the configuration of nobody.
+// tmux on a server of the test's own, with the configuration of nobody, starting the game
+// through /bin/sh: not through the user's login shell, which may be nologin for a build user.
 class Tmux {
  public:
   // A server of its own for every session: one that is still going away never stands in
   // the next one's way.
   Tmux()
-      : prefix_("LC_ALL=C.UTF-8 tmux -u -f /dev/null -L ishioki-test-" + std::to_string(getpid()) +
-                "-" + std::to_string(++servers_) + " ") {}
+      : prefix_("SHELL=/bin/sh LC_ALL=C.UTF-8 tmux -u -f /dev/null -L ishioki-test-" +
+                std::to_string(getpid()) + "-" + std::to_string(++servers_) + " ") {}
   ~Tmux() { Run("kill-server"); }
 
   // Runs a tmux command and gives its exit status; its output goes to *out if given.

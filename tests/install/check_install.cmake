@@ -1,14 +1,17 @@
-# Installs the build into a fresh prefix and checks what lands there: the program in bin/
-# and the manual page in share/man/man6/, which must render without a single warning. Both
-# must tell the project's version.
+# Installs the build into a fresh prefix and checks what lands there: the program in the
+# build's program folder (bin/, or games/ as Debian configures it) and the manual page in
+# man6/ of its manual folder, which must render without a single warning. Both must tell the
+# project's version.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVERSION=<version>
+#         -DBINDIR=<CMAKE_INSTALL_BINDIR> -DMANDIR=<CMAKE_INSTALL_MANDIR>
 #         -DEXPECTED_GAME=<program that writes the expected output of one_game.txt>
 #         -P check_install.cmake
 
-if(NOT BUILD_DIR OR NOT PREFIX OR NOT VERSION OR NOT EXPECTED_GAME)
+if(NOT BUILD_DIR OR NOT PREFIX OR NOT VERSION OR NOT BINDIR OR NOT MANDIR OR NOT EXPECTED_GAME)
   message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DVERSION=<version> "
-                      "-DEXPECTED_GAME=<program> -P check_install.cmake")
+                      "-DBINDIR=<dir> -DMANDIR=<dir> -DEXPECTED_GAME=<program> "
+                      "-P check_install.cmake")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -21,8 +24,8 @@ if(NOT install_result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${install_result}):\n${install_output}")
 endif()
 
-set(program "${PREFIX}/bin/ishioki")
-set(page "${PREFIX}/share/man/man6/ishioki.6")
+set(program "${PREFIX}/${BINDIR}/ishioki")
+set(page "${PREFIX}/${MANDIR}/man6/ishioki.6")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
   message(FATAL_ERROR "not installed: ${program}\n${install_output}")
 endif()

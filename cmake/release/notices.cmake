@@ -24,33 +24,21 @@ function(debian_copyright out package)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The part of a package's copyright file from the line that starts with `first` to the end
-# of the line that contains `last`, both included; an error if either is missing, so that a
-# changed file is noticed rather than quoted wrong.
+# The part of a package's copyright file from the line that starts with `first` to the end of
+# the first `last` after it, both included, read by the release's one reader of Debian
+# copyright files (packaging/debian-copyright.cjs, shared with the web page's notices); an
+# error if either is missing, so that a changed file is noticed rather than quoted wrong.
+find_program(ISHIOKI_NODE node)
 function(debian_copyright_part out package first last)
-  debian_copyright(text ${package})
-  string(FIND "${text}" "\n${first}" start)
-  if(start EQUAL -1)
-    message(FATAL_ERROR "/usr/share/doc/${package}/copyright has no line \"${first}\"")
+  if(NOT ISHIOKI_NODE)
+    message(FATAL_ERROR "The notices are read with node (Debian package nodejs), not found")
   endif()
-  math(EXPR start "${start} + 1")
-  string(SUBSTRING "${text}" ${start} -1 text)
-  string(FIND "${text}" "${last}" end)
-  if(end EQUAL -1)
-    message(FATAL_ERROR "/usr/share/doc/${package}/copyright has no \"${last}\" after \"${first}\"")
+  set(file /usr/share/doc/${package}/copyright)
+  execute_process(COMMAND ${ISHIOKI_NODE} ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+                          part ${file} "${first}" "${last}"
+                  OUTPUT_VARIABLE text ERROR_VARIABLE error RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "Cannot quote ${file}: ${error}")
   endif()
-  string(LENGTH "${last}" last_length)
-  math(EXPR end "${end} + ${last_length}")
-  string(SUBSTRING "${text}" 0 ${end} text)
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# Text as the body of a field in Debian's copyright format: every line indented by one
-# blank, an empty line as " .".
-function(debian_field_text out text)
-  string(REGEX REPLACE "\n+$" "" text "${text}")
-  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
-  string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
-  string(REPLACE "\n" "\n " text " ${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
