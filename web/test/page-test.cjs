@@ -254,9 +254,25 @@ async function checkBoardInView(page, what) {
   }
 }
 
+// Taps `selector` once it is laid out, enabled, in view and the topmost element at its
+// centre: after a change of the window's size, the layout may not have caught up yet.
+async function tapWhenReady(page, selector) {
+  await page.waitForFunction((wanted) => {
+    const element = document.querySelector(wanted);
+    if (!element || element.disabled || element.closest('[hidden]')) return false;
+    const box = element.getBoundingClientRect();
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    return box.width > 0 && box.height > 0 && x >= 0 && y >= 0 && x < window.innerWidth &&
+      y < window.innerHeight && element.contains(document.elementFromPoint(x, y));
+  }, {timeout: 30000, polling: 'raf'}, selector)
+    .catch(() => assert.fail(`${selector} was never there to tap`));
+  await page.tap(selector);
+}
+
 async function tapSquare(page, number) {
   await waitForPromptKind(page, 'move', `before a tap on ${number}`);
-  await page.tap(`.square[data-number="${number}"]`);
+  await tapWhenReady(page, `.square[data-number="${number}"]`);
 }
 
 // ---- The test ------------------------------------------------------------------------------
@@ -323,14 +339,14 @@ async function playByTaps(browser, viewport, problems) {
   await page.setViewport(viewport);
 
   // No move prompt waits: a tap on a square enters nothing.
-  await page.tap('.square[data-number="33"]');
-  await page.tap('#answer-no');
+  await tapWhenReady(page, '.square[data-number="33"]');
+  await tapWhenReady(page, '#answer-no');
   await waitForPromptKind(page, 'move', `${what}: after もう一局`);
   assert.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
                    [kFinish + 'n'], `${what}: the answers`);
   for (const number of ['11', '13', '15', '17']) await tapSquare(page, number);
   await waitForPromptKind(page, 'finish', `${what}: the second game`);
-  await page.tap('#answer-yes');
+  await tapWhenReady(page, '#answer-yes');
   assert.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
   await page.close();
 }
@@ -340,8 +356,8 @@ async function playByTaps(browser, viewport, problems) {
 async function playByKeys(browser, problems) {
   const page = await openPage(browser, {width: 960, height: 760}, problems);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
-  const version = fs.readFileSync(path.join(__dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
-    .match(/project\(ishioki VERSION ([0-9.]+)/)[1];
+  const version = process.env.ISHIOKI_VERSION;
+  assert.ok(version, 'ISHIOKI_VERSION, the version the page should show, is not set');
   const footer = await page.$eval('footer', (e) => e.textContent);
   assert.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
   const notices = await page.$eval('#notices', (e) => e.textContent);
