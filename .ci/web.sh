@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The WebAssembly build (build-web/): the Node entry through the Linux build's end-to-end,
-# pseudo-terminal and tmux tests, then the page in a real headless Chromium. Installs
+# pseudo-terminal and tmux tests, then the page in Chromium, Firefox and WebKit. Installs
 # nothing itself (see install-deps.sh); npm fetches the pinned packages of web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,14 +18,12 @@ build/tests/ishioki_e2e_tests --gtest_brief=1
 build/tests/ishioki_pty_tests --gtest_brief=1
 build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
 
-# The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
-# web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
-# build-web/page-*.png (the README's doc/ishioki-web-*.png are two of them).
-mkdir -p build-web/test-npm
-cp web/test/package.json web/test/package-lock.json build-web/test-npm/
-(cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
-NODE_PATH="$PWD/build-web/test-npm/node_modules" \
-  node web/test/page-test.cjs build-web/ishioki.html build-web
+# The page's checks (cmake/web-tests.cmake): the version and notices it shows; the browser
+# test in Debian's Chromium, headless, from file://; a whole game in Chromium, Firefox ESR and
+# WebKitGTK's MiniBrowser (under Xvfb). puppeteer-core and axe-core are pinned in
+# web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
+# build-web/page-*.png and engine-*.png (the README's doc/ishioki-web-*.png are two of them).
+ctest --preset web
 
 # The stream faults against the Node entry, with the numbers Linux gives (the inputs of any
 # size are the shared console layer's, and the native run covers them), and the locale rule

@@ -144,3 +144,6 @@ enable_testing()
 add_test(NAME page_units
          COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${npm_dir}/node_modules
                  ${NODE} --test ${web_dir}/test/unit/)
+
+# Its checks, for ctest.
+include(${CMAKE_SOURCE_DIR}/cmake/web-tests.cmake)
