@@ -75,9 +75,10 @@ function main() {
       if (boardView.enter('finish', button.dataset.answer)) layout.focusInput();
     });
   }
-  // The footer's link opens the notices it points to.
-  document.getElementById('notices-link').addEventListener('click', () => {
-    document.getElementById('notices').open = true;
+  // The footer's link opens the notices it points to (the footer comes after the scripts,
+  // so that the page starts before the notices are read).
+  document.addEventListener('click', (event) => {
+    if (event.target.id === 'notices-link') document.getElementById('notices').open = true;
   });
   window.addEventListener('beforeunload', (event) => {
     if (!runner.isActive()) return;
