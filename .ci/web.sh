@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset web
 cmake --build --preset web
+ctest --test-dir build-web --output-on-failure  # the page's unit tests
 
 # The Linux build's runners against `node build-web/ishioki.cjs`: the same exact bytes and
 # exit statuses through files and pipes, every statement on screen at once on a terminal,
@@ -20,7 +21,8 @@ build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_b
 
 # The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
 # web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
-# build-web/page-*.png (the README's doc/ishioki-web-*.png are two of them).
+# build-web/page-*.png (the README's doc/ishioki-web-phone.png is page-phone-360.png and
+# doc/ishioki-web-desktop.png page-desktop-terminal.png).
 mkdir -p build-web/test-npm
 cp web/test/package.json web/test/package-lock.json build-web/test-npm/
 (cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)

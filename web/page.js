@@ -60,8 +60,9 @@ function main() {
     document.body.dataset.state = 'ended';
     terminal.options.cursorBlink = false;
     announcer.textContent = words;
+    // The next input is the restart, unless the player is elsewhere on purpose.
     const focused = document.activeElement;
-    if (!focused || focused === document.body || focused.closest('[hidden]')) {
+    if (!focused || focused === document.body || focused.closest('[hidden], #board')) {
       restartButton.focus({preventScroll: true});
     }
   });
@@ -93,7 +94,7 @@ function main() {
     terminal.element.querySelector('.xterm-viewport').tabIndex = -1;
     boardView.showPrompt(runner.promptWaiting());
     layout.setUp(runner);
-    layout.focusInput();
+    layout.focusInput({opening: true});
   };
   if (document.fonts.check(`16px ${kFontFamily}`, '石')) open();
   else document.fonts.load(`16px ${kFontFamily}`, '石').then(open, open);
