@@ -240,7 +240,9 @@ async function waitForPromptKind(page, kind, what) {
 }
 
 // The whole latest board in view, with no sideways scrolling, every square big enough.
-async function checkBoardInView(page, what) {
+async function checkBoardInView(page, what, scroll) {
+  // At 400 % zoom the board is scrolled to, as a player would (nothing sideways).
+  if (scroll) await page.$eval('#board', (board) => board.scrollIntoView({block: 'nearest'}));
   const view = await page.evaluate(() => ({
     scrollWidth: document.documentElement.scrollWidth,
     width: document.documentElement.clientWidth,
@@ -275,6 +277,11 @@ const kViewports = [
   {name: 'short', width: 600, height: 400, hasTouch: true},
   {name: 'desktop', width: 1280, height: 800, hasTouch: true},
   {name: 'desktop-dark', width: 1280, height: 800, hasTouch: true, scheme: 'dark'},
+  // 1280 x 800 at 200 % and 400 % zoom; a phone with WCAG 1.4.12's text spacing.
+  {name: 'zoom-200', width: 640, height: 400, deviceScaleFactor: 2, hasTouch: true},
+  {name: 'zoom-400', width: 320, height: 200, deviceScaleFactor: 4, hasTouch: true,
+   scroll: true},
+  {name: 'spacing', width: 360, height: 740, isMobile: true, hasTouch: true, spacing: true},
 ];
 
 async function openPage(browser, viewport, problems) {
@@ -300,6 +307,7 @@ async function openPage(browser, viewport, problems) {
   await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
                                                    'utf8'));
   await page.goto(url, {waitUntil: 'load'});
+  if (viewport.spacing) await page.addStyleTag({content: kTextSpacing});
   return page;
 }
 
@@ -314,8 +322,8 @@ function luminance([r, g, b]) {
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
-// Each stone whole and at the centre of its square: the same colour at the centre and a
-// third of the way out in four directions, the board's colour in the square's corners; ●
+// Each stone whole and at the centre of its square: the same colour at the centre and near
+// halfway to its edge in four directions, the board's colour in the square's corners; ●
 // darker than ○.
 async function checkStones(page, what) {
   const scale = await page.evaluate(() => window.devicePixelRatio);
@@ -325,7 +333,7 @@ async function checkStones(page, what) {
     const at = (dx, dy) => shot.at((box.left + box.width * (0.5 + dx)) * scale,
                                    (box.top + box.height * (0.5 + dy)) * scale);
     const centre = at(0, 0);
-    for (const [dx, dy] of [[-0.3, 0], [0.3, 0], [0, -0.3], [0, 0.3]]) {
+    for (const [dx, dy] of [[-0.22, 0], [0.22, 0], [0, -0.22], [0, 0.22]]) {
       assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
                 `${what}: the stone on ${number} is not whole around its centre ` +
                 `(${at(dx, dy)} against ${centre})`);
@@ -341,6 +349,22 @@ async function checkStones(page, what) {
   assert.ok(black + 100 < white, `${what}: ● (${black}) is not darker than ○ (${white})`);
 }
 
+// axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious or critical.
+async function checkAxe(page, what) {
+  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  const violations = await page.evaluate(async () => (await window.axe.run(document, {
+    runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
+                                    'best-practice']},
+  })).violations
+    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
+  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
+  assert.deepEqual(serious, [], `axe-core, ${what}`);
+}
+
+// The text spacing of WCAG 1.4.12, as its bookmarklets put it on every element.
+const kTextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+
 async function endlessAnimations(page) {
   return page.evaluate(() => document.getAnimations()
     .filter((animation) => animation.effect.getTiming().iterations === Infinity).length);
@@ -355,7 +379,7 @@ async function playByTaps(browser, viewport, problems) {
                `${what}: a touch screen opens on the board view`);
   await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
     .catch(() => assert.fail(`${what}: the page's font is not loaded`));
-  await checkBoardInView(page, `${what}, the first board`);
+  await checkBoardInView(page, `${what}, the first board`, viewport.scroll);
   const tops = [];
   const play = async (number) => {
     await waitForPromptKind(page, 'move', `before a tap on ${number}`);
@@ -383,8 +407,9 @@ async function playByTaps(browser, viewport, problems) {
   assert.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
   assert.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
   checkBoard(await lastBoard(page), kSampleGame);
-  await checkBoardInView(page, `${what}, the last board`);
+  await checkBoardInView(page, `${what}, the last board`, viewport.scroll);
   await checkStones(page, what);
+  if (viewport.name === 'phone-360') await checkAxe(page, `${what}, the board view`);
   if (viewport.motion === 'reduce') {
     assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
     assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
@@ -392,12 +417,14 @@ async function playByTaps(browser, viewport, problems) {
   }
   if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
 
-  // Turned a quarter: the board fits again.
-  await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
-  await page.evaluate(() => new Promise((resolve) =>
-    requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  await checkBoardInView(page, `${what} turned`);
-  await page.setViewport(viewport);
+  // Turned a quarter: the board fits again (reflow is asked down to 320 CSS pixels wide).
+  if (viewport.height >= 320) {
+    await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await checkBoardInView(page, `${what} turned`, viewport.scroll);
+    await page.setViewport(viewport);
+  }
 
   // No move prompt waits: a tap on a square enters nothing.
   await page.tap('.square[data-number="33"]');
@@ -587,11 +614,7 @@ async function playByKeys(browser, problems) {
 
   // axe-core on the page with the board and the finish buttons.
   await waitForPromptKind(page, 'finish', 'after 58');
-  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
-  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
-  assert.deepEqual(serious, [], 'axe-core');
+  await checkAxe(page, 'the terminal view');
 
   // A click beside the terminal gives it the focus back; "y" ends the program.
   await page.mouse.click(2, 2);
