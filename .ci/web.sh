@@ -18,11 +18,13 @@ build/tests/ishioki_e2e_tests --gtest_brief=1
 build/tests/ishioki_pty_tests --gtest_brief=1
 build/tests/ishioki_terminal_tests --gtest_filter='TerminalTmuxTest.*' --gtest_brief=1
 
-# The page's checks (cmake/web-tests.cmake): the version and notices it shows; the browser
+# The page's checks (ctest in build-web): the unit tests of its modules under node's test
+# runner; the version and notices it shows (cmake/web-tests.cmake); the browser
 # test in Debian's Chromium, headless, from file://; a whole game in Chromium, Firefox ESR and
 # WebKitGTK's MiniBrowser (under Xvfb). puppeteer-core and axe-core are pinned in
 # web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
-# build-web/page-*.png and engine-*.png (the README's doc/ishioki-web-*.png are two of them).
+# build-web/page-*.png and engine-*.png (the README's doc/ishioki-web-phone.png is
+# page-phone-360.png and doc/ishioki-web-desktop.png page-desktop-terminal.png).
 ctest --preset web
 
 # The stream faults against the Node entry, with the numbers Linux gives (the inputs of any

@@ -112,7 +112,8 @@ export function setUpBoardView(runner, terminal) {
       moveChoice(chosen.row, 0);
     } else if (event.key === 'End') {
       moveChoice(chosen.row, kColumns - 1);
-    } else if ((event.key === 'Enter' || event.key === ' ') && typedText.textContent === '') {
+    } else if ((event.key === 'Enter' || event.key === ' ') && typedText.textContent === '' &&
+               runner.isActive()) {
       choose(squares[chosen.row][chosen.column]);
     } else {
       return;  // digits and the rest: the page's keys (keys.js)
@@ -156,6 +157,7 @@ export function setUpBoardView(runner, terminal) {
     announce(spokenText(said, board, next || board));
     if (next) board = next;
   });
+  runner.events.addEventListener('busy', () => showPrompt(null));
   runner.events.addEventListener('end', () => {
     showPrompt(null);
     showTyped('', '');

@@ -57,7 +57,9 @@ export function setUpKeys({runner, terminal, boardView, newGame}) {
       newGame();
       return;
     }
-    if (onControl && (event.key === 'Enter' || event.key === ' ')) return;
+    const typedNow = typedSquare(boardView.typed());
+    if (onControl && event.key === ' ') return;
+    if (onControl && event.key === 'Enter' && typedNow === null) return;  // the button's own
     const prompt = runner.promptWaiting();
     if (prompt === 'finish') {
       const answer = answerOf(event.key);
@@ -70,10 +72,9 @@ export function setUpKeys({runner, terminal, boardView, newGame}) {
     if (event.key === 'Escape') {
       setTyped({text: '', hint: ''});
     } else if (event.key === 'Enter') {
-      const square = typedSquare(boardView.typed());
-      if (square === null) return;
+      if (typedNow === null) return;
       event.preventDefault();
-      boardView.enter('move', square);
+      boardView.enter('move', typedNow);
       return;
     } else if (event.key.length === 1 || event.key === 'Backspace') {
       if (event.key === ' ') return;

@@ -122,11 +122,13 @@ export function makeLayout(terminal) {
     switchButton.setAttribute('aria-pressed', String(view === 'terminal'));
   }
 
-  // The place where the next input goes: the terminal, or the board's chosen square.
-  function focusInput() {
+  // The place where the next input goes: the terminal, or the board's chosen square. The
+  // board view takes no focus as the page opens: keys reach it wherever the focus is, and
+  // an Enter then plays nothing unasked.
+  function focusInput({opening = false} = {}) {
     if (view === 'terminal') {
       terminal.focus();
-    } else {
+    } else if (!opening) {
       const square = document.querySelector('.square[tabindex="0"]');
       if (square) square.focus({preventScroll: true});
     }

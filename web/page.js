@@ -60,8 +60,9 @@ function main() {
     document.body.dataset.state = 'ended';
     terminal.options.cursorBlink = false;
     announcer.textContent = words;
+    // The next input is the restart, unless the player is elsewhere on purpose.
     const focused = document.activeElement;
-    if (!focused || focused === document.body || focused.closest('[hidden]')) {
+    if (!focused || focused === document.body || focused.closest('[hidden], #board')) {
       restartButton.focus({preventScroll: true});
     }
   });
@@ -75,9 +76,10 @@ function main() {
       if (boardView.enter('finish', button.dataset.answer)) layout.focusInput();
     });
   }
-  // The footer's link opens the notices it points to.
-  document.getElementById('notices-link').addEventListener('click', () => {
-    document.getElementById('notices').open = true;
+  // The footer's link opens the notices it points to (the footer comes after the scripts,
+  // so that the page starts before the notices are read).
+  document.addEventListener('click', (event) => {
+    if (event.target.id === 'notices-link') document.getElementById('notices').open = true;
   });
   window.addEventListener('beforeunload', (event) => {
     if (!runner.isActive()) return;
@@ -92,7 +94,7 @@ function main() {
     terminal.element.querySelector('.xterm-viewport').tabIndex = -1;
     boardView.showPrompt(runner.promptWaiting());
     layout.setUp(runner);
-    layout.focusInput();
+    layout.focusInput({opening: true});
   };
   if (document.fonts.check(`16px ${kFontFamily}`, '石')) open();
   else document.fonts.load(`16px ${kFontFamily}`, '石').then(open, open);

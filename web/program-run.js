@@ -3,6 +3,7 @@
 // The program's output goes to the terminal only as fast as the terminal takes it in. What
 // happens is told to the rest of the page through the runner's events:
 //   start    a new run began (the terminal was reset)
+//   busy     the program was handed input at a prompt and no longer waits there
 //   waiting  the program waits for input and all it wrote is on the terminal;
 //            detail.said is what it wrote since it last waited, detail.prompt the prompt
 //            that waits ('move', 'finish' or null)
@@ -63,7 +64,10 @@ export function makeRunner(terminal, wasmBinary, createProgram) {
 
   // Wakes the waiting program with input; it runs until it waits again or ends.
   function deliver(waiting, bytes) {
-    run.prompt = null;
+    if (run.prompt !== null) {
+      run.prompt = null;
+      tell('busy', {});
+    }
     try {
       waiting.done(bytes);
     } catch (e) {
