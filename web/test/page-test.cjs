@@ -264,20 +264,33 @@ async function checkBoardInView(page, what, scroll) {
   }
 }
 
-// Taps `selector` once it is laid out, enabled, in view and the topmost element at its
-// centre: after a change of the window's size, the layout may not have caught up yet.
+// Taps `selector` once it is laid out, enabled, in view (scrolled there if need be) and the
+// topmost element at its centre: after a change of the window's size, the layout may not
+// have caught up yet.
 async function tapWhenReady(page, selector) {
-  await page.waitForFunction((wanted) => {
+  const spot = await page.waitForFunction((wanted) => {
     const element = document.querySelector(wanted);
     if (!element || element.disabled || element.closest('[hidden]')) return false;
-    const box = element.getBoundingClientRect();
+    let box = element.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) return false;
+    if (box.top < 0 || box.left < 0 || box.bottom > window.innerHeight ||
+        box.right > window.innerWidth) {
+      element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      box = element.getBoundingClientRect();
+    }
     const x = box.left + box.width / 2;
     const y = box.top + box.height / 2;
-    return box.width > 0 && box.height > 0 && x >= 0 && y >= 0 && x < window.innerWidth &&
-      y < window.innerHeight && element.contains(document.elementFromPoint(x, y));
-  }, {timeout: 30000, polling: 'raf'}, selector)
-    .catch(() => assert.fail(`${selector} was never there to tap`));
-  await page.tap(selector);
+    return element.contains(document.elementFromPoint(x, y)) && {x, y};
+  }, {timeout: 30000, polling: 'raf'}, selector).catch(async () => {
+    const state = await page.$eval(selector, (e) => {
+      const box = e.getBoundingClientRect();
+      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return `${JSON.stringify(box)}, on top: ${top && top.outerHTML.slice(0, 120)}`;
+    }).catch((error) => error.message);
+    assert.fail(`${selector} was never there to tap: ${state}`);
+  });
+  const {x, y} = await spot.jsonValue();
+  await page.touchscreen.tap(x, y);
 }
 
 // ---- The test ------------------------------------------------------------------------------
