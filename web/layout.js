@@ -62,6 +62,7 @@ export function makeLayout(terminal) {
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
   let view = boardFirst.matches ? 'board' : 'terminal';
+  let needsMeasure = false;  // the terminal was opened or written to while not laid out
 
   function screen() {
     return terminal.element ? terminal.element.querySelector('.xterm-screen') : null;
@@ -85,6 +86,7 @@ export function makeLayout(terminal) {
   }
 
   function sizeBeforeOpening() {
+    if (view !== 'terminal') return;  // measured once it is shown
     const {size, rows} = chooseSize(spaceForTerminal(), estimatedCell);
     terminal.options.fontSize = size;
     terminal.resize(kColumns, rows);
@@ -93,6 +95,11 @@ export function makeLayout(terminal) {
   // Once open, the terminal's own measure decides; only the view that shows it is fitted.
   function fitTerminal() {
     if (!terminal.element || view !== 'terminal') return;
+    // Shown again after the board view, where it was not laid out: measure the font anew.
+    if (screen().offsetWidth === 0 || needsMeasure) {
+      needsMeasure = false;
+      terminal.options.fontSize += 1;
+    }
     const cellAt = (size) => {
       if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
       return cellSize();
@@ -116,6 +123,7 @@ export function makeLayout(terminal) {
   }
 
   function showView(next) {
+    if (next !== view && next === 'terminal') needsMeasure = true;
     view = next;
     play.dataset.view = view;
     switchButton.textContent = view === 'board' ? '端末で表示' : '盤だけを表示';

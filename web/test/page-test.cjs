@@ -503,6 +503,25 @@ async function playBoardByKeys(browser, problems) {
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'Enter after 終了する by keyboard');
   assert.equal(await notice(page), null);
+  // The terminal, one switch away, shows the transcript at a size that fits, the input there.
+  await page.click('#view-switch');
+  await page.waitForFunction(() => {
+    const screen = document.querySelector('.xterm-screen');
+    return screen && screen.offsetWidth > 0;
+  }).catch(() => assert.fail('the terminal view shows no terminal'));
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const shown = await page.evaluate(() => ({
+    width: document.querySelector('.xterm-screen').getBoundingClientRect().width,
+    rows: window.probe.terminal.rows,
+    page: document.documentElement.clientWidth,
+    scroll: document.documentElement.scrollWidth,
+  }));
+  assert.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
+            shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
   await page.close();
 }
 
