@@ -24,7 +24,7 @@ const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
 const moreContrast = window.matchMedia('(prefers-contrast: more)');
 const forcedColours = window.matchMedia('(forced-colors: active)');
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
-const boardFirst = window.matchMedia('(pointer: coarse), (max-width: 700px)');
+const boardFirst = window.matchMedia('(max-width: 700px), (pointer: coarse)');  // as page.css
 
 // Forced colours: the system's own, read from an element styled with system colour keywords.
 function forcedTheme() {
@@ -122,10 +122,11 @@ export function makeLayout(terminal) {
     else if (top < viewTop) window.scrollBy(0, top - viewTop - 8);
   }
 
-  function showView(next) {
+  // Until the switch is used, the style sheet shows the view it picks by the same rule.
+  function showView(next, {switched = true} = {}) {
     if (next !== view && next === 'terminal') needsMeasure = true;
     view = next;
-    play.dataset.view = view;
+    if (switched) play.dataset.view = view;
     switchButton.textContent = view === 'board' ? '端末で表示' : '盤だけを表示';
     switchButton.setAttribute('aria-pressed', String(view === 'terminal'));
   }
@@ -182,6 +183,6 @@ export function makeLayout(terminal) {
     fitTerminal();
   }
 
-  showView(view);
+  showView(view, {switched: false});
   return {sizeBeforeOpening, setUp, focusInput};
 }

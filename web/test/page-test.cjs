@@ -311,6 +311,12 @@ async function openPage(browser, viewport, problems) {
   return page;
 }
 
+// 'board' or 'terminal': the view on screen.
+async function shownView(page) {
+  return page.$eval('#terminal-area', (area) =>
+    getComputedStyle(area).display === 'none' ? 'board' : 'terminal');
+}
+
 async function squareBox(page, number) {
   return page.$eval(`.square[data-number="${number}"]`, (square) => {
     const box = square.getBoundingClientRect();
@@ -375,7 +381,7 @@ async function playByTaps(browser, viewport, problems) {
   const page = await openPage(browser, viewport, problems);
   const what = viewport.name;
   await waitForPromptKind(page, 'move', `${what}: the first prompt`);
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board',
+  assert.equal(await shownView(page), 'board',
                `${what}: a touch screen opens on the board view`);
   await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
     .catch(() => assert.fail(`${what}: the page's font is not loaded`));
@@ -457,7 +463,7 @@ async function pressWithControl(page, key) {
 async function playBoardByKeys(browser, problems) {
   const page = await openPage(browser, {width: 360, height: 800}, problems);
   await waitForPromptKind(page, 'move', 'the board view by keys');
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board');
+  assert.equal(await shownView(page), 'board');
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.type('2');
   await page.keyboard.type('x');
@@ -473,7 +479,7 @@ async function playBoardByKeys(browser, problems) {
   await page.keyboard.press('Enter');  // the typed square, not the button
   await waitForScreen(page, ' 3手目：● の番です', 'full-width digits typed on a button');
   assert.equal(await notice(page), null, 'a slip ended the game');
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board', 'Enter on the switch');
+  assert.equal(await shownView(page), 'board', 'Enter on the switch');
   for (const number of ['11', '58']) {
     await waitForPromptKind(page, 'move', `before ${number}`);
     await page.keyboard.type(number);
