@@ -24,7 +24,7 @@ const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
 const moreContrast = window.matchMedia('(prefers-contrast: more)');
 const forcedColours = window.matchMedia('(forced-colors: active)');
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
-const boardFirst = window.matchMedia('(pointer: coarse), (max-width: 700px)');
+const boardFirst = window.matchMedia('(max-width: 700px), (pointer: coarse)');  // as page.css
 
 // Forced colours: the system's own, read from an element styled with system colour keywords.
 function forcedTheme() {
@@ -62,6 +62,7 @@ export function makeLayout(terminal) {
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
   let view = boardFirst.matches ? 'board' : 'terminal';
+  let needsMeasure = false;  // the terminal was opened or written to while not laid out
 
   function screen() {
     return terminal.element ? terminal.element.querySelector('.xterm-screen') : null;
@@ -85,6 +86,7 @@ export function makeLayout(terminal) {
   }
 
   function sizeBeforeOpening() {
+    if (view !== 'terminal') return;  // measured once it is shown
     const {size, rows} = chooseSize(spaceForTerminal(), estimatedCell);
     terminal.options.fontSize = size;
     terminal.resize(kColumns, rows);
@@ -93,6 +95,11 @@ export function makeLayout(terminal) {
   // Once open, the terminal's own measure decides; only the view that shows it is fitted.
   function fitTerminal() {
     if (!terminal.element || view !== 'terminal') return;
+    // Shown again after the board view, where it was not laid out: measure the font anew.
+    if (screen().offsetWidth === 0 || needsMeasure) {
+      needsMeasure = false;
+      terminal.options.fontSize += 1;
+    }
     const cellAt = (size) => {
       if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
       return cellSize();
@@ -115,9 +122,11 @@ export function makeLayout(terminal) {
     else if (top < viewTop) window.scrollBy(0, top - viewTop - 8);
   }
 
-  function showView(next) {
+  // Until the switch is used, the style sheet shows the view it picks by the same rule.
+  function showView(next, {switched = true} = {}) {
+    if (next !== view && next === 'terminal') needsMeasure = true;
     view = next;
-    play.dataset.view = view;
+    if (switched) play.dataset.view = view;
     switchButton.textContent = view === 'board' ? '端末で表示' : '盤だけを表示';
     switchButton.setAttribute('aria-pressed', String(view === 'terminal'));
   }
@@ -174,6 +183,6 @@ export function makeLayout(terminal) {
     fitTerminal();
   }
 
-  showView(view);
+  showView(view, {switched: false});
   return {sizeBeforeOpening, setUp, focusInput};
 }

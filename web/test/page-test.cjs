@@ -340,6 +340,12 @@ async function openPage(browser, viewport, problems) {
   return page;
 }
 
+// 'board' or 'terminal': the view on screen.
+async function shownView(page) {
+  return page.$eval('#terminal-area', (area) =>
+    getComputedStyle(area).display === 'none' ? 'board' : 'terminal');
+}
+
 async function squareBox(page, number) {
   return page.$eval(`.square[data-number="${number}"]`, (square) => {
     const box = square.getBoundingClientRect();
@@ -404,7 +410,7 @@ async function playByTaps(browser, viewport, problems) {
   const page = await openPage(browser, viewport, problems);
   const what = viewport.name;
   await waitForPromptKind(page, 'move', `${what}: the first prompt`);
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board',
+  assert.equal(await shownView(page), 'board',
                `${what}: a touch screen opens on the board view`);
   await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
     .catch(() => assert.fail(`${what}: the page's font is not loaded`));
@@ -484,7 +490,7 @@ async function pressWithControl(page, key) {
 async function playBoardByKeys(browser, problems) {
   const page = await openPage(browser, {width: 360, height: 800}, problems);
   await waitForPromptKind(page, 'move', 'the board view by keys');
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board');
+  assert.equal(await shownView(page), 'board');
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.type('2');
   await page.keyboard.type('x');
@@ -500,7 +506,7 @@ async function playBoardByKeys(browser, problems) {
   await page.keyboard.press('Enter');  // the typed square, not the button
   await waitForScreen(page, ' 3手目：● の番です', 'full-width digits typed on a button');
   assert.equal(await notice(page), null, 'a slip ended the game');
-  assert.equal(await page.$eval('#play', (e) => e.dataset.view), 'board', 'Enter on the switch');
+  assert.equal(await shownView(page), 'board', 'Enter on the switch');
   for (const number of ['11', '58']) {
     await waitForPromptKind(page, 'move', `before ${number}`);
     await page.keyboard.type(number);
@@ -530,6 +536,25 @@ async function playBoardByKeys(browser, problems) {
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'Enter after 終了する by keyboard');
   assert.equal(await notice(page), null);
+  // The terminal, one switch away, shows the transcript at a size that fits, the input there.
+  await page.click('#view-switch');
+  await page.waitForFunction(() => {
+    const screen = document.querySelector('.xterm-screen');
+    return screen && screen.offsetWidth > 0;
+  }).catch(() => assert.fail('the terminal view shows no terminal'));
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const shown = await page.evaluate(() => ({
+    width: document.querySelector('.xterm-screen').getBoundingClientRect().width,
+    rows: window.probe.terminal.rows,
+    page: document.documentElement.clientWidth,
+    scroll: document.documentElement.scrollWidth,
+  }));
+  assert.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
+            shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
   await page.close();
 }
 
