@@ -3,7 +3,8 @@
 //   boards  {time, names}: each animation frame whose board (the visible grid's 40 cells'
 //           names) differs from the last frame's, with the frame's time
 //   taps    the time of each pointerdown
-//   shifts  {value, recent}: each layout shift, recent when it followed input
+//   shifts  {value, recent, nodes}: each layout shift, recent when it followed input, with
+//           the elements that moved
 // and marks each run of the program, from the input that woke it until it waits again, as a
 // user timing measure "ishioki-run" (found again in the trace). Reads no layout itself.
 (() => {
@@ -11,7 +12,9 @@
   window.phoneProbe = probe;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
-      probe.shifts.push({value: entry.value, recent: entry.hadRecentInput});
+      const nodes = (entry.sources || []).map(({node}) => (!node ? '?' : node.id ? `#${node.id}`
+        : node.nodeName.toLowerCase() + (node.className ? `.${node.className}` : '')));
+      probe.shifts.push({value: entry.value, recent: entry.hadRecentInput, nodes});
     }
   }).observe({type: 'layout-shift', buffered: true});
   document.addEventListener('pointerdown', (event) => probe.taps.push(event.timeStamp), true);

@@ -239,6 +239,9 @@ async function main() {
     console.log(`  layout shift over a load and ${games} games: ${shift.toFixed(3)} ` +
                 `(${shiftNoInput.toFixed(3)} not after input); target at most 0.02: ` +
                 `${shift <= 0.02 ? 'PASS' : 'over'}`);
+    const largest = [...shifts].sort((a, b) => b.value - a.value).slice(0, 3);
+    console.log(`    largest: ${largest.map((s) => `${s.value.toFixed(3)}${s.recent ? ' after ' +
+      'input' : ''} (${s.nodes.join(' ')})`).join('; ')}`);
     console.log(`  layouts forced inside the program's runs: ${trace.forced} ` +
                 `(${trace.forcedMs.toFixed(1)} ms) in ${trace.runs} runs; forced by any script: ` +
                 `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
