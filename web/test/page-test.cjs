@@ -340,6 +340,25 @@ async function openPage(browser, viewport, problems) {
   return page;
 }
 
+// Every stop of Tab and Shift-Tab through the page has a name for assistive technology.
+async function checkFocusStopsNamed(page) {
+  for (const key of ['Tab', 'Shift-Tab']) {
+    const seen = [];
+    for (let i = 0; i < 12; i++) {
+      if (key === 'Shift-Tab') await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (key === 'Shift-Tab') await page.keyboard.up('Shift');
+      const focused = await page.evaluateHandle(() => document.activeElement);
+      const node = await page.accessibility.snapshot({root: focused, interestingOnly: false});
+      const what = await focused.evaluate((e) => e.id || e.className || e.tagName);
+      seen.push(what);
+      if (what === 'BODY') continue;  // past the page's end: the browser's own controls
+      assert.ok(node && node.name && node.name.trim() !== '',
+                `${key} stops on ${what} with no name (after ${seen.join(', ')})`);
+    }
+  }
+}
+
 // 'board' or 'terminal': the view on screen.
 async function shownView(page) {
   return page.$eval('#terminal-area', (area) =>
@@ -555,6 +574,7 @@ async function playBoardByKeys(browser, problems) {
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
   await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
+  await checkFocusStopsNamed(page);
   await page.close();
 }
 
