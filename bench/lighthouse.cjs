@@ -48,8 +48,9 @@ async function main() {
     const {lhr} = await lighthouse(address, {port, output: 'json', logLevel: 'error'});
     fs.writeFileSync(path.join(scratch, 'lighthouse.json'), JSON.stringify(lhr, null, 1));
     const score = (id) => Math.round(lhr.categories[id].score * 100);
-    console.log(`Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${lhr.environment.hostUserAgent
-      .match(/Chrome\/[0-9.]+/)}): performance ${score('performance')}, accessibility ` +
+    const chrome = lhr.environment.hostUserAgent.match(/Chrome\/[0-9.]+/);
+    console.log(`Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${chrome}): ` +
+                `performance ${score('performance')}, accessibility ` +
                 `${score('accessibility')}, best practices ${score('best-practices')}, SEO ` +
                 `${score('seo')}; targets performance >= 90: ` +
                 `${score('performance') >= 90 ? 'PASS' : 'under'}, accessibility 100: ` +

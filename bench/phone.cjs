@@ -232,8 +232,10 @@ async function main() {
     console.log(`phone (360 x 800, touch, CPU / ${kRate}):`);
     console.log(`  open -> first board: page ${f(median(firstBoards[0]))}, floor ` +
                 `${f(median(firstBoards[1]))} (medians of ${loads} loads); ratio ` +
-                `${openRatio.toFixed(2)}, target at most 1.25: ${openRatio <= 1.25 ? 'PASS' : 'over'}`);
-    console.log(`  tap -> next board: page ${f(median(pageTaps))} (max ${f(Math.max(...pageTaps))}), ` +
+                `${openRatio.toFixed(2)}, target at most 1.25: ` +
+                `${openRatio <= 1.25 ? 'PASS' : 'over'}`);
+    console.log(`  tap -> next board: page ${f(median(pageTaps))} ` +
+                `(max ${f(Math.max(...pageTaps))}), ` +
                 `floor ${f(median(floorTaps))} (medians of ${pageTaps.length} taps); ratio ` +
                 `${tapRatio.toFixed(2)}, target at most 2: ${tapRatio <= 2 ? 'PASS' : 'over'}`);
     console.log(`  layout shift over a load and ${games} games: ${shift.toFixed(3)} ` +

@@ -65,11 +65,11 @@ function lookAtPage() {
   const grid = [...document.querySelectorAll('[role="grid"]')]
     .find((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
   const cells = grid ? [...grid.querySelectorAll('[role="gridcell"]')]
-    .map((e) => ({name: nameOf(e), focused: e === document.activeElement, ...target(e)})) : [];
+    .map((e) => ({focused: e === document.activeElement, name: nameOf(e), ...target(e)})) : [];
   const buttons = {};
   for (const e of document.querySelectorAll('button, [role="button"]')) {
     if (shown(e) && !e.disabled && e.getAttribute('aria-disabled') !== 'true') {
-      buttons[nameOf(e)] = target(e);
+      buttons[nameOf(e)] = {name: nameOf(e), ...target(e)};
     }
   }
   const live = [...document.querySelectorAll('[aria-live], [role="status"], [role="alert"]')]
@@ -116,13 +116,9 @@ function squareName(number) {
 
 // Presses (taps or clicks) what `find(view)` gives once `ready(view)` holds and it is the
 // topmost element at its centre, scrolled into view first when it is out of it.
-async function pressWhenReady(tab, what, name, find, ready = () => true) {
-  const spot = await waitFor(tab, what, (view) => {
-    const element = find(view);
-    if (!element || !ready(view)) return false;
-    return element;
-  });
-  if (!spot.inView) await tab.evaluate(scrollToNamed, name);
+async function pressWhenReady(tab, what, find, ready = () => true) {
+  const spot = await waitFor(tab, what, (view) => ready(view) && find(view));
+  if (!spot.inView) await tab.evaluate(scrollToNamed, spot.name);
   const {x, y} = await waitFor(tab, `${what}, in view`, (view) => {
     const element = find(view);
     return ready(view) && element && element.hit && element;
@@ -132,19 +128,19 @@ async function pressWhenReady(tab, what, name, find, ready = () => true) {
 
 async function tapSquare(tab, number) {
   const name = squareName(number);
-  await pressWhenReady(tab, `the square ${name} to tap`, null,
-                       (view) => cellNamed(view, name), (view) => view.moveWaits);
+  await pressWhenReady(tab, `the square ${name} to tap`, (view) => cellNamed(view, name),
+                       (view) => view.moveWaits);
 }
 
 async function pressButton(tab, name) {
-  await pressWhenReady(tab, `the button 「${name}」`, name, (view) => view.buttons[name]);
+  await pressWhenReady(tab, `the button 「${name}」`, (view) => view.buttons[name]);
 }
 
 // A move played: its square shows the stone.
 async function waitForStone(tab, number, stone) {
   const name = `${squareName(number)} ${stone}`;
-  await waitFor(tab, `「${name}」 after the move`, (view) => !!cellNamed(view, squareName(number)) &&
-    cellNamed(view, squareName(number)).name === name);
+  await waitFor(tab, `「${name}」 after the move`,
+                (view) => view.cells.some((cell) => cell.name === name));
 }
 
 async function waitForFinishPrompt(tab, what) {

@@ -80,8 +80,8 @@ async function launchPuppeteer(name, viewport) {
 // Xvfb on the first free display, which it names itself (-displayfd).
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
-                       {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    const options = ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'];
+    const xvfb = spawn('Xvfb', options, {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
     let number = '';
     let log = '';
     xvfb.stderr.on('data', (data) => { log += data; });

@@ -21,7 +21,9 @@ function freePort() {
 // The driver answers once it listens; until then a connection is refused.
 async function waitUntilListening(base, driver, deadline) {
   for (;;) {
-    if (driver.exitCode !== null) throw new Error(`the WebDriver server exited (${driver.exitCode})`);
+    if (driver.exitCode !== null) {
+      throw new Error(`the WebDriver server exited (${driver.exitCode})`);
+    }
     try {
       const response = await fetch(`${base}/status`);
       if (response.ok) return;
