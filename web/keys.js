@@ -7,7 +7,7 @@
 // play a square at a move prompt, y and n answer the finish prompt, and nothing else
 // reaches the program (typed-move.js). Enter after the end starts a new run, wherever the
 // focus is.
-import {answerOf, typeKey, typedSquare} from './typed-move.js';
+import {answerOf, kEndKeyHint, typeKey, typedSquare} from './typed-move.js';
 
 function isPlainKey(event, key) {
   return event.key.toLowerCase() === key && !event.altKey && !event.shiftKey;
@@ -49,6 +49,10 @@ export function setUpKeys({runner, terminal, boardView, newGame}) {
 
   function onPageKey(event) {
     if (event.defaultPrevented || event.target === terminal.textarea) return;
+    if (event.ctrlKey && !event.altKey && ['d', 'z'].includes(event.key.toLowerCase())) {
+      if (runner.isActive()) setTyped({text: boardView.typed(), hint: kEndKeyHint});
+      return;
+    }
     if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
     const onControl = isControl(event.target);
     if (event.key === 'Enter' && runner.hasEnded()) {

@@ -6,7 +6,7 @@
 // empty line ends the input. The text goes to the program in Shift_JIS, as a console on
 // code page 932 hands it over. Full-width digits from an input method stay what they are,
 // as in a console: the program reads them and says what it says (the board view keeps such
-// slips from the program: see board-keys.js).
+// slips from the program: see typed-move.js).
 //
 // Memory stays bounded whatever is typed or pasted: a run keeps the text it was given and
 // has not yet handed over, and a line being typed holds at most kEditLimit characters;

@@ -5,6 +5,8 @@
 import {kColumns, kRows} from './program-text.js';
 
 export const kTypeHint = 'マスの番号（例 23）を数字で入力してください。';
+// Ctrl-D and Ctrl-Z end a console's input, and with it the game: not from the board.
+export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は盤では入力しません。ゲームは続きます。';
 
 // An ASCII digit for a digit typed either width, or null.
 export function digitOf(key) {

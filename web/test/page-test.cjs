@@ -519,6 +519,7 @@ async function playBoardByKeys(browser, problems) {
   await waitForScreen(page, ' 2手目：○ の番です', 'digits typed on the page');
   await waitForPromptKind(page, 'move', 'after 23 typed');
   for (const key of ['d', 'z', 'c']) await pressWithControl(page, key);
+  assert.match(await page.$eval('#hint', (e) => e.textContent), /Ctrl-D/, 'Ctrl-D: no hint');
   await page.focus('#view-switch');
   await pressKey(page, '４');
   await pressKey(page, '５');
