@@ -33,6 +33,10 @@ wanted=(
   "nodejs:/usr/bin/node"
   "npm:/usr/bin/npm"  # the page's terminal and the browser tests' driver, from web/
   "chromium:/usr/bin/chromium"  # the page played in a real browser
+  "firefox-esr:/usr/bin/firefox-esr"  # the page played in Firefox, through WebDriver BiDi
+  "webkit2gtk-driver:/usr/bin/WebKitWebDriver"  # ... and in WebKit (WebKitGTK's MiniBrowser)
+  "libwebkit2gtk-4.1-0:/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+  "xvfb:/usr/bin/Xvfb"  # the X display MiniBrowser needs
   # The page's own font, cut down from BIZ UDGothic by fontTools at build time (WOFF2: brotli)
   "fonts-morisawa-bizud-gothic:/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf"
   "python3-fonttools:/usr/lib/python3/dist-packages/fontTools/subset/__init__.py"

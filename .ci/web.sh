@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The WebAssembly build (build-web/): the Node entry through the Linux build's end-to-end,
-# pseudo-terminal and tmux tests, then the page in a real headless Chromium. Installs
+# The WebAssembly build (build-web/): the page in Chromium, Firefox and WebKit, then the Node
+# entry through the Linux build's end-to-end, pseudo-terminal and tmux tests. Installs
 # nothing itself (see install-deps.sh); npm fetches the pinned packages of web/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The page and its checks (ctest in build-web): the unit tests of its modules under node's
+# test runner; the version and notices it shows (cmake/web-tests.cmake); the browser test in
+# Debian's Chromium, headless, from file://; a whole game in Chromium, Firefox ESR and
+# WebKitGTK's MiniBrowser (under Xvfb). puppeteer-core and axe-core are pinned in
+# web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
+# build-web/page-*.png and engine-*.png (the README's doc/ishioki-web-phone.png is
+# page-phone-360.png and doc/ishioki-web-desktop.png page-desktop-terminal.png).
 cmake --workflow --preset web
 
 # The Linux build's tests of the program against `node build-web/ishioki.cjs` (the node
@@ -14,12 +21,3 @@ cmake --workflow --preset web
 # size are the shared console layer's, and the native run covers them), and the locale rule
 # for a terminal on a pseudo-terminal.
 cmake --workflow --preset node
-
-# The page in Debian's Chromium, headless, from file://, driven by puppeteer-core (pinned in
-# web/test/package-lock.json; it downloads no browser). It leaves a screenshot of a game in
-# build-web/page-*.png (the README's doc/ishioki-web-*.png are two of them).
-mkdir -p build-web/test-npm
-cp web/test/package.json web/test/package-lock.json build-web/test-npm/
-(cd build-web/test-npm && npm ci --no-audit --no-fund --loglevel=error)
-NODE_PATH="$PWD/build-web/test-npm/node_modules" \
-  node web/test/page-test.cjs build-web/ishioki.html build-web

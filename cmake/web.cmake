@@ -39,13 +39,14 @@ find_program(NPM npm REQUIRED)
 find_program(NODE node REQUIRED)
 set(npm_dir ${CMAKE_BINARY_DIR}/npm)
 set(xterm_dir ${npm_dir}/node_modules/@xterm/xterm)
+set(esbuild ${npm_dir}/node_modules/esbuild/bin/esbuild)
 add_custom_command(
-  OUTPUT ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${xterm_dir}/LICENSE
+  OUTPUT ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${xterm_dir}/LICENSE ${esbuild}
   COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/package.json ${web_dir}/package-lock.json ${npm_dir}
   COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
   WORKING_DIRECTORY ${npm_dir}
   DEPENDS ${web_dir}/package.json ${web_dir}/package-lock.json
-  COMMENT "npm ci: the page's terminal (xterm.js)"
+  COMMENT "npm ci: the page's terminal (xterm.js) and its bundler (esbuild)"
 )
 file(MAKE_DIRECTORY ${npm_dir})
 
@@ -71,10 +72,21 @@ if(font_tools_missing)
                       "brotli: install the Debian packages python3-fonttools and python3-brotli")
 endif()
 
-# The parts of the page's own script, in this order: each one concern, one scope together.
-set(page_parts
-  ${web_dir}/line-input.js ${web_dir}/program-run.js ${web_dir}/board.js ${web_dir}/layout.js
-  ${web_dir}/keys.js ${web_dir}/page.js
+# The page's own script: ES modules, one concern each, page.js the entry, bundled by esbuild
+# into one script (inline in the page, so that its hash in the Content-Security-Policy
+# covers it all).
+set(page_modules
+  ${web_dir}/board-view.js ${web_dir}/keys.js ${web_dir}/layout.js ${web_dir}/line-input.js
+  ${web_dir}/page.js ${web_dir}/program-run.js ${web_dir}/program-text.js ${web_dir}/sizing.js
+  ${web_dir}/typed-move.js ${web_dir}/widths.js
+)
+set(page_script ${CMAKE_BINARY_DIR}/page-script.js)
+add_custom_command(
+  OUTPUT ${page_script}
+  COMMAND ${esbuild} ${web_dir}/page.js --bundle --format=iife --target=es2020
+          --charset=utf8 --log-level=warning --outfile=${page_script}
+  DEPENDS ${esbuild} ${page_modules}
+  COMMENT "The page's script: its modules bundled by esbuild"
 )
 set(font_characters ${CMAKE_BINARY_DIR}/page-font-characters.txt)
 set(font_subset ${CMAKE_BINARY_DIR}/page-font.woff2)
@@ -82,9 +94,9 @@ add_custom_command(
   OUTPUT ${font_characters}
   COMMAND ${NODE} ${web_dir}/font-characters.cjs ${font_characters}
           ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${web_dir}/font-early.js
-          ${page_parts}
+          ${page_modules}
   DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
-          ${web_dir}/font-early.js ${page_parts}
+          ${web_dir}/font-early.js ${page_modules}
   COMMENT "The characters of the page's font"
 )
 add_custom_command(
@@ -112,13 +124,9 @@ add_custom_command(
 # The page: the template with everything inline.
 set(page_sources
   ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/font-early.js
-  ${page_parts}
+  ${page_script}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
-set(page_part_options)
-foreach(part IN LISTS page_parts)
-  list(APPEND page_part_options --part ${part})
-endforeach()
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
   COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
@@ -126,8 +134,18 @@ add_custom_command(
           --early ${web_dir}/font-early.js
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
           --script ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
-          ${page_part_options} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
+          --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
   DEPENDS ishioki ${page_sources}
   COMMENT "The page: build-web/ishioki.html"
 )
 add_custom_target(ishioki_page ALL DEPENDS ${CMAKE_BINARY_DIR}/ishioki.html)
+
+# The page's pure parts, under node's own test runner (the headless terminal from the npm
+# folder above, for the widths): `ctest --test-dir build-web`.
+enable_testing()
+add_test(NAME page_units
+         COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${npm_dir}/node_modules
+                 ${NODE} --test ${web_dir}/test/unit/)
+
+# Its checks, for ctest.
+include(${CMAKE_SOURCE_DIR}/cmake/web-tests.cmake)

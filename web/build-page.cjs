@@ -3,17 +3,15 @@
 // allows exactly those scripts (by their hashes), the font as a data: URL, and nothing from
 // the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
-//        --notices <html fragment> --early <js> --style <css>... --script <js>...
-//        --part <js>... --wasm <wasm>
-// The --early script comes first in the body; the --script files go in as they are, each its
-// own script element, at the end; the --part files, in order, make one script of the page's
-// own, sharing one scope, after them.
+//        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
+// The --early script comes first in the body; the --script files go in as they are, in order,
+// each its own script element, at the end (the last one the page's own, its modules bundled).
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 
 function parseArguments(args) {
-  const parsed = {template: args[0], out: args[1], style: [], script: [], part: []};
+  const parsed = {template: args[0], out: args[1], style: [], script: []};
   for (let i = 2; i < args.length; i += 2) {
     const name = args[i].replace(/^--/, '');
     if (Array.isArray(parsed[name])) parsed[name].push(args[i + 1]);
@@ -37,10 +35,8 @@ const options = parseArguments(process.argv.slice(2));
 const font = `data:font/woff2;base64,${fs.readFileSync(options.font).toString('base64')}`;
 const styles = options.style.map((path) => inlineText(path, '</style')).join('\n')
   .replace('@FONT@', () => font);
-const ownScript = "'use strict';\n(function () {\n" +
-    options.part.map((path) => inlineText(path, '</script')).join('\n') + '})();\n';
 const early = inlineText(options.early, '</script');
-const scripts = [...options.script.map((path) => inlineText(path, '</script')), ownScript];
+const scripts = options.script.map((path) => inlineText(path, '</script'));
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
 

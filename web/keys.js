@@ -1,48 +1,93 @@
-// ---- The web's keys -------------------------------------------------------------------------
-//
-// Around the terminal's own keys: Ctrl-C with a selection copies it (the browser's copy,
-// which the terminal fills with its selection) and the program goes on; without one it
-// interrupts the program. Ctrl-V, Cmd-V and Shift-Insert paste (the browser's paste, which
-// the terminal hands on as typed text). Tab and Shift-Tab move the focus on through the
-// page, as everywhere else: they are not typed. Enter after the end starts a new run. A click
-// or tap on the page outside a control gives the terminal the focus back.
+// The web's keys. In the terminal, around its own keys: Ctrl-C with a selection copies it
+// (the browser's copy, which the terminal fills with its selection) and the program goes
+// on; without one it interrupts the program, as a console does. Ctrl-V, Cmd-V and
+// Shift-Insert paste (the browser's paste, which the terminal hands on as typed text). Tab
+// and Shift-Tab move the focus on through the page, as everywhere else: they are not typed.
+// Everywhere else on the page (the board, its buttons, the page itself): digits and Enter
+// play a square at a move prompt, y and n answer the finish prompt, and nothing else
+// reaches the program (typed-move.js). Enter after the end starts a new run, wherever the
+// focus is.
+import {answerOf, kEndKeyHint, typeKey, typedSquare} from './typed-move.js';
+
 function isPlainKey(event, key) {
   return event.key.toLowerCase() === key && !event.altKey && !event.shiftKey;
 }
 
-function onTerminalKey(event) {
-  const command = event.ctrlKey || event.metaKey;
-  if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
-  if (command && isPlainKey(event, 'c') && terminal.hasSelection()) return false;
-  if (command && isPlainKey(event, 'v')) return false;
-  if (event.key === 'Insert' && event.shiftKey) return false;
-  // A new start: Enter once the program has ended (not a held-down key).
-  if (event.type === 'keydown' && event.key === 'Enter' && !event.repeat && run !== null &&
-      run.ended) {
-    event.preventDefault();  // no keypress follows: this Enter is no input to the new run
-    start();
-    return false;
-  }
-  return true;
+function isControl(element) {
+  return element && element.closest('button, a, summary, input, textarea, select');
 }
 
-function onTerminalData(data) {
-  if (!runIsActive()) return;
-  if (data.includes('\x03')) {
-    interrupt();
-    return;
+export function setUpKeys({runner, terminal, boardView, newGame}) {
+  function onTerminalKey(event) {
+    const command = event.ctrlKey || event.metaKey;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
+    if (command && isPlainKey(event, 'c') && terminal.hasSelection()) return false;
+    if (command && isPlainKey(event, 'v')) return false;
+    if (event.key === 'Insert' && event.shiftKey) return false;
+    // A new start: Enter once the program has ended (not a held-down key).
+    if (event.type === 'keydown' && event.key === 'Enter' && !event.repeat && runner.hasEnded()) {
+      event.preventDefault();  // no keypress follows: this Enter is no input to the new run
+      newGame();
+      return false;
+    }
+    return true;
   }
-  // Keys that move the cursor or call up history have no place in this line input.
-  enterText(data.replace(/\x1b(\[[0-?]*[ -\/]*[@-~]|O.|.)?/g, ''));
-}
 
-function setUpKeys() {
+  function onTerminalData(data) {
+    if (!runner.isActive()) return;
+    if (data.includes('\x03')) {
+      runner.interrupt();
+      return;
+    }
+    // Keys that move the cursor or call up history have no place in this line input.
+    runner.enterText(data.replace(/\x1b(\[[0-?]*[ -\/]*[@-~]|O.|.)?/g, ''));
+  }
+
+  function setTyped(next) {
+    boardView.showTyped(next.text, next.hint);
+  }
+
+  function onPageKey(event) {
+    if (event.defaultPrevented || event.target === terminal.textarea) return;
+    if (event.ctrlKey && !event.altKey && ['d', 'z'].includes(event.key.toLowerCase())) {
+      if (runner.isActive()) setTyped({text: boardView.typed(), hint: kEndKeyHint});
+      return;
+    }
+    if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+    const onControl = isControl(event.target);
+    if (event.key === 'Enter' && runner.hasEnded()) {
+      if (onControl || event.repeat) return;  // a button's Enter is its own
+      event.preventDefault();
+      newGame();
+      return;
+    }
+    const typedNow = typedSquare(boardView.typed());
+    if (onControl && event.key === ' ') return;
+    if (onControl && event.key === 'Enter' && typedNow === null) return;  // the button's own
+    const prompt = runner.promptWaiting();
+    if (prompt === 'finish') {
+      const answer = answerOf(event.key);
+      if (answer === null) return;
+      event.preventDefault();
+      boardView.enter('finish', answer);
+      return;
+    }
+    if (!runner.isActive()) return;
+    if (event.key === 'Escape') {
+      setTyped({text: '', hint: ''});
+    } else if (event.key === 'Enter') {
+      if (typedNow === null) return;
+      event.preventDefault();
+      boardView.enter('move', typedNow);
+      return;
+    } else if (event.key.length === 1 || event.key === 'Backspace') {
+      if (event.key === ' ') return;
+      event.preventDefault();
+      setTyped(typeKey(boardView.typed(), event.key));
+    }
+  }
+
   terminal.attachCustomKeyEventHandler(onTerminalKey);
   terminal.onData(onTerminalData);
-  document.addEventListener('click', (event) => {
-    const control = event.target.closest('button, a, summary, details, input, textarea, ' +
-                                         '[role="gridcell"], #terminal');
-    const selection = window.getSelection();
-    if (!control && (!selection || selection.isCollapsed)) terminal.focus();
-  });
+  document.addEventListener('keydown', onPageKey);
 }

@@ -5,8 +5,8 @@
 // are handed over one by one, each as the program asks for input; Ctrl-D or Ctrl-Z on an
 // empty line ends the input. The text goes to the program in Shift_JIS, as a console on
 // code page 932 hands it over. Full-width digits from an input method stay what they are,
-// as in a console: the program reads them and says what it says; a tap on the board is the
-// way that needs no typing.
+// as in a console: the program reads them and says what it says (the board view keeps such
+// slips from the program: see typed-move.js).
 //
 // Memory stays bounded whatever is typed or pasted: a run keeps the text it was given and
 // has not yet handed over, and a line being typed holds at most kEditLimit characters;
@@ -18,7 +18,10 @@
 //   edit        the line being typed: characters Backspace can still erase
 //   bytes       Shift_JIS ready for the program (Uint8Arrays)
 //   inputEnded  Ctrl-D or Ctrl-Z was taken
+//   lastLine    the last line handed over, as typed (null before the first)
 //   screen      echo (and output) not yet given to the terminal
+import {columnsOf} from './widths.js';
+
 const kEditLimit = 4096;
 
 let shiftJisOf = null;  // code point -> bytes, made at the first character beyond ASCII
@@ -45,7 +48,7 @@ function makeShiftJisTable() {
 }
 
 // A character the code page lacks becomes "?", as a console makes it.
-function encode(characters) {
+export function encode(characters) {
   const bytes = [];
   for (const ch of characters) {
     const code = ch.codePointAt(0);
@@ -61,29 +64,18 @@ function encode(characters) {
   return new Uint8Array(bytes);
 }
 
-// Columns on screen, as the terminal counts them for the text typed here.
-function columnsOf(ch) {
-  const c = ch.codePointAt(0);
-  const wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c !== 0x303F) ||
-      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
-      (c >= 0x20000 && c <= 0x3FFFD);
-  return wide ? 2 : 1;
-}
-
-function newLineInput() {
-  return {incoming: [], edit: [], bytes: [], inputEnded: false, screen: ''};
+export function newLineInput() {
+  return {incoming: [], edit: [], bytes: [], inputEnded: false, lastLine: null, screen: ''};
 }
 
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
-function lineInputIsEmpty(input) {
+export function lineInputIsEmpty(input) {
   return input.incoming.length === 0 && input.edit.length === 0 && input.bytes.length === 0 &&
       !input.inputEnded;
 }
 
 // Takes at most `capacity` bytes of what is ready for the program.
-function takeBytes(input, capacity) {
+export function takeBytes(input, capacity) {
   const out = new Uint8Array(capacity);
   let size = 0;
   while (size < capacity && input.bytes.length > 0) {
@@ -98,6 +90,7 @@ function takeBytes(input, capacity) {
 }
 
 function handOver(input, characters, lineEnd) {
+  if (lineEnd !== '') input.lastLine = characters.join('');
   const bytes = encode(characters.join('') + lineEnd);
   if (bytes.length > 0) input.bytes.push(bytes);
 }
@@ -105,7 +98,7 @@ function handOver(input, characters, lineEnd) {
 // The line input over the text not yet taken: stops once something is ready for the program
 // (a line, the input's end, a long line's earlier part) or all is taken. The echo goes to
 // input.screen. Says whether something is ready.
-function takeIncoming(input) {
+export function takeIncoming(input) {
   let echo = '';
   let ready = false;
   while (!ready && input.incoming.length > 0) {

@@ -1,27 +1,17 @@
-// ---- The page -------------------------------------------------------------------------------
-//
-// Puts the parts above together: the terminal (xterm.js, in the page's own font), the board
-// over it, the layout and the keys; then one run of the program after another. Once a run
-// ends, the notice says how in words (the status in small print), the cursor stops
-// blinking, and Enter or the button starts a new one. Leaving or reloading the page while a
-// game runs asks first.
-const notice = document.getElementById('notice');
-const noticeText = document.getElementById('notice-text');
-const noticeStatus = document.getElementById('notice-status');
-const restartButton = document.getElementById('restart');
-const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
-const kFontFamily = '"ishioki BIZ UDGothic", monospace';
+// The page: the terminal (xterm.js, in the page's own font), the program's runs, the board
+// view, the layout and the keys, put together; then one run of the program after another.
+// Once a run ends, the notice says how in words (the status in small print), the cursor
+// stops blinking, and Enter or the button starts a new one. Leaving or reloading the page
+// while a game runs asks first. xterm.js and the program's module factory are scripts of
+// their own before this one (globalThis.Terminal, globalThis.createIshioki).
+import {setUpBoardView} from './board-view.js';
+import {setUpKeys} from './keys.js';
+import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
+import {endWords} from './program-text.js';
+import {makeRunner} from './program-run.js';
+import {kColumns, kMinRows} from './sizing.js';
 
-const terminal = new Terminal({
-  cols: kColumns,
-  rows: kMinRows,
-  fontFamily: kFontFamily,
-  fontSize: 16,
-  cursorBlink: true,
-  convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
-  scrollback: 1000,
-  theme: themeNow(),
-});
+const kFontFamily = '"ishioki BIZ UDGothic", monospace';
 
 function bytesOfBase64(text) {
   const binary = atob(text);
@@ -30,64 +20,81 @@ function bytesOfBase64(text) {
   return bytes;
 }
 
-function endWords(status, interrupted) {
-  if (interrupted) return 'ゲームを中断しました。';
-  if (status === 0) return 'ゲームを終えました。';
-  return 'エラーで終了しました。報告は上のとおりです。';
-}
-
-function showEnd(event) {
-  const {status, interrupted} = event.detail;
-  noticeText.textContent = endWords(status, interrupted);
-  noticeStatus.textContent = `（終了コード ${status}）`;
-  notice.hidden = false;
-  document.body.dataset.state = 'ended';
-  terminal.options.cursorBlink = false;
-}
-
-function hideEnd() {
-  notice.hidden = true;
-  document.body.dataset.state = 'running';
-  terminal.options.cursorBlink = true;
-}
-
-function newGame() {
-  start();
-  terminal.focus();
-}
-
-// The footer's link opens the notices it points to (the footer comes after the scripts, so
-// that the page starts before the notices are read).
-function openNotices() {
-  document.getElementById('notices').open = true;
-}
-
-// The program starts at once, while the font is made ready: the terminal takes what it
-// writes before it opens, and shows it once it opens in the page's font (which it measures
-// then).
 function main() {
-  runEvents.addEventListener('start', hideEnd);
-  runEvents.addEventListener('end', showEnd);
-  start();  // the WebAssembly compiles in the background while the rest is set up
-  sizeBeforeOpening();
-  setUpBoard();
-  setUpKeys();
+  const notice = document.getElementById('notice');
+  const noticeText = document.getElementById('notice-text');
+  const noticeStatus = document.getElementById('notice-status');
+  const restartButton = document.getElementById('restart');
+  const announcer = document.getElementById('announce');
+  const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
+  const terminal = new globalThis.Terminal({
+    cols: kColumns,
+    rows: kMinRows,
+    fontFamily: kFontFamily,
+    fontSize: 16,
+    cursorBlink: cursorShouldBlink(true),
+    convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
+    scrollback: 1000,
+    theme: themeNow(),
+  });
+  const runner = makeRunner(terminal, wasmBinary, globalThis.createIshioki);
+  const layout = makeLayout(terminal);
+  const boardView = setUpBoardView(runner, terminal);
+
+  function newGame() {
+    runner.start();
+    layout.focusInput();
+  }
+
+  runner.events.addEventListener('start', () => {
+    notice.hidden = true;
+    document.body.dataset.state = 'running';
+    terminal.options.cursorBlink = cursorShouldBlink(true);
+  });
+  // The end is read out once, in words; the report itself stays in the transcript.
+  runner.events.addEventListener('end', (event) => {
+    const words = endWords(event.detail);
+    noticeText.textContent = words;
+    noticeStatus.textContent = `（終了コード ${event.detail.status}）`;
+    notice.hidden = false;
+    document.body.dataset.state = 'ended';
+    terminal.options.cursorBlink = false;
+    announcer.textContent = words;
+    // The next input is the restart, unless the player is elsewhere on purpose.
+    const focused = document.activeElement;
+    if (!focused || focused === document.body || focused.closest('[hidden], #board')) {
+      restartButton.focus({preventScroll: true});
+    }
+  });
+
+  runner.start();  // the WebAssembly compiles in the background while the rest is set up
+  layout.sizeBeforeOpening();
+  setUpKeys({runner, terminal, boardView, newGame});
   restartButton.addEventListener('click', newGame);
+  for (const button of document.querySelectorAll('#answers button')) {
+    button.addEventListener('click', () => {
+      if (boardView.enter('finish', button.dataset.answer)) layout.focusInput();
+    });
+  }
+  // The footer's link opens the notices it points to (the footer comes after the scripts,
+  // so that the page starts before the notices are read).
   document.addEventListener('click', (event) => {
-    if (event.target.id === 'notices-link') openNotices();
+    if (event.target.id === 'notices-link') document.getElementById('notices').open = true;
   });
   window.addEventListener('beforeunload', (event) => {
-    if (!runIsActive()) return;
+    if (!runner.isActive()) return;
     event.preventDefault();
     event.returnValue = '';
   });
+  // The terminal opens once the page's font is ready, and measures it then; what the
+  // program writes before that waits in the terminal.
   const open = () => {
     terminal.open(document.getElementById('terminal'));
-    terminal.textarea.setAttribute('aria-label', '石置きの入力：マスの番号（例 23）を入力して Enter');
-    setPrompt(prompt);
-    setUpLayout();
-    scheduleBoardUpdate();
-    terminal.focus();
+    // The terminal's scroller is no stop of its own: the focus goes to its input.
+    terminal.element.querySelector('.xterm-viewport').tabIndex = -1;
+    boardView.showPrompt(runner.promptWaiting());
+    layout.setUp(runner);
+    layout.focusInput({opening: true});
   };
   if (document.fonts.check(`16px ${kFontFamily}`, '石')) open();
   else document.fonts.load(`16px ${kFontFamily}`, '石').then(open, open);

@@ -1,164 +1,194 @@
-// ---- A run of the program -------------------------------------------------------------------
-//
-// One run after another, each a fresh instance of the WebAssembly module with its own host:
-// the terminal for its standard streams, the line input above for its reads. The program's
-// output goes to the terminal only as fast as the terminal takes it in. What happens is told
-// to the rest of the page through runEvents:
+// One run of the program after another, each a fresh instance of the WebAssembly module
+// with its own host: the terminal for its standard streams, the line input for its reads.
+// The program's output goes to the terminal only as fast as the terminal takes it in. What
+// happens is told to the rest of the page through the runner's events:
 //   start    a new run began (the terminal was reset)
+//   busy     the program was handed input at a prompt and no longer waits there
 //   waiting  the program waits for input and all it wrote is on the terminal;
-//            detail.said is what it wrote since it last waited
-//   end      the run ended; detail.status, detail.interrupted, detail.said
+//            detail.said is what it wrote since it last waited, detail.prompt the prompt
+//            that waits ('move', 'finish' or null)
+//   end      the run ended; detail.status, detail.interrupted, detail.said,
+//            detail.lastLine (the last line typed), detail.inputEnded
+// Which prompt waits is known from the program's waiting and the last prompt it wrote, never
+// from the screen: an empty line read again leaves the prompt as it was.
+import {lastPrompt} from './program-text.js';
+import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from './line-input.js';
+
 const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet shown
 const kInterruptStatus = 130;  // what a shell reports after Ctrl-C
 const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
 
-const runEvents = new EventTarget();
-let run = null;
-let backlog = 0;
+export function makeRunner(terminal, wasmBinary, createProgram) {
+  const events = new EventTarget();
+  let run = null;
+  let backlog = 0;
 
-function runIsActive() {
-  return run !== null && !run.ended;
-}
-
-function newRun() {
-  return Object.assign(newLineInput(), {
-    ended: false,
-    waiting: null,     // the program's read, {capacity, done}, while it waits
-    pumpScheduled: false,
-    said: '',          // the program's output since it last waited
-    decoder: new TextDecoder(),
-  });
-}
-
-function tell(name, detail) {
-  runEvents.dispatchEvent(new CustomEvent(name, {detail}));
-}
-
-function writeToTerminal(data, then) {
-  const size = data.length;
-  backlog += size;
-  terminal.write(data, () => {
-    backlog -= size;
-    if (backlog < kBacklogLimit) schedulePump();
-    if (then) then();
-  });
-}
-
-// Wakes the waiting program with input; it runs until it waits again or ends.
-function deliver(waiting, bytes) {
-  try {
-    waiting.done(bytes);
-  } catch (e) {
-    // exit() leaves the program by an exception once it has said its status (onExit).
-    if (!(run && run.ended && e && e.name === 'ExitStatus')) throw e;
+  function isActive() {
+    return run !== null && !run.ended;
   }
-}
 
-// Hands input to the waiting program, line after line, for a few milliseconds at a time,
-// so that the page stays responsive under a paste of thousands of lines, and only while
-// the terminal keeps up with what the program writes.
-function pump() {
-  if (run === null) return;
-  run.pumpScheduled = false;
-  const self = run;
-  const until = performance.now() + kSliceMilliseconds;
-  while (!self.ended && self.waiting !== null && backlog < kBacklogLimit) {
-    if (performance.now() > until) {
-      schedulePump();
-      break;
+  function hasEnded() {
+    return run !== null && run.ended;
+  }
+
+  // The prompt that waits for a line, with nothing typed or pending: a tap's moment.
+  function promptWaiting() {
+    return isActive() && run.waiting !== null && lineInputIsEmpty(run) ? run.prompt : null;
+  }
+
+  function newRun() {
+    return Object.assign(newLineInput(), {
+      ended: false,
+      prompt: null,      // the prompt the program waits at, once its wait was told
+      waiting: null,     // the program's read, {capacity, done}, while it waits
+      lastPrompt: null,  // the last prompt the program wrote
+      pumpScheduled: false,
+      said: '',          // the program's output since it last waited
+      decoder: new TextDecoder(),
+    });
+  }
+
+  function tell(name, detail) {
+    events.dispatchEvent(new CustomEvent(name, {detail}));
+  }
+
+  function writeToTerminal(data, then) {
+    const size = data.length;
+    backlog += size;
+    terminal.write(data, () => {
+      backlog -= size;
+      if (backlog < kBacklogLimit) schedulePump();
+      if (then) then();
+    });
+  }
+
+  // Wakes the waiting program with input; it runs until it waits again or ends.
+  function deliver(waiting, bytes) {
+    if (run.prompt !== null) {
+      run.prompt = null;
+      tell('busy', {});
     }
-    if (self.bytes.length === 0 && !self.inputEnded && !takeIncoming(self)) break;
-    const waiting = self.waiting;
-    self.waiting = null;
-    deliver(waiting, self.bytes.length > 0 ? takeBytes(self, waiting.capacity) : new Uint8Array(0));
+    try {
+      waiting.done(bytes);
+    } catch (e) {
+      // exit() leaves the program by an exception once it has said its status (onExit).
+      if (!(run && run.ended && e && e.name === 'ExitStatus')) throw e;
+    }
   }
-  if (!self.ended) showScreen(self);  // the echo of a line not yet ended
-}
 
-function schedulePump() {
-  if (run === null || run.pumpScheduled) return;
-  run.pumpScheduled = true;
-  setTimeout(pump, 0);
-}
+  // Hands input to the waiting program, line after line, for a few milliseconds at a time,
+  // so that the page stays responsive under a paste of thousands of lines, and only while
+  // the terminal keeps up with what the program writes.
+  function pump() {
+    if (run === null) return;
+    run.pumpScheduled = false;
+    const self = run;
+    const until = performance.now() + kSliceMilliseconds;
+    while (!self.ended && self.waiting !== null && backlog < kBacklogLimit) {
+      if (performance.now() > until) {
+        schedulePump();
+        break;
+      }
+      if (self.bytes.length === 0 && !self.inputEnded && !takeIncoming(self)) break;
+      const waiting = self.waiting;
+      self.waiting = null;
+      const bytes = self.bytes.length > 0 ? takeBytes(self, waiting.capacity) : new Uint8Array(0);
+      deliver(waiting, bytes);
+    }
+    if (!self.ended) showScreen(self);  // the echo of a line not yet ended
+  }
 
-// The echo of a line and the program's statements after it reach the terminal together
-// when the program waits for input again (or ends): nothing can be drawn while it runs
-// anyway, and one write is drawn in one frame.
-function showScreen(self, then) {
-  if (self.screen === '' && !then) return;
-  writeToTerminal(self.screen, then);
-  self.screen = '';
-}
+  function schedulePump() {
+    if (run === null || run.pumpScheduled) return;
+    run.pumpScheduled = true;
+    setTimeout(pump, 0);
+  }
 
-// Text typed or pasted: taken in order, as the program asks for it.
-function enterText(text) {
-  if (!runIsActive()) return;  // input after the end is nobody's
-  run.incoming.push(text);
-  pump();
-}
+  // The echo of a line and the program's statements after it reach the terminal together
+  // when the program waits for input again (or ends): nothing can be drawn while it runs
+  // anyway, and one write is drawn in one frame.
+  function showScreen(self, then) {
+    if (self.screen === '' && !then) return;
+    writeToTerminal(self.screen, then);
+    self.screen = '';
+  }
 
-// A whole line, as if typed and ended with Enter, but only while the program waits with
-// nothing else typed or pending: a tap never mixes into a line being typed or a paste.
-function enterLine(text) {
-  if (!runIsActive() || run.waiting === null || !lineInputIsEmpty(run)) return false;
-  enterText(text + '\r');
-  return true;
-}
+  // Text typed or pasted: taken in order, as the program asks for it.
+  function enterText(text) {
+    if (!isActive()) return;  // input after the end is nobody's
+    run.incoming.push(text);
+    pump();
+  }
 
-function makeHost(self) {
-  return {
-    kind: () => 2,  // standard input, output and error: this terminal
-    write(fd, bytes) {
-      if (run !== self || self.ended) return 0;
-      const text = self.decoder.decode(bytes, {stream: true});
-      self.screen += text;
-      self.said += text;
-      return 0;
-    },
-    // What is ready is handed over at once; the rest of a line comes on a later turn.
-    read(capacity, done) {
-      if (self.bytes.length > 0) return done(takeBytes(self, capacity));
-      if (self.inputEnded) return done(new Uint8Array(0));
-      const waiting = {capacity, done};
-      self.waiting = waiting;
-      const said = self.said;
-      self.said = '';
-      showScreen(self, () => {
-        if (self.waiting === waiting) tell('waiting', {said});
-      });
-      if (self.incoming.length > 0) schedulePump();
-    },
-  };
-}
+  // A whole line, as if typed and ended with Enter, but only while the program waits with
+  // nothing else typed or pending: a tap never mixes into a line being typed or a paste.
+  function enterLine(text) {
+    if (promptWaiting() === null) return false;
+    enterText(text + '\r');
+    return true;
+  }
 
-function finish(self, status, interrupted) {
-  self.ended = true;
-  self.waiting = null;
-  self.incoming = [];
-  self.bytes = [];
-  const said = self.said;
-  showScreen(self, () => tell('end', {status, interrupted, said}));
-}
+  function makeHost(self) {
+    return {
+      kind: () => 2,  // standard input, output and error: this terminal
+      write(fd, bytes) {
+        if (run !== self || self.ended) return 0;
+        const text = self.decoder.decode(bytes, {stream: true});
+        self.screen += text;
+        self.said += text;
+        return 0;
+      },
+      // What is ready is handed over at once; the rest of a line comes on a later turn.
+      read(capacity, done) {
+        if (self.bytes.length > 0) return done(takeBytes(self, capacity));
+        if (self.inputEnded) return done(new Uint8Array(0));
+        const waiting = {capacity, done};
+        self.waiting = waiting;
+        const said = self.said;
+        self.said = '';
+        showScreen(self, () => {
+          if (self.waiting !== waiting) return;
+          self.prompt = lastPrompt(said, self.lastPrompt);
+          self.lastPrompt = self.prompt;
+          tell('waiting', {said, prompt: self.prompt});
+        });
+        if (self.incoming.length > 0) schedulePump();
+      },
+    };
+  }
 
-function interrupt() {
-  if (!runIsActive()) return;
-  run.screen += '^C\r\n';
-  finish(run, kInterruptStatus, true);
-}
+  function finish(self, status, interrupted) {
+    self.ended = true;
+    self.waiting = null;
+    self.incoming = [];
+    self.bytes = [];
+    const said = self.said;
+    const {lastLine, inputEnded} = self;
+    showScreen(self, () => tell('end', {status, interrupted, said, lastLine, inputEnded}));
+  }
 
-function start() {
-  if (runIsActive()) return;  // one run at a time
-  terminal.reset();
-  terminal.write('\x1b[?45h');  // Backspace goes back over the end of a wrapped line
-  const self = newRun();
-  run = self;
-  tell('start', {});
-  createIshioki({
-    host: makeHost(self),
-    wasmBinary,
-    thisProgram: 'ishioki',
-    onExit: (status) => {
-      if (run === self && !self.ended) finish(self, status, false);
-    },
-  });
+  function interrupt() {
+    if (!isActive()) return;
+    run.screen += '^C\r\n';
+    finish(run, kInterruptStatus, true);
+  }
+
+  function start() {
+    if (isActive()) return;  // one run at a time
+    terminal.reset();
+    terminal.write('\x1b[?45h');  // Backspace goes back over the end of a wrapped line
+    const self = newRun();
+    run = self;
+    tell('start', {});
+    createProgram({
+      host: makeHost(self),
+      wasmBinary,
+      thisProgram: 'ishioki',
+      onExit: (status) => {
+        if (run === self && !self.ended) finish(self, status, false);
+      },
+    });
+  }
+
+  return {events, start, enterText, enterLine, interrupt, isActive, hasEnded, promptWaiting};
 }

@@ -2,24 +2,31 @@
 // puppeteer-core), loaded from file:// like a player who opens the file, with no system font
 // but a Latin one (FONTCONFIG_FILE names a configuration with DejaVu's folder alone): only
 // the page's own font draws Japanese.
-// On a desktop-sized window, by keyboard:
+// On a desktop-sized window, by keyboard, in the terminal view with the board beside it:
 //   the footer's version and the notices of what the page carries; a whole game typed key
-//   by key, with a refused move and Backspace over a double-width
-//   character; the last board's bars, junctions and squares in line, read from the
-//   terminal's buffer; a selection copied with Ctrl-C while the game goes on, and pasted
-//   with Ctrl-V; a square chosen with the arrow keys and Enter on the board's grid, whose
-//   40 squares and their states the accessibility tree shows, a refusal read out through the
-//   live region; axe-core finds nothing serious; "y" and the end notice in words, the cursor
-//   no longer blinking; typing after the end changes nothing; Tab reaches the
-//   restart button; a new start with Enter; Ctrl-D at a move prompt and the report; a new
-//   start with the button, and none while the program runs; pasted lines fed one by one, a
+//   by key, with Backspace over a double-width character, an empty Enter and then a click
+//   on a square (refused); the last board's bars, junctions and squares in line, read from
+//   the terminal's buffer; a selection copied with Ctrl-C while the game goes on, and pasted
+//   with Ctrl-V; Tab to the board's grid, whose 40 squares and their states the
+//   accessibility tree shows, an arrow key and digits typed there play the digits' square;
+//   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
+//   end notice in words, the cursor no longer blinking; typing after the end changes
+//   nothing; Tab reaches the restart button; a new start with Enter; Ctrl-D at a move
+//   prompt and the report in the terminal, the end read out in words alone; a new start
+//   with the button, and none while the program runs; pasted lines fed one by one, a
 //   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload asks first
 //   while the game runs, and not once the program has ended.
-// On phones and a desktop window (a table of sizes), by taps only: the whole board in view
+// On phones and a desktop screen with touch (a table of sizes, light and dark, one with
+//   reduced motion), by taps only, in the board view they open in: the whole board in view
 //   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels;
-//   the numeric keyboard at a move prompt, the text one at the finish prompt; a game with a
-//   tap on a blocked square (refused), the finish buttons for another game and
-//   for the end; taps while no move prompt waits are ignored.
+//   square 11 in the same place from move to move; an Enter with nothing typed, then a tap
+//   that plays; a double tap that places one stone; a tap on a blocked square (refused);
+//   every stone whole at the centre of its square, ● darker than ○; the board again once
+//   the phone is turned; the finish buttons for another game and for the end; taps while no
+//   move prompt waits are ignored; under reduced motion, no endless animation.
+// In the board view by keyboard alone: digits typed with the focus anywhere play, slips
+//   (a letter, full-width digits, Ctrl-D, Ctrl-Z, Ctrl-C) never reach the program; after
+//   もう一局 and 終了する chosen by keyboard, typing and Enter go on.
 // Throughout, no request leaves the page and nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot folder]
 'use strict';
@@ -28,6 +35,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {decodePng} = require('./png-pixels.cjs');
 
 const pagePath = path.resolve(process.argv[2]);
 const screenshotFolder = process.argv[3];
@@ -232,7 +240,9 @@ async function waitForPromptKind(page, kind, what) {
 }
 
 // The whole latest board in view, with no sideways scrolling, every square big enough.
-async function checkBoardInView(page, what) {
+async function checkBoardInView(page, what, scroll) {
+  // At 400 % zoom the board is scrolled to, as a player would (nothing sideways).
+  if (scroll) await page.$eval('#board', (board) => board.scrollIntoView({block: 'nearest'}));
   const view = await page.evaluate(() => ({
     scrollWidth: document.documentElement.scrollWidth,
     width: document.documentElement.clientWidth,
@@ -254,9 +264,33 @@ async function checkBoardInView(page, what) {
   }
 }
 
-async function tapSquare(page, number) {
-  await waitForPromptKind(page, 'move', `before a tap on ${number}`);
-  await page.tap(`.square[data-number="${number}"]`);
+// Taps `selector` once it is laid out, enabled, in view (scrolled there if need be) and the
+// topmost element at its centre: after a change of the window's size, the layout may not
+// have caught up yet.
+async function tapWhenReady(page, selector) {
+  const spot = await page.waitForFunction((wanted) => {
+    const element = document.querySelector(wanted);
+    if (!element || element.disabled || element.closest('[hidden]')) return false;
+    let box = element.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) return false;
+    if (box.top < 0 || box.left < 0 || box.bottom > window.innerHeight ||
+        box.right > window.innerWidth) {
+      element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      box = element.getBoundingClientRect();
+    }
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    return element.contains(document.elementFromPoint(x, y)) && {x, y};
+  }, {timeout: 30000, polling: 'raf'}, selector).catch(async () => {
+    const state = await page.$eval(selector, (e) => {
+      const box = e.getBoundingClientRect();
+      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return `${JSON.stringify(box)}, on top: ${top && top.outerHTML.slice(0, 120)}`;
+    }).catch((error) => error.message);
+    assert.fail(`${selector} was never there to tap: ${state}`);
+  });
+  const {x, y} = await spot.jsonValue();
+  await page.touchscreen.tap(x, y);
 }
 
 // ---- The test ------------------------------------------------------------------------------
@@ -264,15 +298,28 @@ async function tapSquare(page, number) {
 const kLatinFonts = '/usr/share/fonts/truetype/dejavu';  // fonts-dejavu-core
 
 const kViewports = [
-  {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true},
-  {name: 'phone-375', width: 375, height: 667, isMobile: true, hasTouch: true},
+  {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true,
+   motion: 'reduce'},
+  {name: 'phone-360', width: 360, height: 800, isMobile: true, hasTouch: true},
+  {name: 'phone-375-dark', width: 375, height: 667, isMobile: true, hasTouch: true,
+   scheme: 'dark'},
   {name: 'short', width: 600, height: 400, hasTouch: true},
   {name: 'desktop', width: 1280, height: 800, hasTouch: true},
+  {name: 'desktop-dark', width: 1280, height: 800, hasTouch: true, scheme: 'dark'},
+  // 1280 x 800 at 200 % and 400 % zoom; a phone with WCAG 1.4.12's text spacing.
+  {name: 'zoom-200', width: 640, height: 400, deviceScaleFactor: 2, hasTouch: true},
+  {name: 'zoom-400', width: 320, height: 200, deviceScaleFactor: 4, hasTouch: true,
+   scroll: true},
+  {name: 'spacing', width: 360, height: 740, isMobile: true, hasTouch: true, spacing: true},
 ];
 
 async function openPage(browser, viewport, problems) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  await page.emulateMediaFeatures([
+    {name: 'prefers-color-scheme', value: viewport.scheme || 'light'},
+    {name: 'prefers-reduced-motion', value: viewport.motion || 'no-preference'},
+  ]);
   const url = `file://${pagePath}`;
   page.on('request', (request) => {
     // The font is inside the page, as a data: URL.
@@ -289,7 +336,92 @@ async function openPage(browser, viewport, problems) {
   await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
                                                    'utf8'));
   await page.goto(url, {waitUntil: 'load'});
+  if (viewport.spacing) await page.addStyleTag({content: kTextSpacing});
   return page;
+}
+
+// Every stop of Tab and Shift-Tab through the page has a name for assistive technology.
+async function checkFocusStopsNamed(page) {
+  for (const key of ['Tab', 'Shift-Tab']) {
+    const seen = [];
+    for (let i = 0; i < 12; i++) {
+      if (key === 'Shift-Tab') await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (key === 'Shift-Tab') await page.keyboard.up('Shift');
+      const focused = await page.evaluateHandle(() => document.activeElement);
+      const node = await page.accessibility.snapshot({root: focused, interestingOnly: false});
+      const what = await focused.evaluate((e) => e.id || e.className || e.tagName);
+      seen.push(what);
+      if (what === 'BODY') continue;  // past the page's end: the browser's own controls
+      assert.ok(node && node.name && node.name.trim() !== '',
+                `${key} stops on ${what} with no name (after ${seen.join(', ')})`);
+    }
+  }
+}
+
+// 'board' or 'terminal': the view on screen.
+async function shownView(page) {
+  return page.$eval('#terminal-area', (area) =>
+    getComputedStyle(area).display === 'none' ? 'board' : 'terminal');
+}
+
+async function squareBox(page, number) {
+  return page.$eval(`.square[data-number="${number}"]`, (square) => {
+    const box = square.getBoundingClientRect();
+    return {left: box.left, top: box.top, width: box.width, height: box.height};
+  });
+}
+
+function luminance([r, g, b]) {
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+// Each stone whole and at the centre of its square: the same colour at the centre and near
+// halfway to its edge in four directions, the board's colour in the square's corners; ●
+// darker than ○.
+async function checkStones(page, what) {
+  const scale = await page.evaluate(() => window.devicePixelRatio);
+  const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
+  const centreOf = async (number) => {
+    const box = await squareBox(page, number);
+    const at = (dx, dy) => shot.at((box.left + box.width * (0.5 + dx)) * scale,
+                                   (box.top + box.height * (0.5 + dy)) * scale);
+    const centre = at(0, 0);
+    for (const [dx, dy] of [[-0.22, 0], [0.22, 0], [0, -0.22], [0, 0.22]]) {
+      assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
+                `${what}: the stone on ${number} is not whole around its centre ` +
+                `(${at(dx, dy)} against ${centre})`);
+    }
+    for (const [dx, dy] of [[-0.45, -0.45], [0.45, 0.45]]) {
+      assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
+                `${what}: the stone on ${number} reaches its square's corner`);
+    }
+    return luminance(centre);
+  };
+  const black = await centreOf('11');
+  const white = await centreOf('45');
+  assert.ok(black + 100 < white, `${what}: ● (${black}) is not darker than ○ (${white})`);
+}
+
+// axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious or critical.
+async function checkAxe(page, what) {
+  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  const violations = await page.evaluate(async () => (await window.axe.run(document, {
+    runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
+                                    'best-practice']},
+  })).violations
+    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
+  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
+  assert.deepEqual(serious, [], `axe-core, ${what}`);
+}
+
+// The text spacing of WCAG 1.4.12, as its bookmarklets put it on every element.
+const kTextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+
+async function endlessAnimations(page) {
+  return page.evaluate(() => document.getAnimations()
+    .filter((animation) => animation.effect.getTiming().iterations === Infinity).length);
 }
 
 // A game by taps only, and another after the finish button, on a screen of the given size.
@@ -297,41 +429,153 @@ async function playByTaps(browser, viewport, problems) {
   const page = await openPage(browser, viewport, problems);
   const what = viewport.name;
   await waitForPromptKind(page, 'move', `${what}: the first prompt`);
-  assert.ok(await page.evaluate(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石')),
-            `${what}: the page's font is not loaded`);
-  await checkBoardInView(page, `${what}, the first board`);
-  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
-               'numeric', `${what}: the keyboard at a move prompt`);
-  for (const number of ['23', '24', '45', '11', '58']) await tapSquare(page, number);
+  assert.equal(await shownView(page), 'board',
+               `${what}: a touch screen opens on the board view`);
+  await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
+    .catch(() => assert.fail(`${what}: the page's font is not loaded`));
+  await checkBoardInView(page, `${what}, the first board`, viewport.scroll);
+  const tops = [];
+  const play = async (number) => {
+    await waitForPromptKind(page, 'move', `before a tap on ${number}`);
+    tops.push((await squareBox(page, '11')).top);
+    await tapWhenReady(page, `.square[data-number="${number}"]`);
+  };
+  await play('23');
+  await play('24');
+  // Enter with nothing typed (a phone keyboard's Go key) enters nothing; the next tap plays.
+  await waitForPromptKind(page, 'move', `${what}: after 24`);
+  await page.keyboard.press('Enter');
+  await play('45');
+  // A double tap places one stone.
+  await waitForPromptKind(page, 'move', `${what}: after 45`);
+  await page.tap('.square[data-number="11"]');
+  await page.tap('.square[data-number="11"]');
+  await play('58');
   await waitForPromptKind(page, 'finish', `${what}: after the taps`);
-  assert.equal(await page.$eval('.xterm-helper-textarea', (e) => e.getAttribute('inputmode')),
-               'text', `${what}: the keyboard at the finish prompt`);
+  tops.push((await squareBox(page, '11')).top);
+  assert.ok(Math.max(...tops) - Math.min(...tops) <= 2, `${what}: square 11 moved: ${tops}`);
   const lines = await screenLines(page);
   for (const number of ['23', '24', '45', '11', '58']) {
     assert.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
   }
   assert.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
+  assert.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
   checkBoard(await lastBoard(page), kSampleGame);
-  await checkBoardInView(page, `${what}, the last board`);
+  await checkBoardInView(page, `${what}, the last board`, viewport.scroll);
+  await checkStones(page, what);
+  if (viewport.name === 'phone-360') await checkAxe(page, `${what}, the board view`);
+  if (viewport.motion === 'reduce') {
+    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
+    assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
+                 `${what}: the cursor blinks under reduced motion`);
+  }
   if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
 
-  // Turned a quarter: the board fits again.
-  await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
-  await page.evaluate(() => new Promise((resolve) =>
-    requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  await checkBoardInView(page, `${what} turned`);
-  await page.setViewport(viewport);
+  // Turned a quarter: the board fits again (reflow is asked down to 320 CSS pixels wide).
+  if (viewport.height >= 320) {
+    await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await checkBoardInView(page, `${what} turned`, viewport.scroll);
+    await page.setViewport(viewport);
+  }
 
   // No move prompt waits: a tap on a square enters nothing.
-  await page.tap('.square[data-number="33"]');
-  await page.tap('#answer-no');
+  await tapWhenReady(page, '.square[data-number="33"]');
+  await tapWhenReady(page, '#answer-no');
   await waitForPromptKind(page, 'move', `${what}: after もう一局`);
   assert.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
                    [kFinish + 'n'], `${what}: the answers`);
-  for (const number of ['11', '13', '15', '17']) await tapSquare(page, number);
+  for (const number of ['11', '13', '15', '17']) await play(number);
   await waitForPromptKind(page, 'finish', `${what}: the second game`);
-  await page.tap('#answer-yes');
+  await tapWhenReady(page, '#answer-yes');
   assert.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
+  await page.close();
+}
+
+async function pressKey(page, key) {
+  await page.evaluate((pressed) => document.activeElement.dispatchEvent(
+    new KeyboardEvent('keydown', {key: pressed, bubbles: true, cancelable: true})), key);
+}
+
+async function pressWithControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+// The board view by keyboard alone: digits wherever the focus is, slips kept from the
+// program, the answers chosen by keyboard and what comes after them.
+async function playBoardByKeys(browser, problems) {
+  const page = await openPage(browser, {width: 360, height: 800}, problems);
+  await waitForPromptKind(page, 'move', 'the board view by keys');
+  assert.equal(await shownView(page), 'board');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.type('2');
+  await page.keyboard.type('x');
+  assert.match(await page.$eval('#hint', (e) => e.textContent), /数字/, 'a letter: no hint');
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 2手目：○ の番です', 'digits typed on the page');
+  await waitForPromptKind(page, 'move', 'after 23 typed');
+  for (const key of ['d', 'z', 'c']) await pressWithControl(page, key);
+  assert.match(await page.$eval('#hint', (e) => e.textContent), /Ctrl-D/, 'Ctrl-D: no hint');
+  await page.focus('#view-switch');
+  await pressKey(page, '４');
+  await pressKey(page, '５');
+  await page.keyboard.press('Enter');  // the typed square, not the button
+  await waitForScreen(page, ' 3手目：● の番です', 'full-width digits typed on a button');
+  assert.equal(await notice(page), null, 'a slip ended the game');
+  assert.equal(await shownView(page), 'board', 'Enter on the switch');
+  for (const number of ['11', '58']) {
+    await waitForPromptKind(page, 'move', `before ${number}`);
+    await page.keyboard.type(number);
+    await page.keyboard.press('Enter');
+  }
+  await waitForPromptKind(page, 'finish', 'the board view by keys');
+  const lines = await screenLines(page);
+  assert.ok(lines.includes(kPrompt + '45') && !lines.some((line) => /x|\^/.test(line)),
+            `slips reached the program:\n${lines.join('\n')}`);
+  // もう一局 by keyboard: the focus goes where the next input goes, and digits play.
+  await page.focus('#answer-no');
+  await page.keyboard.press('Enter');
+  await waitForPromptKind(page, 'move', 'after もう一局 by keyboard');
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 2手目：○ の番です', 'digits after もう一局');
+  for (const number of ['45', '11', '58']) {
+    await waitForPromptKind(page, 'move', `before ${number}`);
+    await page.keyboard.type(number);
+    await page.keyboard.press('Enter');
+  }
+  // 終了する by keyboard: Enter then starts again.
+  await waitForPromptKind(page, 'finish', 'the second game by keys');
+  await page.focus('#answer-yes');
+  await page.keyboard.press('Space');
+  assert.match(await waitForNotice(page, 'after 終了する by keyboard'), /ゲームを終えました/);
+  await page.keyboard.press('Enter');
+  await waitForPromptKind(page, 'move', 'Enter after 終了する by keyboard');
+  assert.equal(await notice(page), null);
+  // The terminal, one switch away, shows the transcript at a size that fits, the input there.
+  await page.click('#view-switch');
+  await page.waitForFunction(() => {
+    const screen = document.querySelector('.xterm-screen');
+    return screen && screen.offsetWidth > 0;
+  }).catch(() => assert.fail('the terminal view shows no terminal'));
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const shown = await page.evaluate(() => ({
+    width: document.querySelector('.xterm-screen').getBoundingClientRect().width,
+    rows: window.probe.terminal.rows,
+    page: document.documentElement.clientWidth,
+    scroll: document.documentElement.scrollWidth,
+  }));
+  assert.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
+            shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
+  await checkFocusStopsNamed(page);
   await page.close();
 }
 
@@ -340,8 +584,8 @@ async function playByTaps(browser, viewport, problems) {
 async function playByKeys(browser, problems) {
   const page = await openPage(browser, {width: 960, height: 760}, problems);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
-  const version = fs.readFileSync(path.join(__dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
-    .match(/project\(ishioki VERSION ([0-9.]+)/)[1];
+  const version = process.env.ISHIOKI_VERSION;
+  assert.ok(version, 'ISHIOKI_VERSION, the version the page should show, is not set');
   const footer = await page.$eval('footer', (e) => e.textContent);
   assert.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
   const notices = await page.$eval('#notices', (e) => e.textContent);
@@ -369,7 +613,10 @@ async function playByKeys(browser, problems) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   assert.deepEqual(asked, ['beforeunload'], 'a reload mid-game');
-  await typeLine(page, '24');
+  // An empty Enter, then a click on the board beside the terminal: 24, refused.
+  await page.keyboard.press('Enter');
+  await waitForPromptKind(page, 'move', 'after an empty Enter');
+  await page.click('.square[data-number="24"]');
   await waitForScreen(page, kRefusal, 'after 24');
 
   // The accessibility tree holds the board, in step with it; the refusal is read out.
@@ -415,28 +662,32 @@ async function playByKeys(browser, problems) {
   await waitForScreen(page, ' 4手目：○ の番です', 'after 11 pasted');
   assert.ok((await screenLines(page)).includes(kPrompt + '11'), 'Ctrl-V pasted nothing');
 
-  // 58 chosen on the grid: Tab from the terminal to the board, arrow keys, Enter.
+  // 58 on the grid: Tab from the terminal to the board, an arrow key, the digits and Enter.
   await waitForPromptKind(page, 'move', 'after 11');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
                '1行1列 ●', 'Tab from the terminal');
-  for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
-  for (let i = 0; i < 7; i++) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+               '2行1列 置けない', 'ArrowDown on the grid');
+  await page.keyboard.type('58');
   await page.keyboard.press('Enter');
   await waitForScreen(page, kFinish.trim(), 'after 58');
   const lines = await screenLines(page);
   assert.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
-  assert.ok(lines.includes(kPrompt + '24') && lines.includes(kRefusal));
-  assert.ok(lines.includes(kPrompt + '58'), `the grid's Enter:\n${lines.join('\n')}`);
+  // The empty line stays on the prompt's line; the click's 24 goes on the next, as typed.
+  const empty = lines.indexOf(kPrompt.trim());
+  assert.ok(empty >= 0 && lines[empty + 1] === '24' && lines[empty + 2] === kRefusal,
+            `the empty Enter and the click:\n${lines.join('\n')}`);
+  assert.ok(lines.includes(kPrompt + '58'), `digits on the grid:\n${lines.join('\n')}`);
   checkBoard(await lastBoard(page), kSampleGame);
+  if (screenshotFolder) {
+    await page.screenshot({path: path.join(screenshotFolder, 'page-desktop-terminal.png')});
+  }
 
   // axe-core on the page with the board and the finish buttons.
   await waitForPromptKind(page, 'finish', 'after 58');
-  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
-  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
-  assert.deepEqual(serious, [], 'axe-core');
+  await checkAxe(page, 'the terminal view');
 
   // A click beside the terminal gives it the focus back; "y" ends the program.
   await page.mouse.click(2, 2);
@@ -477,9 +728,11 @@ async function playByKeys(browser, problems) {
   await page.keyboard.press('d');
   await page.keyboard.up('Control');
   assert.match(await waitForNotice(page, 'after Ctrl-D'), /エラーで終了しました.*終了コード 1/);
-  await page.waitForFunction(() => /EInOutError[^]*エラーで終了しました/.test(
+  await page.waitForFunction(() => /^入力の終わり.*エラーで終了しました/.test(
     document.getElementById('announce').textContent), {timeout: 5000})
-    .catch(() => assert.fail('the error report was not read out'));
+    .catch(() => assert.fail('the end by an error was not read out in words'));
+  assert.ok(!(await page.$eval('#announce', (e) => e.textContent)).includes('EInOutError'),
+            'the report itself was read out');
   // The report starts a line of its own, not on the prompt's line where the input ended.
   const report = (await screenLines(page)).join('\n');
   assert.match(report, /\?\nEInOutErrorがモジュール ishioki の [0-9A-F]{8} で発生しました。\n/);
@@ -534,6 +787,7 @@ async function main() {
   const problems = [];
   try {
     for (const viewport of kViewports) await playByTaps(browser, viewport, problems);
+    await playBoardByKeys(browser, problems);
     await playByKeys(browser, problems);
   } finally {
     await browser.close();

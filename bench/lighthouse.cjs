@@ -1,0 +1,81 @@
+// Lighthouse (pinned in bench/package-lock.json) on the page served over HTTP from 127.0.0.1,
+// in Debian's headless Chromium, with Lighthouse's own mobile settings (a phone's screen, its
+// simulated slow CPU and network). Prints the four categories' scores and every audit that
+// does not pass in accessibility, and leaves the whole report in <scratch>/lighthouse.json.
+//   node bench/lighthouse.cjs <build-web/ishioki.html> <scratch dir>
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const url = require('url');
+const puppeteer = require('puppeteer-core');
+
+const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
+
+// The page, and nothing else, at / on a free port of the loopback interface.
+function serve() {
+  const page = fs.readFileSync(pagePath);
+  const server = http.createServer((request, response) => {
+    if (request.url !== '/') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'content-type': 'text/html; charset=utf-8',
+                             'content-length': page.length});
+    response.end(page);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function main() {
+  fs.mkdirSync(scratch, {recursive: true});
+  // An ES module: found through NODE_PATH as CommonJS finds it, then imported.
+  const {default: lighthouse} = await import(url.pathToFileURL(require.resolve('lighthouse')));
+  const server = await serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-lighthouse-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    pipe: false,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--remote-debugging-port=0', `--user-data-dir=${profile}`],
+  });
+  try {
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const {lhr} = await lighthouse(address, {port, output: 'json', logLevel: 'error'});
+    fs.writeFileSync(path.join(scratch, 'lighthouse.json'), JSON.stringify(lhr, null, 1));
+    const score = (id) => Math.round(lhr.categories[id].score * 100);
+    const chrome = lhr.environment.hostUserAgent.match(/Chrome\/[0-9.]+/);
+    console.log(`Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${chrome}): ` +
+                `performance ${score('performance')}, accessibility ` +
+                `${score('accessibility')}, best practices ${score('best-practices')}, SEO ` +
+                `${score('seo')}; targets performance >= 90: ` +
+                `${score('performance') >= 90 ? 'PASS' : 'under'}, accessibility 100: ` +
+                `${score('accessibility') === 100 ? 'PASS' : 'under'}`);
+    const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
+                     'cumulative-layout-shift', 'speed-index'];
+    console.log(`  ${metrics.map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`)
+      .join('; ')}`);
+    for (const category of ['accessibility', 'best-practices', 'seo']) {
+      for (const {id} of lhr.categories[category].auditRefs) {
+        const audit = lhr.audits[id];
+        if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
+            audit.scoreDisplayMode !== 'manual') {
+          console.log(`  ${category}: ${id} (${audit.title})`);
+        }
+      }
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,67 @@
+// Put into the page and the floor pages before their own scripts by bench/phone.cjs. Keeps in
+// window.phoneProbe
+//   boards  {time, names}: each animation frame whose board (the visible grid's 40 cells'
+//           names) differs from the last frame's, with the frame's time
+//   taps    the time of each pointerdown
+//   shifts  {value, recent, nodes}: each layout shift, recent when it followed input, with
+//           the elements that moved
+// and marks each run of the program, from the input that woke it until it waits again, as a
+// user timing measure "ishioki-run" (found again in the trace). Reads no layout itself.
+(() => {
+  const probe = {boards: [], taps: [], shifts: []};
+  window.phoneProbe = probe;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      const nodes = (entry.sources || []).map(({node}) => (!node ? '?' : node.id ? `#${node.id}`
+        : node.nodeName.toLowerCase() + (node.className ? `.${node.className}` : '')));
+      probe.shifts.push({value: entry.value, recent: entry.hadRecentInput, nodes});
+    }
+  }).observe({type: 'layout-shift', buffered: true});
+  document.addEventListener('pointerdown', (event) => probe.taps.push(event.timeStamp), true);
+
+  let last = '';
+  function frame(time) {
+    const grid = [...document.querySelectorAll('[role="grid"]')]
+      .find((element) => !element.closest('[hidden]'));
+    const cells = grid ? grid.querySelectorAll('[role="gridcell"]') : [];
+    if (cells.length === 40) {
+      const names = [...cells].map((cell) => cell.getAttribute('aria-label')).join('|');
+      if (names !== last) {
+        last = names;
+        probe.boards.push({time, names});
+      }
+    }
+    requestAnimationFrame(frame);
+  }
+  requestAnimationFrame(frame);
+
+  let depth = 0;
+  function markRuns(host) {
+    const read = host.read;
+    host.read = (capacity, done) => read(capacity, (result) => {
+      const start = performance.now();
+      depth++;
+      try {
+        done(result);
+      } finally {
+        depth--;
+        if (depth === 0) performance.measure('ishioki-run', {start, end: performance.now()});
+      }
+    });
+  }
+  // Another probe may have caught the factory first: the wrapped one is handed on to it.
+  const previous = Object.getOwnPropertyDescriptor(window, 'createIshioki');
+  let create;
+  Object.defineProperty(window, 'createIshioki', {
+    configurable: true,
+    get: () => (previous ? previous.get() : create),
+    set(value) {
+      const wrapped = (options) => {
+        if (options && options.host) markRuns(options.host);
+        return value(options);
+      };
+      if (previous) previous.set(wrapped);
+      else create = wrapped;
+    },
+  });
+})();

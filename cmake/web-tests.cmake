@@ -1,0 +1,42 @@
+# The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
+# it shows, the browser test in Chromium, and a whole game in each browser engine. The
+# browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
+# into build-web/test-npm/ by the first test (npm needs the registry the first time).
+enable_testing()
+
+set(page_file ${CMAKE_BINARY_DIR}/ishioki.html)
+set(page_test_dir ${web_dir}/test)
+set(page_test_npm ${CMAKE_BINARY_DIR}/test-npm)
+file(MAKE_DIRECTORY ${page_test_npm})
+
+add_custom_command(
+  OUTPUT ${page_test_npm}/node_modules/.package-lock.json
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_test_dir}/package.json ${page_test_dir}/package-lock.json
+          ${page_test_npm}
+  COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
+  WORKING_DIRECTORY ${page_test_npm}
+  DEPENDS ${page_test_dir}/package.json ${page_test_dir}/package-lock.json
+  COMMENT "npm ci: the browser tests' driver (puppeteer-core) and axe-core"
+)
+add_custom_target(ishioki_page_test_packages
+                  DEPENDS ${page_test_npm}/node_modules/.package-lock.json)
+add_test(NAME page_test_packages
+         COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ishioki_page_test_packages)
+set_tests_properties(page_test_packages PROPERTIES FIXTURES_SETUP page_test_packages)
+
+add_test(NAME page_notices
+         COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/.ci/page-notices.cjs ${page_file} ${PROJECT_VERSION})
+
+# Each browser run takes two processors: the browser and the program in it.
+function(add_browser_test name)
+  add_test(NAME ${name} COMMAND ${NODE} ${ARGN})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED page_test_packages PROCESSORS 2
+                                          TIMEOUT 900)
+  set_property(TEST ${name} PROPERTY ENVIRONMENT NODE_PATH=${page_test_npm}/node_modules
+                                                 ISHIOKI_VERSION=${PROJECT_VERSION})
+endfunction()
+add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
+foreach(engine chromium firefox webkit)
+  add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
+                   ${CMAKE_BINARY_DIR})
+endforeach()

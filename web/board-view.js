@@ -1,0 +1,172 @@
+// The board view: the latest board the program drew, as a board of 40 squares at a fixed
+// place, the turn and the prompt on a status line under it. Everything shown is read from
+// what the program wrote and from its waiting (program-text.js); the squares are one WAI-ARIA
+// grid, each named by its row, column and state ("2行3列 ●"), aria-disabled while no move
+// waits. A tap or click on a square, or the arrow keys and Enter on the grid, enters the
+// square's number as a line; at the finish prompt two buttons answer. A square is taken only
+// while a move prompt waits, once per prompt. What the program said is read out through one
+// polite live region, in words.
+import {kBlocked, kColumns, kEmpty, kRefusal, kRows, readBoard, readTurn, spokenText,
+        squareName} from './program-text.js';
+
+const kPromptWords = {
+  move: '置くマスをタップするか、番号を入力してください',
+  finish: '終了しますか',
+};
+const kInputLabels = {
+  move: '石置きの入力：マスの番号（例 23）を入力して Enter',
+  finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
+  none: '石置きの入力',
+};
+
+export function setUpBoardView(runner, terminal) {
+  const grid = document.getElementById('board');
+  const turnText = document.getElementById('turn');
+  const promptText = document.getElementById('prompt-text');
+  const typedText = document.getElementById('typed');
+  const hintText = document.getElementById('hint');
+  const answers = document.getElementById('answers');
+  const announcer = document.getElementById('announce');
+  const squares = [];  // squares[row][column], both from 0
+  let board = null;    // the latest board read, kRows x kColumns states
+  let chosen = {row: 0, column: 0};  // the square the arrow keys are on
+
+  for (let r = 0; r < kRows; r++) {
+    const row = document.createElement('div');
+    row.setAttribute('role', 'row');
+    row.className = 'board-row';
+    squares.push([]);
+    for (let c = 0; c < kColumns; c++) {
+      const square = document.createElement('div');
+      square.setAttribute('role', 'gridcell');
+      square.className = 'square';
+      square.tabIndex = r === 0 && c === 0 ? 0 : -1;
+      square.dataset.number = `${r + 1}${c + 1}`;
+      row.appendChild(square);
+      squares[r].push(square);
+    }
+    grid.appendChild(row);
+  }
+
+  function drawBoard(next) {
+    for (let r = 0; r < kRows; r++) {
+      for (let c = 0; c < kColumns; c++) {
+        const state = next ? next[r][c] : kEmpty;
+        const square = squares[r][c];
+        if (square.dataset.state === state) continue;
+        square.dataset.state = state;
+        square.setAttribute('aria-label', `${squareName(r, c)} ${state}`);
+      }
+    }
+  }
+
+  function announce(text) {
+    if (text === '') return;
+    announcer.textContent = '';
+    requestAnimationFrame(() => { announcer.textContent = text; });
+  }
+
+  function showPrompt(prompt) {
+    document.body.dataset.prompt = prompt || 'none';
+    answers.hidden = prompt !== 'finish';
+    grid.setAttribute('aria-disabled', String(prompt !== 'move'));
+    promptText.textContent = kPromptWords[prompt] || '';
+    if (terminal.textarea) {
+      terminal.textarea.setAttribute('inputmode', prompt === 'move' ? 'numeric' : 'text');
+      terminal.textarea.setAttribute('aria-label', kInputLabels[prompt || 'none']);
+    }
+  }
+
+  function showTyped(text, hint) {
+    typedText.textContent = text;
+    hintText.textContent = hint;
+  }
+
+  // Enters a line at the prompt it is for; the prompt is gone until the program waits again.
+  function enter(prompt, line) {
+    if (runner.promptWaiting() !== prompt || !runner.enterLine(line)) return false;
+    showPrompt(null);
+    showTyped('', '');
+    return true;
+  }
+
+  function choose(square) {
+    return enter('move', square.dataset.number);
+  }
+
+  function moveChoice(row, column) {
+    chosen = {row: Math.max(0, Math.min(kRows - 1, row)),
+              column: Math.max(0, Math.min(kColumns - 1, column))};
+    for (const line of squares) for (const square of line) square.tabIndex = -1;
+    const square = squares[chosen.row][chosen.column];
+    square.tabIndex = 0;
+    square.focus();
+  }
+
+  function onGridKey(event) {
+    const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (moves[event.key]) {
+      moveChoice(chosen.row + moves[event.key][0], chosen.column + moves[event.key][1]);
+    } else if (event.key === 'Home') {
+      moveChoice(chosen.row, 0);
+    } else if (event.key === 'End') {
+      moveChoice(chosen.row, kColumns - 1);
+    } else if ((event.key === 'Enter' || event.key === ' ') && typedText.textContent === '' &&
+               runner.isActive()) {
+      choose(squares[chosen.row][chosen.column]);
+    } else {
+      return;  // digits and the rest: the page's keys (keys.js)
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  // A pointer on a square takes no focus (nor brings up a phone's keyboard).
+  grid.addEventListener('pointerdown', (event) => {
+    if (event.target.closest('.square')) event.preventDefault();
+  });
+  grid.addEventListener('click', (event) => {
+    const square = event.target.closest('.square');
+    if (square) choose(square);
+  });
+  grid.addEventListener('focusin', (event) => {
+    const square = event.target.closest('.square');
+    if (!square) return;
+    const number = square.dataset.number;
+    chosen = {row: Number(number[0]) - 1, column: Number(number[1]) - 1};
+  });
+  grid.addEventListener('keydown', onGridKey);
+
+  runner.events.addEventListener('start', () => {
+    board = null;
+    drawBoard(null);
+    turnText.textContent = '';
+    showPrompt(null);
+    showTyped('', '');
+  });
+  runner.events.addEventListener('waiting', (event) => {
+    const {said, prompt} = event.detail;
+    const next = readBoard(said);
+    if (next) drawBoard(next);
+    const turn = readTurn(said);
+    if (turn) turnText.textContent = `${turn.move}手目：${turn.player} の番です`;
+    if (prompt === 'finish') turnText.textContent = '置ける場所がなくなりました';
+    showPrompt(prompt);
+    if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
+    announce(spokenText(said, board, next || board));
+    if (next) board = next;
+  });
+  runner.events.addEventListener('busy', () => showPrompt(null));
+  runner.events.addEventListener('end', () => {
+    showPrompt(null);
+    showTyped('', '');
+  });
+
+  return {enter, showPrompt, showTyped, typed: () => typedText.textContent};
+}
+
+// Why a square is refused, as the board shows it.
+function blockedWhy() {
+  return `石のあるマスと「${kBlocked}」のマスには置けません`;
+}

@@ -1,0 +1,94 @@
+// What the page reads from the program's own text (what it wrote since it last waited for
+// input): which prompt it ended with, the latest board, whose turn it is, a refusal, and the
+// words a screen reader should hear. The rules of the game are the program's alone: nothing
+// here decides a move, it only reads what the program said.
+export const kRows = 5;
+export const kColumns = 8;
+export const kEmpty = '空き';
+export const kBlocked = '置けない';
+const kMovePrompt = 'どこに置きますか';
+const kFinishPrompt = '終了しますか';
+export const kRefusal = 'そこには置けません';
+const kGlyphs = {'　': kEmpty, '●': '●', '○': '○', '・': kBlocked};
+
+// 'move' or 'finish' for the prompt the text ends its dialogue with, or `previous` when it
+// wrote none (an empty line read again, or a further read of the same line).
+export function lastPrompt(said, previous) {
+  const move = said.lastIndexOf(kMovePrompt);
+  const finish = said.lastIndexOf(kFinishPrompt);
+  if (move < 0 && finish < 0) return previous;
+  return move > finish ? 'move' : 'finish';
+}
+
+// The last whole board in the text: kRows rows of kColumns states (kEmpty, '●', '○',
+// kBlocked), or null when the text holds none. A row is drawn as "  2-│ 　│ ● │...│", each
+// square between two bars, blanks around the glyph.
+export function readBoard(said) {
+  const lines = said.split(/\r*\n/);
+  let board = null;
+  let rows = [];
+  for (const line of lines) {
+    const match = /^\s*(\d)-│(.*)$/.exec(line);
+    if (!match) continue;
+    const number = Number(match[1]);
+    if (number === 1) rows = [];
+    if (number !== rows.length + 1) continue;
+    const squares = match[2].split('│').slice(0, kColumns).map((text) => kGlyphs[text.replace(/ /g, '')]);
+    if (squares.length !== kColumns || squares.includes(undefined)) continue;
+    rows.push(squares);
+    if (rows.length === kRows) board = rows;
+  }
+  return board;
+}
+
+// The turn line " 2手目：○ の番です": {move: 2, player: '○'}, the last in the text, or null.
+export function readTurn(said) {
+  let turn = null;
+  for (const match of said.matchAll(/(\d+)手目：([●○])\s*の番です/g)) {
+    turn = {move: Number(match[1]), player: match[2]};
+  }
+  return turn;
+}
+
+export function squareName(row, column) {
+  return `${row + 1}行${column + 1}列`;
+}
+
+// Where a stone went between two boards: {row, column, player}, or null.
+export function placedStone(before, after) {
+  if (!after) return null;
+  for (let r = 0; r < kRows; r++) {
+    for (let c = 0; c < kColumns; c++) {
+      const now = after[r][c];
+      if ((now === '●' || now === '○') && (!before || before[r][c] !== now)) {
+        return {row: r, column: c, player: now};
+      }
+    }
+  }
+  return null;
+}
+
+// What a screen reader says after the program has spoken: where the stone went and whose
+// turn it is, a refusal, or that the game is over; never the board's drawing.
+export function spokenText(said, before, after) {
+  const words = [];
+  const stone = placedStone(before, after);
+  if (stone) words.push(`${stone.player}を${squareName(stone.row, stone.column)}に置きました。`);
+  if (said.includes(kRefusal)) words.push(`${kRefusal}。`);
+  const turn = readTurn(said);
+  const prompt = lastPrompt(said, null);
+  if (turn && prompt === 'move') words.push(`${turn.player}の番です。`);
+  if (prompt === 'finish') words.push('置ける場所がなくなりました。終了しますか。');
+  return words.join('');
+}
+
+// Words on the end of a run: how it ended, and, after an error, what was typed last.
+export function endWords({status, interrupted, lastLine, inputEnded}) {
+  if (interrupted) return 'ゲームを中断しました。';
+  if (status === 0) return 'ゲームを終えました。';
+  const typed = inputEnded ? '入力の終わり（Ctrl-D か Ctrl-Z）' :
+      lastLine !== null ? `「${lastLine}」` : null;
+  const cause = typed ? `${typed}を読んで、` : '';
+  return `${cause}エラーで終了しました。報告は端末のとおりです。` +
+      '新しいゲームは「もう一度始める」で始まります。';
+}

@@ -1,0 +1,165 @@
+// The three browser engines behind one small interface, so that one scenario plays the page
+// in each of them:
+//   chromium  Debian's Chromium, headless, through puppeteer-core (the DevTools protocol)
+//   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
+//   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
+//             (W3C WebDriver over HTTP, webdriver-client.cjs)
+// launch(name, viewport) gives a browser whose open(url) gives a tab with
+//   evaluate(fn, ...args)  fn run in the page, its JSON result
+//   run(source)            a script's source run in the page (the page's policy aside)
+//   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
+//   keys(names)            each key pressed and released, into whatever holds the focus:
+//                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...
+//   screenshot(file)       the viewport as a PNG
+//   problems               uncaught errors and error messages in the page's console
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {startSession} = require('./webdriver-client.cjs');
+
+const kChromiumFlags = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+
+// ---- Chromium and Firefox through puppeteer ------------------------------------------------
+
+function puppeteerTab(page, viewport) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (['error', 'assert'].includes(message.type())) {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  return {
+    problems,
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    run: async (source) => { await page.evaluate(source); },
+    press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    async keys(names) {
+      for (const name of names) await page.keyboard.press(name);
+    },
+    screenshot: (file) => page.screenshot({path: file}),
+    close: () => page.close(),
+  };
+}
+
+async function launchPuppeteer(name, viewport) {
+  const puppeteer = require('puppeteer-core');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ishioki-${name}-`));
+  const options = name === 'firefox'
+    ? {browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+       headless: true, userDataDir: profile}
+    : {executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+       args: [...kChromiumFlags, `--user-data-dir=${profile}`]};
+  const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
+  return {
+    version: await browser.version(),
+    async open(url) {
+      const page = await browser.newPage();
+      await page.setViewport(viewport);
+      const tab = puppeteerTab(page, viewport);
+      await page.goto(url, {waitUntil: 'load'});
+      return tab;
+    },
+    async close() {
+      try {
+        await browser.close();
+      } finally {
+        fs.rmSync(profile, {recursive: true, force: true});
+      }
+    },
+  };
+}
+
+// ---- WebKit through WebKitWebDriver ---------------------------------------------------------
+
+// Xvfb on the first free display, which it names itself (-displayfd).
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const options = ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'];
+    const xvfb = spawn('Xvfb', options, {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    let number = '';
+    let log = '';
+    xvfb.stderr.on('data', (data) => { log += data; });
+    xvfb.stdio[3].on('data', (data) => {
+      number += data;
+      if (number.includes('\n')) resolve({display: `:${number.trim()}`, process: xvfb});
+    });
+    xvfb.on('error', reject);
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb exited (${code}): ${log}`)));
+  });
+}
+
+const kWebDriverKeys = {
+  Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C', Home: '\uE011',
+  End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+};
+
+function webDriverTab(session, pointerType) {
+  const problems = [];
+  const pointerId = pointerType === 'touch' ? 'finger' : 'mouse';
+  return {
+    problems,
+    async evaluate(fn, ...args) {
+      return session.execute(`return (${fn}).apply(null, arguments);`, args);
+    },
+    run: async (source) => { await session.execute(`${source}\n;return null;`); },
+    press: (x, y) => session.performActions([{
+      type: 'pointer', id: pointerId, parameters: {pointerType},
+      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
+    }]),
+    keys: (names) => session.performActions([{
+      type: 'key', id: 'keyboard',
+      actions: names.map((name) => kWebDriverKeys[name] || name)
+        .flatMap((value) => [{type: 'keyDown', value}, {type: 'keyUp', value}]),
+    }]),
+    screenshot: async (file) => fs.writeFileSync(file, await session.screenshot()),
+    close: async () => {},
+  };
+}
+
+async function launchWebKit(viewport) {
+  const xvfb = await startXvfb();
+  let session;
+  try {
+    session = await startSession(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', {
+      'webkitgtk:browserOptions': {
+        binary: process.env.MINIBROWSER ||
+          '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+        args: ['--automation'],
+      },
+    }, {...process.env, DISPLAY: xvfb.display});
+  } catch (error) {
+    xvfb.process.kill();
+    throw error;
+  }
+  const version = `MiniBrowser (WebKitGTK ${session.capabilities.browserVersion})`;
+  return {
+    version,
+    async open(url) {
+      await session.setWindowRect({width: viewport.width, height: viewport.height});
+      await session.navigate(url);
+      return webDriverTab(session, viewport.hasTouch ? 'touch' : 'mouse');
+    },
+    async close() {
+      try {
+        await session.close();
+      } finally {
+        xvfb.process.kill();
+      }
+    },
+  };
+}
+
+function launch(name, viewport) {
+  if (name === 'webkit') return launchWebKit(viewport);
+  if (name === 'chromium' || name === 'firefox') return launchPuppeteer(name, viewport);
+  throw new Error(`no engine named ${name}: chromium, firefox or webkit`);
+}
+
+module.exports = {launch};

@@ -1,0 +1,74 @@
+// Reading the program's own text: the prompt it waits at, the board, the turn, the words.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {test} from 'node:test';
+import {endWords, lastPrompt, placedStone, readBoard, readTurn, spokenText} from
+  '../../program-text.js';
+
+// What the program wrote after ● took 23, to a terminal: the board, the turn, the prompt.
+const afterMove = readFileSync(new URL('said-after-23.txt', import.meta.url), 'utf8');
+const kMove = 'どこに置きますか [11～58] ? ';
+const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
+
+test('the prompt that waits is the last one written, or the one before when none was', () => {
+  const cases = [
+    [afterMove, null, 'move'],
+    ['そこには置けません\r\n' + kMove, 'move', 'move'],
+    ['', 'move', 'move'],            // an empty line read again: nothing written
+    ['', 'finish', 'finish'],
+    [kMove + '\r\n' + kFinish, 'move', 'finish'],
+    [kFinish + 'n\r\n' + kMove, 'finish', 'move'],
+    ['EInOutError...', 'move', 'move'],
+  ];
+  for (const [said, previous, wanted] of cases) {
+    assert.equal(lastPrompt(said, previous), wanted, JSON.stringify(said.slice(-40)));
+  }
+});
+
+test('the board after a move is read square by square', () => {
+  const board = readBoard(afterMove);
+  assert.deepEqual(board.map((row) => row.map((s) => ({空き: '.', 置けない: 'x'}[s] || s)).join('')), [
+    '..x.....',
+    '.x●x....',
+    '..x.....',
+    '........',
+    '........',
+  ]);
+});
+
+test('only a whole board is read, and the last of several', () => {
+  const lines = afterMove.split('\r\n');
+  const cut = lines.filter((line) => !line.startsWith('  5-')).join('\r\n');
+  assert.equal(readBoard(cut), null);
+  assert.equal(readBoard(kMove), null);
+  const later = afterMove.replace('│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│', '│ ○ │ 　│ 　│ 　│ 　│ 　│ 　│ 　│');
+  assert.equal(readBoard(afterMove + later)[3][0], '○');
+});
+
+test('the turn, and where a stone went', () => {
+  assert.deepEqual(readTurn(afterMove), {move: 2, player: '○'});
+  assert.equal(readTurn(kMove), null);
+  const before = readBoard(afterMove);
+  const after = before.map((row) => [...row]);
+  after[3][4] = '○';
+  assert.deepEqual(placedStone(before, after), {row: 3, column: 4, player: '○'});
+  assert.equal(placedStone(before, before), null);
+});
+
+test('spoken text says the move and the turn, never the drawing', () => {
+  const empty = Array.from({length: 5}, () => Array(8).fill('空き'));
+  assert.equal(spokenText(afterMove, empty, readBoard(afterMove)),
+               '●を2行3列に置きました。○の番です。');
+  assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null), 'そこには置けません。');
+  assert.equal(spokenText(kFinish, null, null), '置ける場所がなくなりました。終了しますか。');
+});
+
+test('the end in words, with what was typed before an error', () => {
+  const cases = [
+    [{status: 0, interrupted: false, lastLine: 'y', inputEnded: false}, /^ゲームを終えました。$/],
+    [{status: 130, interrupted: true, lastLine: null, inputEnded: false}, /中断/],
+    [{status: 1, interrupted: false, lastLine: 'x', inputEnded: false}, /^「x」を読んで、エラーで終了しました。.*もう一度始める/],
+    [{status: 1, interrupted: false, lastLine: '23', inputEnded: true}, /^入力の終わり/],
+  ];
+  for (const [end, wanted] of cases) assert.match(endWords(end), wanted);
+});

@@ -1,0 +1,22 @@
+// The terminal's font size and rows for the space it has.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {chooseSize, estimatedCell, kColumns, kMinRows} from '../../sizing.js';
+
+test('the largest font whose 40 columns fit the width and 16 rows the height', () => {
+  const cases = [
+    // width, height -> size, rows
+    [{width: 344, height: 700}, {size: 17, rows: 38}],
+    [{width: 1200, height: 700}, {size: 40, rows: 17}],
+    [{width: 1200, height: 300}, {size: 17, rows: 16}],
+    [{width: 100, height: 100}, {size: 8, rows: kMinRows}],  // never under 8 px nor 16 rows
+  ];
+  for (const [space, wanted] of cases) {
+    const chosen = chooseSize(space, estimatedCell);
+    assert.deepEqual(chosen, wanted, JSON.stringify(space));
+    if (chosen.size > 8) {
+      assert.ok(estimatedCell(chosen.size).width * kColumns <= space.width);
+      assert.ok(estimatedCell(chosen.size).height * kMinRows <= space.height);
+    }
+  }
+});
