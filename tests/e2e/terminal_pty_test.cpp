@@ -37,20 +37,17 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& command,
                           const std::vector<std::string>& env, const std::string& input,
                           int output_fd = kTerminal) {
   TerminalRun run;
-  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+  // Raw mode is set through a descriptor of the test's own, kept open until the child has
+  // opened the terminal.
+  PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) { cfmakeraw(&mode); });
+  if (pty.master < 0) {
     ADD_FAILURE() << "no pseudo-terminal";
     return run;
   }
+  int master = pty.master;
+  int slave = pty.slave;
   ChildSetup setup;
-  setup.terminal = ptsname(master);
-  // Raw mode is set through a descriptor of the test's own, kept open until the child has
-  // opened the terminal.
-  int slave = open(setup.terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  termios mode;
-  tcgetattr(slave, &mode);
-  cfmakeraw(&mode);
-  tcsetattr(slave, TCSANOW, &mode);
+  setup.terminal = pty.name;
 
   setup.environment = env;
   // A sanitizer build's settings reach the program too.

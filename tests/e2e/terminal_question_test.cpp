@@ -91,20 +91,22 @@ void Type(int master, const std::string& keys) {
 ScriptedRun RunScripted(const Script& script,
                         const std::vector<std::string>& command = {ISHIOKI_PROGRAM}) {
   ScriptedRun run;
-  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+  // The test's end of the terminal is kept open to the end, so that the terminal's settings
+  // can be read after the program.
+  PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) {
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  });
+  if (pty.master < 0) {
     ADD_FAILURE() << "no pseudo-terminal";
     return run;
   }
+  int master = pty.master;
+  int slave = pty.slave;
   ChildSetup setup;
-  setup.terminal = ptsname(master);
-  // Kept open to the end, so that the terminal's settings can be read after the program.
-  int slave = open(setup.terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  setup.terminal = pty.name;
   termios mode;
   tcgetattr(slave, &mode);
-  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  tcsetattr(slave, TCSANOW, &mode);
   run.stty_before = Stty(setup.terminal);
 
   std::vector<std::string> words = {"/usr/bin/env", "-u", "ISHIOKI_AMBIGUOUS_WIDTH",

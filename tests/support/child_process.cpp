@@ -187,3 +187,27 @@ std::string HowItEnded(const ChildResult& result) {
   if (result.exited) return "exit status " + std::to_string(result.exit_status);
   return "signal " + std::to_string(result.signal);
 }
+
+PseudoTerminal OpenPseudoTerminal(const std::function<void(termios&)>& adjust) {
+  PseudoTerminal terminal;
+  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0) return terminal;
+  if (grantpt(master) != 0 || unlockpt(master) != 0) {
+    close(master);
+    return terminal;
+  }
+  std::string name = ptsname(master);
+  int slave = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  termios mode;
+  if (slave < 0 || tcgetattr(slave, &mode) != 0) {
+    if (slave >= 0) close(slave);
+    close(master);
+    return terminal;
+  }
+  adjust(mode);
+  tcsetattr(slave, TCSANOW, &mode);
+  terminal.master = master;
+  terminal.slave = slave;
+  terminal.name = name;
+  return terminal;
+}

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +36,18 @@ struct ChildSetup {
   // The child's whole environment, "NAME=value" each; none: the test process's own.
   std::optional<std::vector<std::string>> environment;
 };
+
+// A pseudo-terminal for a child: the test plays its `master` end, and `name` is what
+// ChildSetup::terminal takes. `slave` is the test's own descriptor of the child's end,
+// through which it sets and reads the terminal's mode; the test closes both. All are unset
+// (-1, empty) when the system gives none.
+struct PseudoTerminal {
+  int master = -1;
+  int slave = -1;
+  std::string name;
+};
+// Opens one, its mode changed by `adjust` before any child sees it.
+PseudoTerminal OpenPseudoTerminal(const std::function<void(termios&)>& adjust);
 
 class Child {
  public:

@@ -16,6 +16,7 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
 const {launch} = require('./engines.cjs');
+const {kSampleGame} = require('./sample-game.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kRefusal = 'そこには置けません';
@@ -29,14 +30,6 @@ const kViewports = {
   webkit: {width: 1024, height: 768},
 };
 
-// After ● 23, ○ 45, ● 11, ○ 58; the refused 24 changes nothing.
-const kSampleGame = [
-  'B x x . . . . .',
-  'x x B x . . . .',
-  '. . x . x . . .',
-  '. . . x W x . x',
-  '. . . . x . x W',
-].map((row) => row.split(' '));
 const kStates = {'.': '空き', B: '●', W: '○', x: '置けない'};
 
 function cellNames(picture) {

@@ -36,6 +36,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {decodePng} = require('./png-pixels.cjs');
+const {kSampleGame} = require('./sample-game.cjs');
 
 const pagePath = path.resolve(process.argv[2]);
 const screenshotFolder = process.argv[3];
@@ -209,14 +210,6 @@ function checkBoard(board, picture) {
   }
 }
 
-// After ● 23, ○ 45, ● 11, ○ 58.
-const kSampleGame = [
-  'B x x . . . . .',
-  'x x B x . . . .',
-  '. . x . x . . .',
-  '. . . x W x . x',
-  '. . . . x . x W',
-].map((row) => row.split(' '));
 
 // ---- The board's grid --------------------------------------------------------------------
 
