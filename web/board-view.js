@@ -151,7 +151,7 @@ export function setUpBoardView(runner, terminal) {
     if (next) drawBoard(next);
     const turn = readTurn(said);
     if (turn) turnText.textContent = `${turn.move}手目：${turn.player} の番です`;
-    if (prompt === 'finish') turnText.textContent = '置ける場所がなくなりました';
+    if (prompt === 'finish') turnText.textContent = '4手が終わりました';
     showPrompt(prompt);
     if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
     announce(spokenText(said, board, next || board));

@@ -78,7 +78,7 @@ export function spokenText(said, before, after) {
   const turn = readTurn(said);
   const prompt = lastPrompt(said, null);
   if (turn && prompt === 'move') words.push(`${turn.player}の番です。`);
-  if (prompt === 'finish') words.push('置ける場所がなくなりました。終了しますか。');
+  if (prompt === 'finish') words.push('4手が終わりました。終了しますか。');
   return words.join('');
 }
 
