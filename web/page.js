@@ -20,8 +20,14 @@ function bytesOfBase64(text) {
   return bytes;
 }
 
-function newTerminal() {
-  return new globalThis.Terminal({
+function main() {
+  const notice = document.getElementById('notice');
+  const noticeText = document.getElementById('notice-text');
+  const noticeStatus = document.getElementById('notice-status');
+  const restartButton = document.getElementById('restart');
+  const announcer = document.getElementById('announce');
+  const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
+  const terminal = new globalThis.Terminal({
     cols: kColumns,
     rows: kMinRows,
     fontFamily: kFontFamily,
@@ -31,15 +37,6 @@ function newTerminal() {
     scrollback: 1000,
     theme: themeNow(),
   });
-}
-
-function main(terminal) {
-  const notice = document.getElementById('notice');
-  const noticeText = document.getElementById('notice-text');
-  const noticeStatus = document.getElementById('notice-status');
-  const restartButton = document.getElementById('restart');
-  const announcer = document.getElementById('announce');
-  const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
   const runner = makeRunner(terminal, wasmBinary, globalThis.createIshioki);
   const layout = makeLayout(terminal);
   const boardView = setUpBoardView(runner, terminal);
@@ -106,7 +103,4 @@ function main(terminal) {
   else document.fonts.load(`16px ${kFontFamily}`, '石').then(openSoon, openSoon);
 }
 
-// The start-up comes in three tasks, none of them long on a slow phone: the terminal made,
-// the program started and the page set up, the terminal opened.
-const terminal = newTerminal();
-setTimeout(() => main(terminal), 0);
+main();
