@@ -9,22 +9,30 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const url = require('url');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 
-// The page, and nothing else, at / on a free port of the loopback interface.
+// The page, and nothing else, at / on a free port of the loopback interface; gzipped where
+// the browser accepts it, as a web server serves HTML (Lighthouse's simulated slow network
+// counts the bytes sent).
 function serve() {
   const page = fs.readFileSync(pagePath);
+  const gzipped = zlib.gzipSync(page, {level: 9});
   const server = http.createServer((request, response) => {
     if (request.url !== '/') {
       response.writeHead(404).end();
       return;
     }
+    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = gzip ? gzipped : page;
     response.writeHead(200, {'content-type': 'text/html; charset=utf-8',
-                             'content-length': page.length});
-    response.end(page);
+                             ...(gzip ? {'content-encoding': 'gzip'} : {}),
+                             'content-length': body.length});
+    response.end(body);
   });
+  server.sizes = {page: page.length, gzipped: gzipped.length};
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -57,6 +65,8 @@ async function main() {
                 `${score('accessibility') === 100 ? 'PASS' : 'under'}`);
     const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
                      'cumulative-layout-shift', 'speed-index'];
+    const {page, gzipped} = server.sizes;
+    console.log(`  the page ${page} bytes, sent gzipped: ${gzipped} bytes`);
     console.log(`  ${metrics.map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`)
       .join('; ')}`);
     for (const category of ['accessibility', 'best-practices', 'seo']) {

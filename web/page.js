@@ -87,7 +87,9 @@ function main() {
     event.returnValue = '';
   });
   // The terminal opens once the page's font is ready, and measures it then; what the
-  // program writes before that waits in the terminal.
+  // program writes before that waits in the terminal. Opening it (its renderer, its styles,
+  // its measuring) is the longest piece of the start-up, so it runs in a task of its own:
+  // the page answers input between the two.
   const open = () => {
     terminal.open(document.getElementById('terminal'));
     // The terminal's scroller is no stop of its own: the focus goes to its input.
@@ -96,8 +98,9 @@ function main() {
     layout.setUp(runner);
     layout.focusInput({opening: true});
   };
-  if (document.fonts.check(`16px ${kFontFamily}`, '石')) open();
-  else document.fonts.load(`16px ${kFontFamily}`, '石').then(open, open);
+  const openSoon = () => setTimeout(open, 0);
+  if (document.fonts.check(`16px ${kFontFamily}`, '石')) openSoon();
+  else document.fonts.load(`16px ${kFontFamily}`, '石').then(openSoon, openSoon);
 }
 
 main();
