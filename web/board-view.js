@@ -70,7 +70,11 @@ export function setUpBoardView(runner, terminal) {
     document.body.dataset.prompt = prompt || 'none';
     answers.hidden = prompt !== 'finish';
     grid.setAttribute('aria-disabled', String(prompt !== 'move'));
-    promptText.textContent = kPromptWords[prompt] || '';
+    // Between two prompts the words are hidden, not taken away, so that the turn beside
+    // them stays where it is.
+    const words = kPromptWords[prompt];
+    if (words) promptText.textContent = words;
+    promptText.style.visibility = words ? 'visible' : 'hidden';
     if (terminal.textarea) {
       terminal.textarea.setAttribute('inputmode', prompt === 'move' ? 'numeric' : 'text');
       terminal.textarea.setAttribute('aria-label', kInputLabels[prompt || 'none']);
