@@ -193,10 +193,15 @@ async function main() {
     const floorTaps = await playByTaps(tapFloor, false);
     await tapFloor.close();
 
-    // The games on the page, traced; the terminal's options and first text for the floor.
-    const page = await open(browser, pageUrl);
-    await waitForBoards(page, 1);
-    const {options, firstText} = await page.evaluate(() => {
+    // The terminal's options and the program's first text, for the floor: from a load of its
+    // own, the terminal view shown (the board view makes no terminal).
+    const setUp = await open(browser, pageUrl);
+    await waitForBoards(setUp, 1);
+    const viewSwitch = await spotOf(setUp, '端末で表示', false);
+    await setUp.touchscreen.tap(viewSwitch.x, viewSwitch.y);
+    await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
+                                {timeout: 120000, polling: 100});
+    const {options, firstText} = await setUp.evaluate(() => {
       const o = window.probe.terminal.options;
       return {
         options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
@@ -204,6 +209,11 @@ async function main() {
         firstText: window.probe.written.join(''),
       };
     });
+    await setUp.close();
+
+    // The games on the page, traced.
+    const page = await open(browser, pageUrl);
+    await waitForBoards(page, 1);
     const traceFile = path.join(scratch, 'phone-trace.json');
     await page.tracing.start({path: traceFile, categories: [
       'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing']});

@@ -78,7 +78,7 @@ endif()
 set(page_modules
   ${web_dir}/board-view.js ${web_dir}/keys.js ${web_dir}/layout.js ${web_dir}/line-input.js
   ${web_dir}/page.js ${web_dir}/program-run.js ${web_dir}/program-text.js ${web_dir}/sizing.js
-  ${web_dir}/typed-move.js ${web_dir}/widths.js
+  ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
 )
 set(page_script ${CMAKE_BINARY_DIR}/page-script.js)
 add_custom_command(
@@ -133,7 +133,7 @@ add_custom_command(
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
           --early ${web_dir}/font-early.js
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
-          --script ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
+          --terminal ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
   DEPENDS ishioki ${page_sources}
   COMMENT "The page: build-web/ishioki.html"

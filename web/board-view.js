@@ -19,7 +19,7 @@ const kInputLabels = {
   none: '石置きの入力',
 };
 
-export function setUpBoardView(runner, terminal) {
+export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
   const turnText = document.getElementById('turn');
   const promptText = document.getElementById('prompt-text');
@@ -75,7 +75,8 @@ export function setUpBoardView(runner, terminal) {
     const words = kPromptWords[prompt];
     if (words) promptText.textContent = words;
     promptText.style.visibility = words ? 'visible' : 'hidden';
-    if (terminal.textarea) {
+    const terminal = transcript.terminal();
+    if (terminal && terminal.textarea) {
       terminal.textarea.setAttribute('inputmode', prompt === 'move' ? 'numeric' : 'text');
       terminal.textarea.setAttribute('aria-label', kInputLabels[prompt || 'none']);
     }

@@ -4,8 +4,11 @@
 // the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
 //        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
+//        --terminal <js>
 // The --early script comes first in the body; the --script files go in as they are, in order,
 // each its own script element, at the end (the last one the page's own, its modules bundled).
+// The --terminal script (xterm.js) goes in as text, a script element that does not run: the
+// page runs it when it first shows the terminal, allowed by its hash like the others.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -37,13 +40,14 @@ const styles = options.style.map((path) => inlineText(path, '</style')).join('\n
   .replace('@FONT@', () => font);
 const early = inlineText(options.early, '</script');
 const scripts = options.script.map((path) => inlineText(path, '</script'));
+const terminalScript = inlineText(options.terminal, '</script');
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
 
 // xterm.js puts a style element of its own into the page: styles must be allowed inline.
 const csp = [
   "default-src 'none'",
-  `script-src ${[early, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
+  `script-src ${[early, terminalScript, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   'font-src data:',
   "base-uri 'none'",
@@ -57,5 +61,6 @@ const page = fs.readFileSync(options.template, 'utf8')
   .replace('@VERSION@', () => options.version)
   .replace('@NOTICES@', () => notices)
   .replace('@WASM@', () => wasm)
+  .replace('@TERMINAL@', () => terminalScript)
   .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
 fs.writeFileSync(options.out, page);

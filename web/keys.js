@@ -17,8 +17,8 @@ function isControl(element) {
   return element && element.closest('button, a, summary, input, textarea, select');
 }
 
-export function setUpKeys({runner, terminal, boardView, newGame}) {
-  function onTerminalKey(event) {
+export function setUpKeys({runner, transcript, boardView, newGame}) {
+  function onTerminalKey(event, terminal) {
     const command = event.ctrlKey || event.metaKey;
     if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
     if (command && isPlainKey(event, 'c') && terminal.hasSelection()) return false;
@@ -48,7 +48,8 @@ export function setUpKeys({runner, terminal, boardView, newGame}) {
   }
 
   function onPageKey(event) {
-    if (event.defaultPrevented || event.target === terminal.textarea) return;
+    const terminal = transcript.terminal();
+    if (event.defaultPrevented || (terminal && event.target === terminal.textarea)) return;
     if (event.ctrlKey && !event.altKey && ['d', 'z'].includes(event.key.toLowerCase())) {
       if (runner.isActive()) setTyped({text: boardView.typed(), hint: kEndKeyHint});
       return;
@@ -87,7 +88,9 @@ export function setUpKeys({runner, terminal, boardView, newGame}) {
     }
   }
 
-  terminal.attachCustomKeyEventHandler(onTerminalKey);
-  terminal.onData(onTerminalData);
   document.addEventListener('keydown', onPageKey);
+  transcript.onTerminal((terminal) => {
+    terminal.attachCustomKeyEventHandler((event) => onTerminalKey(event, terminal));
+    terminal.onData(onTerminalData);
+  });
 }

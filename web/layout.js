@@ -1,7 +1,8 @@
 // The layout: two views of one game. The board view (the default on touch screens and narrow
 // windows) shows the board the page draws; the terminal view shows the program's own
 // transcript, with the board beside it where the window is wide enough. One button switches.
-// The terminal is kColumns wide and as tall as the visible area allows; its font size follows
+// The terminal is made and opened the first time its view is shown (transcript.js). It is
+// kColumns wide and as tall as the visible area allows; its font size follows
 // the space (sizing.js), again after every resize, a turn of the phone or its on-screen
 // keyboard (visualViewport). In the terminal view, after each statement, the page scrolls if
 // need be so that the cursor's line is in view. The board view's size is the style sheet's.
@@ -56,19 +57,26 @@ function visibleHeight() {
   return window.visualViewport ? window.visualViewport.height : window.innerHeight;
 }
 
-export function makeLayout(terminal) {
+export function makeLayout(transcript, makeTerminal) {
   const play = document.getElementById('play');
   const area = document.getElementById('terminal-area');
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
-  let view = boardFirst.matches ? 'board' : 'terminal';
-  let needsMeasure = false;  // the terminal was opened or written to while not laid out
+  let switched = null;  // the view the switch chose; until it is used, the style sheet's
+  let needsMeasure = false;  // the terminal was written to while not laid out
+  let opening = null;   // the terminal, once it is being made
+
+  function view() {
+    return switched || (boardFirst.matches ? 'board' : 'terminal');
+  }
 
   function screen() {
-    return terminal.element ? terminal.element.querySelector('.xterm-screen') : null;
+    const terminal = transcript.terminal();
+    return terminal ? terminal.element.querySelector('.xterm-screen') : null;
   }
 
   function cellSize() {
+    const terminal = transcript.terminal();
     const shown = screen();
     return {width: shown.offsetWidth / terminal.cols, height: shown.offsetHeight / terminal.rows};
   }
@@ -85,16 +93,33 @@ export function makeLayout(terminal) {
             height: visibleHeight() - above - below - frameHeight};
   }
 
-  function sizeBeforeOpening() {
-    if (view !== 'terminal') return;  // measured once it is shown
+  // Made at the size estimated for its space, then opened (its renderer, its styles, its
+  // measuring of the font) in a task of its own: the page answers input between the two.
+  function open(terminal) {
     const {size, rows} = chooseSize(spaceForTerminal(), estimatedCell);
     terminal.options.fontSize = size;
     terminal.resize(kColumns, rows);
+    terminal.open(box);
+    // The terminal's scroller is no stop of its own: the focus goes to its input.
+    terminal.element.querySelector('.xterm-viewport').tabIndex = -1;
+    transcript.attach(terminal);
+    fitTerminal();
+    return terminal;
+  }
+
+  // The terminal, made the first time it is asked for.
+  function terminalShown() {
+    if (!opening) {
+      opening = makeTerminal().then((terminal) => new Promise((resolve) =>
+        setTimeout(() => resolve(open(terminal)), 0)));
+    }
+    return opening;
   }
 
   // Once open, the terminal's own measure decides; only the view that shows it is fitted.
   function fitTerminal() {
-    if (!terminal.element || view !== 'terminal') return;
+    const terminal = transcript.terminal();
+    if (!terminal || view() !== 'terminal') return;
     // Shown again after the board view, where it was not laid out: measure the font anew.
     if (screen().offsetWidth === 0 || needsMeasure) {
       needsMeasure = false;
@@ -110,9 +135,16 @@ export function makeLayout(terminal) {
     keepCursorInView();
   }
 
+  // The view on screen fitted; the terminal made first if it is shown for the first time.
+  function fitView() {
+    if (view() === 'terminal' && !transcript.terminal()) terminalShown();
+    else fitTerminal();
+  }
+
   // Scrolls the page so that the line the cursor stands on is in the visible area.
   function keepCursorInView() {
-    if (!terminal.element || view !== 'terminal') return;
+    const terminal = transcript.terminal();
+    if (!terminal || view() !== 'terminal') return;
     const top = screen().getBoundingClientRect().top +
         terminal.buffer.active.cursorY * cellSize().height;
     const height = cellSize().height;
@@ -122,21 +154,27 @@ export function makeLayout(terminal) {
     else if (top < viewTop) window.scrollBy(0, top - viewTop - 8);
   }
 
-  // Until the switch is used, the style sheet shows the view it picks by the same rule.
-  function showView(next, {switched = true} = {}) {
-    if (next !== view && next === 'terminal') needsMeasure = true;
-    view = next;
-    if (switched) play.dataset.view = view;
-    switchButton.textContent = view === 'board' ? '端末で表示' : '盤だけを表示';
-    switchButton.setAttribute('aria-pressed', String(view === 'terminal'));
+  function labelSwitch() {
+    switchButton.textContent = view() === 'board' ? '端末で表示' : '盤だけを表示';
+    switchButton.setAttribute('aria-pressed', String(view() === 'terminal'));
+  }
+
+  // The switch: from then on its choice holds, and the style sheet shows it.
+  function switchView() {
+    switched = view() === 'board' ? 'terminal' : 'board';
+    if (switched === 'terminal') needsMeasure = true;
+    play.dataset.view = switched;
+    labelSwitch();
+    fitView();
   }
 
   // The place where the next input goes: the terminal, or the board's chosen square. The
   // board view takes no focus as the page opens: keys reach it wherever the focus is, and
   // an Enter then plays nothing unasked.
   function focusInput({opening = false} = {}) {
-    if (view === 'terminal') {
-      terminal.focus();
+    const terminal = transcript.terminal();
+    if (view() === 'terminal') {
+      if (terminal) terminal.focus();
     } else if (!opening) {
       const square = document.querySelector('.square[tabindex="0"]');
       if (square) square.focus({preventScroll: true});
@@ -150,39 +188,43 @@ export function makeLayout(terminal) {
       pending = true;
       requestAnimationFrame(() => {
         pending = false;
-        fitTerminal();
+        fitView();
       });
     };
     window.addEventListener('resize', refit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
-    const retheme = () => { terminal.options.theme = themeNow(); };
+    boardFirst.addEventListener('change', labelSwitch);
+    const retheme = () => {
+      const terminal = transcript.terminal();
+      if (terminal) terminal.options.theme = themeNow();
+    };
     for (const query of [darkScheme, moreContrast, forcedColours]) {
       query.addEventListener('change', retheme);
     }
     reducedMotion.addEventListener('change', () => {
-      terminal.options.cursorBlink = cursorShouldBlink(runner.isActive());
+      const terminal = transcript.terminal();
+      if (terminal) terminal.options.cursorBlink = cursorShouldBlink(runner.isActive());
     });
-    switchButton.addEventListener('click', () => {
-      showView(view === 'board' ? 'terminal' : 'board');
-      fitTerminal();
-    });
+    switchButton.addEventListener('click', switchView);
     // After the terminal has drawn what the program said (a frame later), not while the
     // program runs: reading the layout there would cost the program's time.
     runner.events.addEventListener('waiting', () => {
-      if (view === 'terminal') requestAnimationFrame(keepCursorInView);
+      if (view() === 'terminal') requestAnimationFrame(keepCursorInView);
     });
     runner.events.addEventListener('end', () => requestAnimationFrame(fitTerminal));
     // A click or tap on the page outside a control gives the terminal the focus back.
     document.addEventListener('click', (event) => {
-      if (view !== 'terminal') return;
+      const terminal = transcript.terminal();
+      if (!terminal || view() !== 'terminal') return;
       const control = event.target.closest('button, a, summary, details, input, textarea, ' +
                                            '[role="gridcell"], #terminal');
       const selection = window.getSelection();
       if (!control && (!selection || selection.isCollapsed)) terminal.focus();
     });
-    fitTerminal();
+    labelSwitch();
+    // The terminal view opens with the terminal, the input there.
+    if (view() === 'terminal') terminalShown().then(() => focusInput({opening: true}));
   }
 
-  showView(view, {switched: false});
-  return {sizeBeforeOpening, setUp, focusInput};
+  return {setUp, focusInput};
 }

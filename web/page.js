@@ -1,15 +1,17 @@
-// The page: the terminal (xterm.js, in the page's own font), the program's runs, the board
-// view, the layout and the keys, put together; then one run of the program after another.
-// Once a run ends, the notice says how in words (the status in small print), the cursor
-// stops blinking, and Enter or the button starts a new one. Leaving or reloading the page
-// while a game runs asks first. xterm.js and the program's module factory are scripts of
-// their own before this one (globalThis.Terminal, globalThis.createIshioki).
+// The page: the program's runs and their transcript, the board view, the layout and the
+// keys, put together; then one run of the program after another. The terminal (xterm.js, in
+// the page's own font) is made only when its view is first shown: its script is in the page
+// as text, run then. Once a run ends, the notice says how in words (the status in small
+// print), the cursor stops blinking, and Enter or the button starts a new one. Leaving or
+// reloading the page while a game runs asks first. The program's module factory is a script
+// of its own before this one (globalThis.createIshioki).
 import {setUpBoardView} from './board-view.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
 import {endWords} from './program-text.js';
 import {makeRunner} from './program-run.js';
 import {kColumns, kMinRows} from './sizing.js';
+import {makeTranscript} from './transcript.js';
 
 const kFontFamily = '"ishioki BIZ UDGothic", monospace';
 
@@ -20,6 +22,22 @@ function bytesOfBase64(text) {
   return bytes;
 }
 
+// xterm.js's script, kept in the page as text: run as a script element of its own, which the
+// page's Content-Security-Policy allows by its hash, as it does the page's other scripts.
+function runTerminalScript() {
+  if (globalThis.Terminal) return;
+  const script = document.createElement('script');
+  script.textContent = document.getElementById('terminal-script').textContent;
+  document.head.appendChild(script);
+}
+
+// The page's font, decoded (the terminal measures it as it opens).
+function fontReady() {
+  const font = `16px ${kFontFamily}`;
+  if (document.fonts.check(font, '石')) return Promise.resolve();
+  return document.fonts.load(font, '石').then(() => {}, () => {});
+}
+
 function main() {
   const notice = document.getElementById('notice');
   const noticeText = document.getElementById('notice-text');
@@ -27,29 +45,41 @@ function main() {
   const restartButton = document.getElementById('restart');
   const announcer = document.getElementById('announce');
   const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
-  const terminal = new globalThis.Terminal({
-    cols: kColumns,
-    rows: kMinRows,
-    fontFamily: kFontFamily,
-    fontSize: 16,
-    cursorBlink: cursorShouldBlink(true),
-    convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
-    scrollback: 1000,
-    theme: themeNow(),
-  });
-  const runner = makeRunner(terminal, wasmBinary, globalThis.createIshioki);
-  const layout = makeLayout(terminal);
-  const boardView = setUpBoardView(runner, terminal);
+  const transcript = makeTranscript();
+  const runner = makeRunner(transcript, wasmBinary, globalThis.createIshioki);
+  const boardView = setUpBoardView(runner, transcript);
+
+  function makeTerminal() {
+    return fontReady().then(() => {
+      runTerminalScript();
+      return new globalThis.Terminal({
+        cols: kColumns,
+        rows: kMinRows,
+        fontFamily: kFontFamily,
+        fontSize: 16,
+        cursorBlink: cursorShouldBlink(runner.isActive()),
+        convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
+        scrollback: 1000,
+        theme: themeNow(),
+      });
+    });
+  }
+  const layout = makeLayout(transcript, makeTerminal);
 
   function newGame() {
     runner.start();
     layout.focusInput();
   }
 
+  function setCursorBlink(running) {
+    const terminal = transcript.terminal();
+    if (terminal) terminal.options.cursorBlink = cursorShouldBlink(running);
+  }
+
   runner.events.addEventListener('start', () => {
     notice.hidden = true;
     document.body.dataset.state = 'running';
-    terminal.options.cursorBlink = cursorShouldBlink(true);
+    setCursorBlink(true);
   });
   // The end is read out once, in words; the report itself stays in the transcript.
   runner.events.addEventListener('end', (event) => {
@@ -58,7 +88,7 @@ function main() {
     noticeStatus.textContent = `（終了コード ${event.detail.status}）`;
     notice.hidden = false;
     document.body.dataset.state = 'ended';
-    terminal.options.cursorBlink = false;
+    setCursorBlink(false);
     announcer.textContent = words;
     // The next input is the restart, unless the player is elsewhere on purpose.
     const focused = document.activeElement;
@@ -68,8 +98,7 @@ function main() {
   });
 
   runner.start();  // the WebAssembly compiles in the background while the rest is set up
-  layout.sizeBeforeOpening();
-  setUpKeys({runner, terminal, boardView, newGame});
+  setUpKeys({runner, transcript, boardView, newGame});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
     button.addEventListener('click', () => {
@@ -86,21 +115,9 @@ function main() {
     event.preventDefault();
     event.returnValue = '';
   });
-  // The terminal opens once the page's font is ready, and measures it then; what the
-  // program writes before that waits in the terminal. Opening it (its renderer, its styles,
-  // its measuring) is the longest piece of the start-up, so it runs in a task of its own:
-  // the page answers input between the two.
-  const open = () => {
-    terminal.open(document.getElementById('terminal'));
-    // The terminal's scroller is no stop of its own: the focus goes to its input.
-    terminal.element.querySelector('.xterm-viewport').tabIndex = -1;
-    boardView.showPrompt(runner.promptWaiting());
-    layout.setUp(runner);
-    layout.focusInput({opening: true});
-  };
-  const openSoon = () => setTimeout(open, 0);
-  if (document.fonts.check(`16px ${kFontFamily}`, '石')) openSoon();
-  else document.fonts.load(`16px ${kFontFamily}`, '石').then(openSoon, openSoon);
+  // The terminal, once made, has the input's label for the prompt that waits.
+  transcript.onTerminal(() => boardView.showPrompt(runner.promptWaiting()));
+  layout.setUp(runner);
 }
 
 main();

@@ -1,10 +1,10 @@
 // One run of the program after another, each a fresh instance of the WebAssembly module
-// with its own host: the terminal for its standard streams, the line input for its reads.
-// The program's output goes to the terminal only as fast as the terminal takes it in. What
-// happens is told to the rest of the page through the runner's events:
-//   start    a new run began (the terminal was reset)
+// with its own host: the transcript (and its terminal) for its standard streams, the line
+// input for its reads. The program's output goes on only as fast as the terminal, once made,
+// takes it in. What happens is told to the rest of the page through the runner's events:
+//   start    a new run began (the transcript was reset)
 //   busy     the program was handed input at a prompt and no longer waits there
-//   waiting  the program waits for input and all it wrote is on the terminal;
+//   waiting  the program waits for input and all it wrote is in the transcript;
 //            detail.said is what it wrote since it last waited, detail.prompt the prompt
 //            that waits ('move', 'finish' or null)
 //   end      the run ended; detail.status, detail.interrupted, detail.said,
@@ -18,7 +18,7 @@ const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet s
 const kInterruptStatus = 130;  // what a shell reports after Ctrl-C
 const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
 
-export function makeRunner(terminal, wasmBinary, createProgram) {
+export function makeRunner(transcript, wasmBinary, createProgram) {
   const events = new EventTarget();
   let run = null;
   let backlog = 0;
@@ -55,7 +55,7 @@ export function makeRunner(terminal, wasmBinary, createProgram) {
   function writeToTerminal(data, then) {
     const size = data.length;
     backlog += size;
-    terminal.write(data, () => {
+    transcript.write(data, () => {
       backlog -= size;
       if (backlog < kBacklogLimit) schedulePump();
       if (then) then();
@@ -104,7 +104,7 @@ export function makeRunner(terminal, wasmBinary, createProgram) {
     setTimeout(pump, 0);
   }
 
-  // The echo of a line and the program's statements after it reach the terminal together
+  // The echo of a line and the program's statements after it reach the transcript together
   // when the program waits for input again (or ends): nothing can be drawn while it runs
   // anyway, and one write is drawn in one frame.
   function showScreen(self, then) {
@@ -175,8 +175,7 @@ export function makeRunner(terminal, wasmBinary, createProgram) {
 
   function start() {
     if (isActive()) return;  // one run at a time
-    terminal.reset();
-    terminal.write('\x1b[?45h');  // Backspace goes back over the end of a wrapped line
+    transcript.reset();
     const self = newRun();
     run = self;
     tell('start', {});

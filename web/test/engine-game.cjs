@@ -8,6 +8,8 @@
 //   A game by taps (clicks where the engine has no touch): a tap on a blocked square refused
 //   and read out; axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious
 //   or critical; 「終了する」 pressed: the program ends with status 0.
+//   The transcript, with the 「端末で表示」 switch where the board view is shown: the
+//   terminal, made when it is first shown, has what the program wrote.
 // Every step waits for the state it needs (a move prompt waiting, the square or button laid
 // out, in view and the topmost element at its centre), never for a time.
 //     node engine-game.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
@@ -22,6 +24,7 @@ const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kRefusal = 'そこには置けません';
 const kAgain = 'もう一局 (n)';
 const kFinish = '終了する (y)';
+const kTerminalView = '端末で表示';
 
 // Each engine on a screen of its own kind: a touch phone, a small touch screen, a desktop.
 const kViewports = {
@@ -222,6 +225,13 @@ async function playByTaps(tab) {
     !view.moveWaits && !view.buttons[kFinish] && /終了コード 0/.test(view.text));
 }
 
+async function showTranscript(tab) {
+  const {buttons} = await tab.evaluate(lookAtPage);
+  if (buttons[kTerminalView]) await pressButton(tab, kTerminalView);
+  // The finish prompt as the program wrote it: only the terminal shows it so.
+  await waitFor(tab, 'the transcript in the terminal view', (view) => view.text.includes('y(Yes)'));
+}
+
 async function main() {
   const viewport = kViewports[engine];
   assert.ok(viewport, `no engine named ${engine}: ${Object.keys(kViewports).join(', ')}`);
@@ -231,6 +241,7 @@ async function main() {
     const tab = await browser.open(`file://${path.resolve(pageArgument)}`);
     await playByKeys(tab);
     await playByTaps(tab);
+    await showTranscript(tab);
     assert.deepEqual(tab.problems, [], `${engine}: errors in the page`);
   } finally {
     await browser.close();

@@ -22,8 +22,10 @@
 //   square 11 in the same place from move to move; an Enter with nothing typed, then a tap
 //   that plays; a double tap that places one stone; a tap on a blocked square (refused);
 //   every stone whole at the centre of its square, ● darker than ○; the board again once
-//   the phone is turned; the finish buttons for another game and for the end; taps while no
-//   move prompt waits are ignored; under reduced motion, no endless animation.
+//   the phone is turned; the transcript one switch away, in a terminal made only then, with
+//   every echo, the refusal and the last board; the finish buttons for another game and for
+//   the end; taps while no move prompt waits are ignored; under reduced motion, no endless
+//   animation.
 // In the board view by keyboard alone: digits typed with the focus anywhere play, slips
 //   (a letter, full-width digits, Ctrl-D, Ctrl-Z, Ctrl-C) never reach the program; after
 //   もう一局 and 終了する chosen by keyboard, typing and Enter go on.
@@ -358,6 +360,24 @@ async function shownView(page) {
     getComputedStyle(area).display === 'none' ? 'board' : 'terminal');
 }
 
+// The switch tapped, until the view asked for is on screen (the terminal drawn, if that).
+async function switchTo(page, wanted, what) {
+  await tapWhenReady(page, '#view-switch');
+  await page.waitForFunction((view) => {
+    const area = document.getElementById('terminal-area');
+    if (view === 'board') return getComputedStyle(area).display === 'none';
+    const screen = document.querySelector('.xterm-screen');
+    return window.probe.terminal && screen && screen.offsetWidth > 0;
+  }, {timeout: 30000}, wanted).catch(() => assert.fail(`${what}: the ${wanted} view never came`));
+}
+
+// The turn the board view's status line tells.
+async function waitForTurn(page, text, what) {
+  await page.waitForFunction((wanted) => document.getElementById('turn').textContent === wanted,
+                             {timeout: 30000}, text)
+    .catch(() => assert.fail(`${what}: the turn never became ${text}`));
+}
+
 async function squareBox(page, number) {
   return page.$eval(`.square[data-number="${number}"]`, (square) => {
     const box = square.getBoundingClientRect();
@@ -447,6 +467,18 @@ async function playByTaps(browser, viewport, problems) {
   await waitForPromptKind(page, 'finish', `${what}: after the taps`);
   tops.push((await squareBox(page, '11')).top);
   assert.ok(Math.max(...tops) - Math.min(...tops) <= 2, `${what}: square 11 moved: ${tops}`);
+  await checkBoardInView(page, `${what}, the last board`, viewport.scroll);
+  await checkStones(page, what);
+  if (viewport.name === 'phone-360') await checkAxe(page, `${what}, the board view`);
+  if (viewport.motion === 'reduce') {
+    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
+  }
+  if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
+
+  // The transcript, one switch away: the terminal, made only now, shows all the program wrote.
+  assert.equal(await page.evaluate(() => window.probe.terminal), null,
+               `${what}: the board view made the terminal`);
+  await switchTo(page, 'terminal', what);
   const lines = await screenLines(page);
   for (const number of ['23', '24', '45', '11', '58']) {
     assert.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
@@ -454,15 +486,12 @@ async function playByTaps(browser, viewport, problems) {
   assert.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
   assert.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
   checkBoard(await lastBoard(page), kSampleGame);
-  await checkBoardInView(page, `${what}, the last board`, viewport.scroll);
-  await checkStones(page, what);
-  if (viewport.name === 'phone-360') await checkAxe(page, `${what}, the board view`);
   if (viewport.motion === 'reduce') {
-    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
+    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation, terminal`);
     assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
                  `${what}: the cursor blinks under reduced motion`);
   }
-  if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
+  await switchTo(page, 'board', what);
 
   // Turned a quarter: the board fits again (reflow is asked down to 320 CSS pixels wide).
   if (viewport.height >= 320) {
@@ -509,7 +538,7 @@ async function playBoardByKeys(browser, problems) {
   assert.match(await page.$eval('#hint', (e) => e.textContent), /数字/, 'a letter: no hint');
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
-  await waitForScreen(page, ' 2手目：○ の番です', 'digits typed on the page');
+  await waitForTurn(page, '2手目：○ の番です', 'digits typed on the page');
   await waitForPromptKind(page, 'move', 'after 23 typed');
   for (const key of ['d', 'z', 'c']) await pressWithControl(page, key);
   assert.match(await page.$eval('#hint', (e) => e.textContent), /Ctrl-D/, 'Ctrl-D: no hint');
@@ -517,7 +546,7 @@ async function playBoardByKeys(browser, problems) {
   await pressKey(page, '４');
   await pressKey(page, '５');
   await page.keyboard.press('Enter');  // the typed square, not the button
-  await waitForScreen(page, ' 3手目：● の番です', 'full-width digits typed on a button');
+  await waitForTurn(page, '3手目：● の番です', 'full-width digits typed on a button');
   assert.equal(await notice(page), null, 'a slip ended the game');
   assert.equal(await shownView(page), 'board', 'Enter on the switch');
   for (const number of ['11', '58']) {
@@ -526,16 +555,17 @@ async function playBoardByKeys(browser, problems) {
     await page.keyboard.press('Enter');
   }
   await waitForPromptKind(page, 'finish', 'the board view by keys');
-  const lines = await screenLines(page);
-  assert.ok(lines.includes(kPrompt + '45') && !lines.some((line) => /x|\^/.test(line)),
-            `slips reached the program:\n${lines.join('\n')}`);
+  // What the slips left: 23 and 45 played, and no end (any of them at a prompt ends the game).
+  const names = await gridCellNames(page);
+  assert.ok(names.includes('2行3列 ●') && names.includes('4行5列 ○'), `the grid: ${names}`);
+  assert.equal(await notice(page), null, 'a slip ended the game');
   // もう一局 by keyboard: the focus goes where the next input goes, and digits play.
   await page.focus('#answer-no');
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'after もう一局 by keyboard');
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
-  await waitForScreen(page, ' 2手目：○ の番です', 'digits after もう一局');
+  await waitForTurn(page, '2手目：○ の番です', 'digits after もう一局');
   for (const number of ['45', '11', '58']) {
     await waitForPromptKind(page, 'move', `before ${number}`);
     await page.keyboard.type(number);
@@ -554,7 +584,7 @@ async function playBoardByKeys(browser, problems) {
   await page.waitForFunction(() => {
     const screen = document.querySelector('.xterm-screen');
     return screen && screen.offsetWidth > 0;
-  }).catch(() => assert.fail('the terminal view shows no terminal'));
+  }, {timeout: 30000}).catch(() => assert.fail('the terminal view shows no terminal'));
   await page.evaluate(() => new Promise((resolve) =>
     requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const shown = await page.evaluate(() => ({

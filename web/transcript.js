@@ -1,0 +1,55 @@
+// The program's transcript and the terminal that shows it. The terminal (xterm.js) is made
+// only when it is first shown: on a phone most players see the board view alone, and making
+// the terminal (running xterm.js's script, opening its renderer, measuring the font) would
+// be the most of the page's start-up and of every move's work. Until it is made, what was
+// written since the last reset is kept here, and the terminal takes it all in at once when
+// it comes. A write is told done a moment later (a microtask), as the terminal tells it once
+// parsed, never inside the writer's own call.
+const kKeptLimit = 256 * 1024;  // more than the terminal's 1000 lines of scrollback hold
+const kReverseWrap = '\x1b[?45h';  // Backspace goes back over the end of a wrapped line
+
+// The last part of `text` that starts a line and is at most half the limit long.
+export function keptTail(text, limit = kKeptLimit) {
+  if (text.length <= limit) return text;
+  const cut = text.indexOf('\n', text.length - limit / 2);
+  return cut < 0 ? '' : text.slice(cut + 1);
+}
+
+export function makeTranscript() {
+  let terminal = null;
+  let kept = '';
+  const whenMade = [];
+
+  function write(text, then) {
+    if (terminal) {
+      terminal.write(text, then);
+      return;
+    }
+    kept = keptTail(kept + text);
+    if (then) queueMicrotask(then);
+  }
+
+  // A new run: a clean screen, in the terminal's modes for a line input.
+  function reset() {
+    kept = '';
+    if (terminal) {
+      terminal.reset();
+      terminal.write(kReverseWrap);
+    }
+  }
+
+  // The terminal, made: it shows what was kept, and whoever waited for it gets it.
+  function attach(made) {
+    terminal = made;
+    terminal.write(kReverseWrap + kept);
+    kept = '';
+    for (const hook of whenMade.splice(0)) hook(terminal);
+  }
+
+  function onTerminal(hook) {
+    if (terminal) hook(terminal);
+    else whenMade.push(hook);
+  }
+
+  return {write, reset, attach, onTerminal, terminal: () => terminal};
+}
