@@ -3,6 +3,7 @@
 // simulated slow CPU and network). Prints the four categories' scores and every audit that
 // does not pass in accessibility, and leaves the whole report in <scratch>/lighthouse.json.
 //   node bench/lighthouse.cjs <build-web/ishioki.html> <scratch dir>
+// BENCH_LIGHTHOUSE_GZIP=0 serves the page uncompressed, as a server that compresses nothing.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -13,6 +14,7 @@ const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
+const compress = process.env.BENCH_LIGHTHOUSE_GZIP !== '0';
 
 // The page, and nothing else, at / on a free port of the loopback interface; gzipped where
 // the browser accepts it, as a web server serves HTML (Lighthouse's simulated slow network
@@ -25,7 +27,7 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const gzip = compress && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     const body = gzip ? gzipped : page;
     response.writeHead(200, {'content-type': 'text/html; charset=utf-8',
                              ...(gzip ? {'content-encoding': 'gzip'} : {}),
@@ -66,7 +68,8 @@ async function main() {
     const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
                      'cumulative-layout-shift', 'speed-index'];
     const {page, gzipped} = server.sizes;
-    console.log(`  the page ${page} bytes, sent gzipped: ${gzipped} bytes`);
+    console.log(`  the page ${page} bytes, sent ` +
+                `${compress ? `gzipped: ${gzipped} bytes` : 'uncompressed'}`);
     console.log(`  ${metrics.map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`)
       .join('; ')}`);
     for (const category of ['accessibility', 'best-practices', 'seo']) {

@@ -7,11 +7,13 @@
 //        --terminal <js>
 // The --early script comes first in the body; the --script files go in as they are, in order,
 // each its own script element, at the end (the last one the page's own, its modules bundled).
-// The --terminal script (xterm.js) goes in as text, a script element that does not run: the
-// page runs it when it first shows the terminal, allowed by its hash like the others.
+// The --terminal script (xterm.js) goes in gzipped, as base64 in a script element that does
+// not run: the page unpacks and runs it when it first shows the terminal, allowed by its hash
+// like the others. Packed, it is a third of its size: less to send and less to read.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
+const zlib = require('zlib');
 
 function parseArguments(args) {
   const parsed = {template: args[0], out: args[1], style: [], script: []};
@@ -41,6 +43,9 @@ const styles = options.style.map((path) => inlineText(path, '</style')).join('\n
 const early = inlineText(options.early, '</script');
 const scripts = options.script.map((path) => inlineText(path, '</script'));
 const terminalScript = inlineText(options.terminal, '</script');
+// gzip's header carries no time or name here, so the same script packs to the same bytes.
+const terminalPacked = zlib.gzipSync(Buffer.from(terminalScript, 'utf8'), {level: 9})
+  .toString('base64');
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
 
@@ -61,6 +66,6 @@ const page = fs.readFileSync(options.template, 'utf8')
   .replace('@VERSION@', () => options.version)
   .replace('@NOTICES@', () => notices)
   .replace('@WASM@', () => wasm)
-  .replace('@TERMINAL@', () => terminalScript)
+  .replace('@TERMINAL@', () => terminalPacked)
   .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
 fs.writeFileSync(options.out, page);

@@ -53,6 +53,11 @@ export function cursorShouldBlink(running) {
   return running && !reducedMotion.matches;
 }
 
+// A promise kept in a later task, with the value it is given.
+function nextTask(value) {
+  return new Promise((resolve) => setTimeout(() => resolve(value), 0));
+}
+
 function visibleHeight() {
   return window.visualViewport ? window.visualViewport.height : window.innerHeight;
 }
@@ -93,8 +98,8 @@ export function makeLayout(transcript, makeTerminal) {
             height: visibleHeight() - above - below - frameHeight};
   }
 
-  // Made at the size estimated for its space, then opened (its renderer, its styles, its
-  // measuring of the font) in a task of its own: the page answers input between the two.
+  // Sized as estimated for its space, then opened: its renderer, its styles, its measuring of
+  // the font.
   function open(terminal) {
     const {size, rows} = chooseSize(spaceForTerminal(), estimatedCell);
     terminal.options.fontSize = size;
@@ -107,12 +112,10 @@ export function makeLayout(transcript, makeTerminal) {
     return terminal;
   }
 
-  // The terminal, made the first time it is asked for.
+  // The terminal, made the first time it is asked for, then opened in a task of its own, so
+  // that the page paints and answers input between the two.
   function terminalShown() {
-    if (!opening) {
-      opening = makeTerminal().then((terminal) => new Promise((resolve) =>
-        setTimeout(() => resolve(open(terminal)), 0)));
-    }
+    if (!opening) opening = makeTerminal().then(nextTask).then(open);
     return opening;
   }
 

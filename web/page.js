@@ -1,7 +1,7 @@
 // The page: the program's runs and their transcript, the board view, the layout and the
 // keys, put together; then one run of the program after another. The terminal (xterm.js, in
 // the page's own font) is made only when its view is first shown: its script is in the page
-// as text, run then. Once a run ends, the notice says how in words (the status in small
+// packed, run then. Once a run ends, the notice says how in words (the status in small
 // print), the cursor stops blinking, and Enter or the button starts a new one. Leaving or
 // reloading the page while a game runs asks first. The program's module factory is a script
 // of its own before this one (globalThis.createIshioki).
@@ -22,12 +22,15 @@ function bytesOfBase64(text) {
   return bytes;
 }
 
-// xterm.js's script, kept in the page as text: run as a script element of its own, which the
-// page's Content-Security-Policy allows by its hash, as it does the page's other scripts.
-function runTerminalScript() {
+// xterm.js's script, kept in the page gzipped (base64): unpacked, then run as a script element
+// of its own, which the page's Content-Security-Policy allows by its hash, as it does the
+// page's other scripts.
+async function runTerminalScript() {
   if (globalThis.Terminal) return;
+  const packed = bytesOfBase64(document.getElementById('terminal-script').textContent);
+  const unpacking = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
   const script = document.createElement('script');
-  script.textContent = document.getElementById('terminal-script').textContent;
+  script.textContent = await new Response(unpacking).text();
   document.head.appendChild(script);
 }
 
@@ -49,20 +52,21 @@ function main() {
   const runner = makeRunner(transcript, wasmBinary, globalThis.createIshioki);
   const boardView = setUpBoardView(runner, transcript);
 
-  function makeTerminal() {
-    return fontReady().then(() => {
-      runTerminalScript();
-      return new globalThis.Terminal({
-        cols: kColumns,
-        rows: kMinRows,
-        fontFamily: kFontFamily,
-        fontSize: 16,
-        cursorBlink: cursorShouldBlink(runner.isActive()),
-        convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
-        scrollback: 1000,
-        theme: themeNow(),
-      });
+  // The terminal, given once the font it measures as it opens is ready.
+  async function makeTerminal() {
+    await runTerminalScript();
+    const terminal = new globalThis.Terminal({
+      cols: kColumns,
+      rows: kMinRows,
+      fontFamily: kFontFamily,
+      fontSize: 16,
+      cursorBlink: cursorShouldBlink(runner.isActive()),
+      convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
+      scrollback: 1000,
+      theme: themeNow(),
     });
+    await fontReady();
+    return terminal;
   }
   const layout = makeLayout(transcript, makeTerminal);
 
