@@ -14,6 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {pageParts} = require('./page-parts.cjs');
 
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_PHONE_LOADS || 7);
@@ -136,10 +137,10 @@ ${head}</head><body>${body}<script>${script}</script></body></html>`;
 function writeOpenFloor(options, firstText) {
   const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
-  const styles = [...fs.readFileSync(pagePath, 'utf8').matchAll(/<style>([^]*?)<\/style>/g)]
-    .map((m) => m[1]).join('\n');
+  const {styles, fontScript} = pageParts(pagePath);
   return writeFloor('open', `<style>${styles}</style>`,
-                    `<main><div id="terminal"></div></main><script>${xterm}</script>`, `
+                    `<script>${fontScript}</script><main><div id="terminal"></div></main>` +
+                    `<script>${xterm}</script>`, `
     document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
       const terminal = new Terminal(${JSON.stringify(options)});
       terminal.open(document.getElementById('terminal'));

@@ -11,6 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {pageParts} = require('./page-parts.cjs');
 
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_LOADS || 15);
@@ -56,12 +57,12 @@ async function play(page) {
   });
 }
 
-// The floor: the page's styles (its font inside) and terminal, the program's text written on
-// each Enter. Like the page, it opens the terminal once the font is ready.
+// The floor: the page's styles, font and terminal, the program's text written on each Enter.
+// Like the page, it opens the terminal once the font is ready.
 function writeFloorPage(options, chunks) {
   const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
-  const styles = fs.readFileSync(pagePath, 'utf8').match(/<style>([^]*?)<\/style>/)[1];
+  const {styles, fontScript} = pageParts(pagePath);
   const script = `(() => {
   const chunks = ${JSON.stringify(chunks)};
   const terminal = new Terminal(${JSON.stringify(options)});
@@ -79,7 +80,8 @@ function writeFloorPage(options, chunks) {
   });
 })();`;
   const html = `<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>floor</title>
-<style>${styles}</style></head><body><main><div id="play"><div id="terminal"></div></div></main>
+<style>${styles}</style></head><body><script>${fontScript}</script>
+<main><div id="play"><div id="terminal"></div></div></main>
 <script>${xterm}</script><script>${script}</script></body></html>`;
   const file = path.join(scratch, 'floor.html');
   fs.writeFileSync(file, html);

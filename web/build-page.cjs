@@ -1,11 +1,11 @@
 // Writes the page, one self-contained file: the template with the styles, the font, the
 // scripts, the notices and the WebAssembly put inline, and a Content-Security-Policy that
-// allows exactly those scripts (by their hashes), the font as a data: URL, and nothing from
-// the network at all.
+// allows exactly those scripts (by their hashes) and nothing from the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
 //        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
 //        --terminal <js>
-// The --early script comes first in the body; the --script files go in as they are, in order,
+// The --early script comes first in the body, with the font (base64) where it says @FONT@;
+// the --script files go in as they are, in order,
 // each its own script element, at the end (the last one the page's own, its modules bundled).
 // The --terminal script (xterm.js) goes in gzipped, as base64 in a script element that does
 // not run: the page unpacks and runs it when it first shows the terminal, allowed by its hash
@@ -37,10 +37,9 @@ function hashOf(text) {
 }
 
 const options = parseArguments(process.argv.slice(2));
-const font = `data:font/woff2;base64,${fs.readFileSync(options.font).toString('base64')}`;
-const styles = options.style.map((path) => inlineText(path, '</style')).join('\n')
-  .replace('@FONT@', () => font);
-const early = inlineText(options.early, '</script');
+const font = fs.readFileSync(options.font).toString('base64');
+const styles = options.style.map((path) => inlineText(path, '</style')).join('\n');
+const early = inlineText(options.early, '</script').replace('@FONT@', () => font);
 const scripts = options.script.map((path) => inlineText(path, '</script'));
 const terminalScript = inlineText(options.terminal, '</script');
 // gzip's header carries no time or name here, so the same script packs to the same bytes.
@@ -54,7 +53,6 @@ const csp = [
   "default-src 'none'",
   `script-src ${[early, terminalScript, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
-  'font-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

@@ -317,8 +317,8 @@ async function openPage(browser, viewport, problems) {
   ]);
   const url = `file://${pagePath}`;
   page.on('request', (request) => {
-    // The font is inside the page, as a data: URL.
-    if (request.url() !== url && !request.url().startsWith('data:')) {
+    // The font and everything else is inside the page: no request but the page's own.
+    if (request.url() !== url) {
       problems.push(`request: ${request.url()}`);
     }
   });
@@ -796,7 +796,7 @@ async function playByKeys(browser, problems) {
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-chromium-'));
   // No Japanese font on the system, as on a phone that has none: only a Latin one (with no
-  // font at all, this Chromium fails now and then to load the page's font, a data: URL).
+  // font at all, this Chromium failed now and then to draw the page's own font).
   const fontConfig = path.join(profile, 'latin-fonts.conf');
   fs.writeFileSync(fontConfig, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
                    `<fontconfig><dir>${kLatinFonts}</dir>` +
