@@ -28,7 +28,8 @@
 //   animation.
 // In the board view by keyboard alone: digits typed with the focus anywhere play, slips
 //   (a letter, full-width digits, Ctrl-D, Ctrl-Z, Ctrl-C) never reach the program; after
-//   もう一局 and 終了する chosen by keyboard, typing and Enter go on.
+//   もう一局 and 終了する chosen by keyboard, typing and Enter go on. A narrow window widened
+//   mid-game: the terminal view, with the moves played before.
 // Throughout, no request leaves the page and nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot folder]
 'use strict';
@@ -602,6 +603,22 @@ async function playBoardByKeys(browser, problems) {
   await page.close();
 }
 
+// A window too narrow for the terminal, widened mid-game: the terminal view comes, made then,
+// with what was played before; the switch is named for the view it leads to.
+async function widenIntoTerminalView(browser, problems) {
+  const page = await openPage(browser, {width: 600, height: 700}, problems);
+  await waitForPromptKind(page, 'move', 'the narrow window');
+  assert.equal(await shownView(page), 'board', 'a narrow window opens on the board view');
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForTurn(page, '2手目：○ の番です', 'the narrow window');
+  assert.equal(await page.evaluate(() => window.probe.terminal), null, 'a terminal out of sight');
+  await page.setViewport({width: 1280, height: 800});
+  await waitForScreen(page, kPrompt + '23', 'the widened window');
+  assert.equal(await page.$eval('#view-switch', (e) => e.textContent), '盤だけを表示');
+  await page.close();
+}
+
 // A whole game, key by key, on a desktop window: the web's keys, the grid by keyboard, the
 // accessibility tree and axe-core; then the line input's ends and limits.
 async function playByKeys(browser, problems) {
@@ -811,6 +828,7 @@ async function main() {
   try {
     for (const viewport of kViewports) await playByTaps(browser, viewport, problems);
     await playBoardByKeys(browser, problems);
+    await widenIntoTerminalView(browser, problems);
     await playByKeys(browser, problems);
   } finally {
     await browser.close();
