@@ -69,7 +69,7 @@ export function makeLayout(transcript, makeTerminal) {
   const switchButton = document.getElementById('view-switch');
   let switched = null;  // the view the switch chose; until it is used, the style sheet's
   let needsMeasure = false;  // the terminal was written to while not laid out
-  let opening = null;   // the terminal, once it is being made
+  let making = null;    // the terminal, once it is being made
 
   function view() {
     return switched || (boardFirst.matches ? 'board' : 'terminal');
@@ -115,8 +115,8 @@ export function makeLayout(transcript, makeTerminal) {
   // The terminal, made the first time it is asked for, then opened in a task of its own, so
   // that the page paints and answers input between the two.
   function terminalShown() {
-    if (!opening) opening = makeTerminal().then(nextTask).then(open);
-    return opening;
+    if (!making) making = makeTerminal().then(nextTask).then(open);
+    return making;
   }
 
   // Once open, the terminal's own measure decides; only the view that shows it is fitted.
