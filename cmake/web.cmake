@@ -72,31 +72,36 @@ if(font_tools_missing)
                       "brotli: install the Debian packages python3-fonttools and python3-brotli")
 endif()
 
-# The page's own script: ES modules, one concern each, page.js the entry, bundled by esbuild
-# into one script (inline in the page, so that its hash in the Content-Security-Policy
-# covers it all).
+# The page's own scripts: ES modules, one concern each, bundled by esbuild (inline in the
+# page, so that each one's hash in the Content-Security-Policy covers it all).
 set(page_modules
-  ${web_dir}/board-view.js ${web_dir}/keys.js ${web_dir}/layout.js ${web_dir}/line-input.js
-  ${web_dir}/page.js ${web_dir}/program-run.js ${web_dir}/program-text.js ${web_dir}/sizing.js
+  ${web_dir}/base64.js ${web_dir}/board-view.js ${web_dir}/early.js ${web_dir}/keys.js
+  ${web_dir}/layout.js ${web_dir}/line-input.js ${web_dir}/page.js ${web_dir}/program-run.js
+  ${web_dir}/program-text.js ${web_dir}/sizing.js ${web_dir}/terminal-script.js
   ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
 )
-set(page_script ${CMAKE_BINARY_DIR}/page-script.js)
-add_custom_command(
-  OUTPUT ${page_script}
-  COMMAND ${esbuild} ${web_dir}/page.js --bundle --format=iife --target=es2020
-          --charset=utf8 --log-level=warning --outfile=${page_script}
-  DEPENDS ${esbuild} ${page_modules}
-  COMMENT "The page's script: its modules bundled by esbuild"
-)
+# Two entries, each bundled into one script: early.js, the first script of the page (its
+# font), and page.js, the page's own at the end.
+set(page_early ${CMAKE_BINARY_DIR}/bundle-early.js)
+set(page_script ${CMAKE_BINARY_DIR}/bundle-page.js)
+foreach(entry early page)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/bundle-${entry}.js
+    COMMAND ${esbuild} ${web_dir}/${entry}.js --bundle --format=iife --target=es2020
+            --charset=utf8 --log-level=warning --outfile=${CMAKE_BINARY_DIR}/bundle-${entry}.js
+    DEPENDS ${esbuild} ${page_modules}
+    COMMENT "The page's ${entry}.js: its modules bundled by esbuild"
+  )
+endforeach()
 set(font_characters ${CMAKE_BINARY_DIR}/page-font-characters.txt)
 set(font_subset ${CMAKE_BINARY_DIR}/page-font.woff2)
 add_custom_command(
   OUTPUT ${font_characters}
   COMMAND ${NODE} ${web_dir}/font-characters.cjs ${font_characters}
-          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html ${web_dir}/font-early.js
+          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
           ${page_modules}
   DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
-          ${web_dir}/font-early.js ${page_modules}
+          ${page_modules}
   COMMENT "The characters of the page's font"
 )
 add_custom_command(
@@ -123,7 +128,7 @@ add_custom_command(
 
 # The page: the template with everything inline.
 set(page_sources
-  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${web_dir}/font-early.js
+  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${page_early}
   ${page_script}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
@@ -131,7 +136,7 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
   COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
-          --early ${web_dir}/font-early.js
+          --early ${page_early}
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
           --terminal ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm

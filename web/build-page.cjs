@@ -5,11 +5,11 @@
 //        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
 //        --terminal <js>
 // The --early script comes first in the body, with the font (base64) where it says @FONT@;
-// the --script files go in as they are, in order,
-// each its own script element, at the end (the last one the page's own, its modules bundled).
-// The --terminal script (xterm.js) goes in gzipped, as base64 in a script element that does
-// not run: the page unpacks and runs it when it first shows the terminal, allowed by its hash
-// like the others. Packed, it is a third of its size: less to send and less to read.
+// the --script files go in as they are, in order, each its own script element, at the end
+// (the last one the page's own, its modules bundled). The --terminal script (xterm.js) goes
+// in gzipped, as base64 in a script element that does not run: the page unpacks and runs it
+// when it first shows the terminal, allowed by its hash like the others. Packed, it is a
+// third of its size: less to send and less to read.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');

@@ -1,38 +1,21 @@
 // The page: the program's runs and their transcript, the board view, the layout and the
 // keys, put together; then one run of the program after another. The terminal (xterm.js, in
-// the page's own font) is made only when its view is first shown: its script is in the page
-// packed, run then. Once a run ends, the notice says how in words (the status in small
-// print), the cursor stops blinking, and Enter or the button starts a new one. Leaving or
-// reloading the page while a game runs asks first. The program's module factory is a script
-// of its own before this one (globalThis.createIshioki).
+// the page's own font) is made only when its view is first shown (terminal-script.js). Once
+// a run ends, the notice says how in words (the status in small print), the cursor stops
+// blinking, and Enter or the button starts a new one. Leaving or reloading the page while a
+// game runs asks first. The program's module factory is a script of its own before this one
+// (globalThis.createIshioki).
+import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
 import {endWords} from './program-text.js';
 import {makeRunner} from './program-run.js';
 import {kColumns, kMinRows} from './sizing.js';
+import {runTerminalScript} from './terminal-script.js';
 import {makeTranscript} from './transcript.js';
 
 const kFontFamily = '"ishioki BIZ UDGothic", monospace';
-
-function bytesOfBase64(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-// xterm.js's script, kept in the page gzipped (base64): unpacked, then run as a script element
-// of its own, which the page's Content-Security-Policy allows by its hash, as it does the
-// page's other scripts.
-async function runTerminalScript() {
-  if (globalThis.Terminal) return;
-  const packed = bytesOfBase64(document.getElementById('terminal-script').textContent);
-  const unpacking = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-  const script = document.createElement('script');
-  script.textContent = await new Response(unpacking).text();
-  document.head.appendChild(script);
-}
 
 // The page's font, decoded (the terminal measures it as it opens).
 function fontReady() {

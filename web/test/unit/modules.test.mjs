@@ -5,7 +5,7 @@ import {readdirSync, readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
 const folder = new URL('../../', import.meta.url);
-const kNotModules = ['font-early.js', 'host-library.js'];  // an inline script, Emscripten's library
+const kNotModules = ['host-library.js'];  // Emscripten's library
 
 function importsOf(file) {
   const text = readFileSync(new URL(file, folder), 'utf8');
@@ -14,7 +14,7 @@ function importsOf(file) {
 
 test('no module imports itself through others', () => {
   const modules = readdirSync(folder).filter((f) => f.endsWith('.js') && !kNotModules.includes(f));
-  assert.ok(modules.includes('page.js'));
+  assert.ok(modules.includes('page.js') && modules.includes('early.js'));
   const graph = new Map(modules.map((file) => [file, importsOf(file)]));
   for (const [file, imports] of graph) {
     for (const imported of imports) assert.ok(graph.has(imported), `${file} imports ${imported}`);
@@ -27,13 +27,14 @@ test('no module imports itself through others', () => {
     done.add(file);
   };
   for (const file of modules) visit(file, []);
-  // Everything is reached from the entry.
+  // Everything is reached from the entries: the page's first script and its own.
   const reached = new Set();
   const walk = (file) => {
     if (reached.has(file)) return;
     reached.add(file);
     graph.get(file).forEach(walk);
   };
+  walk('early.js');
   walk('page.js');
   assert.deepEqual(modules.filter((file) => !reached.has(file)), []);
 });

@@ -1,0 +1,8 @@
+// The first script of the page, before any of its text: the page's own font, made here from
+// its bytes (WOFF2, put in by the build as base64 where it says @FONT@), so that the page's
+// first layout already has it. No fallback font is looked up and measured for the Japanese
+// text first, and nothing is drawn in another font before it.
+import {bytesOfBase64} from './base64.js';
+
+document.fonts.add(new FontFace('ishioki BIZ UDGothic', bytesOfBase64('@FONT@'),
+                                {display: 'block'}));
