@@ -115,8 +115,20 @@ export function makeLayout(transcript, makeTerminal) {
   // The terminal, made the first time it is asked for, then opened in a task of its own, so
   // that the page paints and answers input between the two.
   function terminalShown() {
-    if (!making) making = makeTerminal().then(nextTask).then(open);
+    if (!making) making = makeTerminal().then(nextTask).then(open, cannotShowTerminal);
     return making;
+  }
+
+  // A browser that cannot make the terminal (one too old to unpack its script) plays in the
+  // board view, and says so where the switch was.
+  function cannotShowTerminal() {
+    switched = 'board';
+    play.dataset.view = switched;
+    const why = document.createElement('span');
+    why.id = 'no-terminal';
+    why.textContent = 'このブラウザーでは端末を表示できません。盤で遊べます。';
+    switchButton.replaceWith(why);
+    return null;
   }
 
   // Once open, the terminal's own measure decides; only the view that shows it is fitted.

@@ -29,7 +29,8 @@
 // In the board view by keyboard alone: digits typed with the focus anywhere play, slips
 //   (a letter, full-width digits, Ctrl-D, Ctrl-Z, Ctrl-C) never reach the program; after
 //   もう一局 and 終了する chosen by keyboard, typing and Enter go on. A narrow window widened
-//   mid-game: the terminal view, with the moves played before.
+//   mid-game: the terminal view, with the moves played before. A browser that cannot unpack
+//   the terminal's script: the board view, and a word why.
 // Throughout, no request leaves the page and nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot folder]
 'use strict';
@@ -309,7 +310,7 @@ const kViewports = [
   {name: 'spacing', width: 360, height: 740, isMobile: true, hasTouch: true, spacing: true},
 ];
 
-async function openPage(browser, viewport, problems) {
+async function openPage(browser, viewport, problems, beforeLoad = '') {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   await page.emulateMediaFeatures([
@@ -330,7 +331,7 @@ async function openPage(browser, viewport, problems) {
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
-                                                   'utf8'));
+                                                   'utf8') + beforeLoad);
   await page.goto(url, {waitUntil: 'load'});
   if (viewport.spacing) await page.addStyleTag({content: kTextSpacing});
   return page;
@@ -619,6 +620,21 @@ async function widenIntoTerminalView(browser, problems) {
   await page.close();
 }
 
+// A browser too old to unpack the terminal's script, in a window that opens in the terminal
+// view (with no room for the board beside it): the board view instead, and a word why.
+async function playWithoutTerminal(browser, problems) {
+  const page = await openPage(browser, {width: 800, height: 700}, problems,
+                              '\ndelete window.DecompressionStream;');
+  await page.waitForSelector('#no-terminal', {timeout: 30000})
+    .catch(() => assert.fail('no word on the terminal that cannot be shown'));
+  assert.equal(await shownView(page), 'board', 'no terminal: the board view');
+  await waitForPromptKind(page, 'move', 'no terminal');
+  await page.keyboard.type('23');
+  await page.keyboard.press('Enter');
+  await waitForTurn(page, '2手目：○ の番です', 'no terminal');
+  await page.close();
+}
+
 // A whole game, key by key, on a desktop window: the web's keys, the grid by keyboard, the
 // accessibility tree and axe-core; then the line input's ends and limits.
 async function playByKeys(browser, problems) {
@@ -829,6 +845,7 @@ async function main() {
     for (const viewport of kViewports) await playByTaps(browser, viewport, problems);
     await playBoardByKeys(browser, problems);
     await widenIntoTerminalView(browser, problems);
+    await playWithoutTerminal(browser, problems);
     await playByKeys(browser, problems);
   } finally {
     await browser.close();
