@@ -7,11 +7,10 @@
 'use strict';
 const fs = require('fs');
 const http = require('http');
-const os = require('os');
 const path = require('path');
 const url = require('url');
 const zlib = require('zlib');
-const puppeteer = require('puppeteer-core');
+const {run, withChromium} = require('./chromium.cjs');
 
 const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const compress = process.env.BENCH_LIGHTHOUSE_GZIP !== '0';
@@ -43,16 +42,9 @@ async function main() {
   // An ES module: found through NODE_PATH as CommonJS finds it, then imported.
   const {default: lighthouse} = await import(url.pathToFileURL(require.resolve('lighthouse')));
   const server = await serve();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-lighthouse-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    pipe: false,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--remote-debugging-port=0', `--user-data-dir=${profile}`],
-  });
-  try {
+  // Lighthouse connects to the browser on its debugging port.
+  const chromium = {options: {pipe: false}, args: ['--remote-debugging-port=0']};
+  await withChromium(chromium, async (browser) => {
     const port = Number(new URL(browser.wsEndpoint()).port);
     const address = `http://127.0.0.1:${server.address().port}/`;
     const {lhr} = await lighthouse(address, {port, output: 'json', logLevel: 'error'});
@@ -81,14 +73,7 @@ async function main() {
         }
       }
     }
-  } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
-  }
+  }).finally(() => server.close());
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+run(main);

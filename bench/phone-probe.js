@@ -1,12 +1,12 @@
-// Put into the page and the floor pages before their own scripts by bench/phone.cjs. Keeps in
-// window.phoneProbe
+// Put into the page and the floor pages before their own scripts by bench/phone.cjs, after
+// web/test/terminal-probe.js (which marks each run of the program as a user timing measure
+// "ishioki-run", found again in the trace). Keeps in window.phoneProbe
 //   boards  {time, names}: each animation frame whose board (the visible grid's 40 cells'
 //           names) differs from the last frame's, with the frame's time
 //   taps    the time of each pointerdown
 //   shifts  {value, recent, nodes}: each layout shift, recent when it followed input, with
 //           the elements that moved
-// and marks each run of the program, from the input that woke it until it waits again, as a
-// user timing measure "ishioki-run" (found again in the trace). Reads no layout itself.
+// Reads no layout itself.
 (() => {
   const probe = {boards: [], taps: [], shifts: []};
   window.phoneProbe = probe;
@@ -34,34 +34,4 @@
     requestAnimationFrame(frame);
   }
   requestAnimationFrame(frame);
-
-  let depth = 0;
-  function markRuns(host) {
-    const read = host.read;
-    host.read = (capacity, done) => read(capacity, (result) => {
-      const start = performance.now();
-      depth++;
-      try {
-        done(result);
-      } finally {
-        depth--;
-        if (depth === 0) performance.measure('ishioki-run', {start, end: performance.now()});
-      }
-    });
-  }
-  // Another probe may have caught the factory first: the wrapped one is handed on to it.
-  const previous = Object.getOwnPropertyDescriptor(window, 'createIshioki');
-  let create;
-  Object.defineProperty(window, 'createIshioki', {
-    configurable: true,
-    get: () => (previous ? previous.get() : create),
-    set(value) {
-      const wrapped = (options) => {
-        if (options && options.host) markRuns(options.host);
-        return value(options);
-      };
-      if (previous) previous.set(wrapped);
-      else create = wrapped;
-    },
-  });
 })();

@@ -11,10 +11,8 @@
 // layouts forced inside the program's runs (from a trace of the games).
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
-const {pageParts} = require('./page-parts.cjs');
+const {median, pageParts, run, withChromium} = require('./chromium.cjs');
 
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_PHONE_LOADS || 7);
@@ -26,12 +24,6 @@ const kMoves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53',
 const probes = [path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
                 path.join(__dirname, 'phone-probe.js')]
   .map((file) => fs.readFileSync(file, 'utf8'));
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 async function open(browser, url) {
   const page = await browser.newPage();
@@ -179,16 +171,7 @@ function forcedLayouts(trace) {
 
 async function main() {
   fs.mkdirSync(scratch, {recursive: true});
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-phone-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    protocolTimeout: 300000,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
-  });
-  try {
+  await withChromium({options: {protocolTimeout: 300000}}, async (browser) => {
     const pageUrl = `file://${pagePath}`;
     const tapFloor = await open(browser, writeTapFloor());
     const floorTaps = await playByTaps(tapFloor, false);
@@ -260,13 +243,7 @@ async function main() {
                 `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
                 `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
                 `${trace.forced === 0 ? 'PASS' : 'over'}`);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, {recursive: true, force: true});
-  }
+  });
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+run(main);

@@ -8,10 +8,8 @@
 // and Enter to the next board on screen (median over the games), each beside the floor's.
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
-const {pageParts} = require('./page-parts.cjs');
+const {median, pageParts, run, withChromium} = require('./chromium.cjs');
 
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_LOADS || 15);
@@ -20,12 +18,6 @@ const probe = fs.readFileSync(path.join(__dirname, '..', 'web', 'test', 'termina
                               'utf8');
 const moves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
                ['22', '24', '26', '28'], ['18', '36', '41', '54']];
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 async function open(browser, url) {
   const page = await browser.newPage();
@@ -103,15 +95,7 @@ async function firstBoardTimes(browser, urls) {
 
 async function main() {
   fs.mkdirSync(scratch, {recursive: true});
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
-  });
-  try {
+  await withChromium({}, async (browser) => {
     const pageUrl = `file://${pagePath}`;
     // One game on the real page first: the terminal's options and the program's text,
     // Enter by Enter, for the floor.
@@ -157,13 +141,7 @@ async function main() {
     console.log(`  page Enters: min ${f(Math.min(...pageEnters))}, max ` +
                 `${f(Math.max(...pageEnters))}; floor: min ${f(Math.min(...floorEnters))}, max ` +
                 `${f(Math.max(...floorEnters))}`);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, {recursive: true, force: true});
-  }
+  });
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+run(main);

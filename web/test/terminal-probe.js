@@ -7,7 +7,8 @@
 //   boards    performance.now() of each render that brought a further board's bottom frame
 //   enters    performance.now() of each Enter key pressed
 //   runs      how long the program ran each time input woke it, until it waited again or
-//             ended (milliseconds)
+//             ended (milliseconds); each run is also a user timing measure "ishioki-run",
+//             which a trace of the page shows
 (() => {
   const probe = {terminal: null, written: [], writes: [], boards: [], enters: [], runs: []};
   window.probe = probe;
@@ -71,7 +72,11 @@
         done(result);
       } finally {
         depth--;
-        if (depth === 0) probe.runs.push(performance.now() - start);
+        if (depth === 0) {
+          const end = performance.now();
+          probe.runs.push(end - start);
+          performance.measure('ishioki-run', {start, end});
+        }
       }
     });
   }
