@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
@@ -45,18 +44,12 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   return {};
 }
 
-// Whether what is typed on the terminal behind `fd` shows on it as it is typed.
-bool EchoesInput(int fd) {
-  termios mode;
-  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
-}
-
 class PosixStreams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
-    *echoed = EchoesInput(STDIN_FILENO);
+    *echoed = question_.InputEchoed(STDIN_FILENO);
     return {};
   }
 
