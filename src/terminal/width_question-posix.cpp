@@ -162,6 +162,7 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
   editor_.emplace(restore_mode);
   in_fd_ = in_fd;
   out_fd_ = out_fd;
+  measuring_ = true;
   AmbiguousWidth width = AmbiguousWidth::kNarrow;
   if (Put(kWhere, sizeof kWhere - 1, 1)) {
     WaitForAnswers(MillisecondsNow() + kShortWaitMilliseconds);
@@ -176,6 +177,8 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
     bool two_columns = after.row == before.row && after.column - before.column == 2;
     if (two_columns) width = AmbiguousWidth::kWide;
   }
+  measuring_ = false;
+  ShowEcho();
   if (EditingDone()) StopEditing();
   return width;
 }
@@ -222,11 +225,15 @@ ssize_t WidthQuestion::ReadTyped() {
   std::uint8_t typed[kBlock + PositionReports::kMaxHeld];
   std::size_t size = TypedOf(block, got, typed);
   answers_on_their_way = reports_.Awaited();
-  std::string echo;
-  for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], &echo);
+  for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], &echo_);
   if (got == 0) editor_->End();
-  WriteAll(out_fd_, echo.data(), echo.size());
+  if (!measuring_) ShowEcho();
   return got;
+}
+
+void WidthQuestion::ShowEcho() {
+  WriteAll(out_fd_, echo_.data(), echo_.size());
+  echo_.clear();
 }
 
 bool WidthQuestion::EditingDone() const {

@@ -2,8 +2,8 @@
 // put in two steps: where the cursor is; then, if a ● fits there, the ● and where the cursor
 // is after it, and the ● wiped. The answers come back among the typed input. While they
 // are awaited the terminal's echo and line editing are off and the program does both
-// itself, so that typed keys show and edit as at the prompt, and no answer ever shows or is
-// read as a move.
+// itself, so that typed keys show and edit as at the prompt (shown once the question is
+// over), and no answer ever shows or is read as a move.
 #pragma once
 
 #include <sys/types.h>
@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "terminal/ambiguous_width.h"
 #include "terminal/line_editor.h"
@@ -73,6 +74,8 @@ class WidthQuestion {
   // Reads what is there in one read(2): answers are picked out, and typed bytes echoed and
   // edited. Gives read(2)'s result.
   ssize_t ReadTyped();
+  // Writes the echo of what was typed.
+  void ShowEcho();
   // Whether the program's own echo and line editing may end: no answer awaited any more
   // (or too late to wait for), and no line under way.
   bool EditingDone() const;
@@ -83,6 +86,10 @@ class WidthQuestion {
   std::optional<LineEditor> editor_;  // while the program edits lines itself, and after,
                                       // until the lines typed meanwhile are read
   bool editing_ = false;
+  // While the question is out, echo would move the cursor between the two answers: it is
+  // held back until the answers are in or no longer waited for.
+  bool measuring_ = false;
+  std::string echo_;
   int in_fd_ = -1;
   int out_fd_ = -1;
   long answers_deadline_ = 0;  // until when answers on their way are waited for at the end

@@ -48,6 +48,9 @@ const std::string kFirst = "\x1b[5;1R";
 const std::string kOneColumn = "\x1b[5;2R";
 const std::string kTwoColumns = "\x1b[5;3R";
 const std::vector<std::string> kMoves = {"23\n", "45\n", "11\n", "58\n", "y\n"};
+// Keys typed one by one come this far apart: each in a read of its own, unless the machine
+// is busy, when some come together. Either way they must play the same.
+constexpr milliseconds kTypistPace{30};
 
 // Keys typed while the question is out, and what a terminal that echoes shows for them.
 struct Keys {
@@ -60,8 +63,7 @@ struct Script {
   std::string second;          // sent once the ● has come, after `second_after`
   milliseconds second_after{0};
   bool second_at_prompt = false;  // sent only once the first prompt shows
-  std::vector<Keys> amid;         // typed after the ● came, before the second answer, each
-                                  // once what the one before shows has shown
+  std::vector<Keys> amid;         // typed after the ● came, before the second answer
   std::vector<std::string> at_prompts = kMoves;  // typed at each prompt in turn,
   std::size_t first_prompt = 0;                  // from this one (the moves before typed
                                                  // otherwise)
@@ -191,7 +193,7 @@ ScriptedRun RunScripted(const Script& script,
     Clock::time_point drawn_at{};  // when the ● came
     Clock::time_point interrupted_at{};
     std::size_t amid_typed = 0;
-    std::size_t amid_shown_at = 0;  // where what the keys show is looked for
+    Clock::time_point typed_at{};
     bool answered = script.second.empty();
     bool interrupted = script.interrupt_on.empty();
     bool due_sent = script.answers_due.empty();
@@ -207,10 +209,7 @@ ScriptedRun RunScripted(const Script& script,
       }
       auto now = Clock::now();
       std::size_t drawn = run.terminal.find(kDrawnAsked);
-      if (drawn != std::string::npos && drawn_at == Clock::time_point{}) {
-        drawn_at = now;
-        amid_shown_at = drawn + kDrawnAsked.size();
-      }
+      if (drawn != std::string::npos && drawn_at == Clock::time_point{}) drawn_at = now;
       if (!interrupted && run.terminal.find(script.interrupt_on) != std::string::npos) {
         Type(master, std::string(1, static_cast<char>(mode.c_cc[VINTR])));
         interrupted = true;
@@ -220,27 +219,19 @@ ScriptedRun RunScripted(const Script& script,
         Type(master, script.answers_due);
         due_sent = true;
       }
-      // The keys typed amid the question, each once the one before has shown.
+      // The keys typed amid the question, at a typist's pace.
       if (drawn_at != Clock::time_point{} && amid_typed < script.amid.size()) {
-        const Keys& before = script.amid[amid_typed == 0 ? 0 : amid_typed - 1];
-        std::size_t shown =
-            amid_typed == 0 ? amid_shown_at : run.terminal.find(before.shown, amid_shown_at);
-        if (shown != std::string::npos) {
-          if (amid_typed > 0) amid_shown_at = shown + before.shown.size();
+        if (now - typed_at >= kTypistPace) {
           Type(master, script.amid[amid_typed++].typed);
+          typed_at = now;
         }
         continue;
       }
       bool prompted = run.terminal.find(" ? ") != std::string::npos;
       if (!answered && drawn_at != Clock::time_point{} && !script.second_at_prompt &&
           now - drawn_at >= script.second_after) {
-        bool all_shown =
-            script.amid.empty() ||
-            run.terminal.find(script.amid.back().shown, amid_shown_at) != std::string::npos;
-        if (all_shown) {
-          Type(master, script.second);
-          answered = true;
-        }
+        Type(master, script.second);
+        answered = true;
       }
       if (!answered && script.second_at_prompt && prompted) {
         Type(master, script.second);
@@ -349,8 +340,9 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeOrComeTooLateNeitherShowNorPlay
 }
 
 TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThePrompt) {
-  // The pseudo-terminal's own characters: erase ^?, kill ^U, word-erase ^W. Each key comes
-  // on its own, once what the one before shows has shown: the program reads it alone.
+  // The pseudo-terminal's own characters: erase ^?, kill ^U, word-erase ^W. What the keys
+  // show comes once the question is over: echo amid it would move the cursor between the
+  // two answers.
   struct Case {
     const char* name;
     std::vector<Keys> keys;
@@ -387,15 +379,19 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
   }
 }
 
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheQuestionStillPlay) {
-  // 23 typed before the program started, the rest at the prompts.
-  Script script = Answering(kTwoColumns);
+TEST_F(TerminalQuestionTest, KeysThatComeWithTheFirstAnswerShowOnlyAfterTheQuestion) {
+  // 23 typed just before the first answer came, the rest at the prompts: shown before the ●,
+  // 23 would have moved the cursor, and the answers read two columns for one.
+  Script script = Answering(kOneColumn);
   script.type_ahead = "23\n";
+  script.echo = true;
   script.at_prompts.erase(script.at_prompts.begin());
   script.first_prompt = 1;
+  std::string output = Echoed(expected::Utf8SampleGame());
+  output.replace(output.find(" ? 23\n") + 3, 3, "");
   ScriptedRun run = RunScripted(script);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + expected::Utf8WideSampleGame()));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + "23\n" + output));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
