@@ -162,7 +162,11 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
   editor_.emplace(restore_mode);
   in_fd_ = in_fd;
   out_fd_ = out_fd;
-  measuring_ = true;
+  echo_held_ = true;
+  int taken_in = 0;
+  if (ioctl(in_fd, FIONREAD, &taken_in) == 0 && taken_in > 0) {
+    shown_already_ = static_cast<std::size_t>(taken_in);
+  }
   AmbiguousWidth width = AmbiguousWidth::kNarrow;
   if (Put(kWhere, sizeof kWhere - 1, 1)) {
     WaitForAnswers(MillisecondsNow() + kShortWaitMilliseconds);
@@ -177,8 +181,6 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
     bool two_columns = after.row == before.row && after.column - before.column == 2;
     if (two_columns) width = AmbiguousWidth::kWide;
   }
-  measuring_ = false;
-  ShowEcho();
   if (EditingDone()) StopEditing();
   return width;
 }
@@ -221,13 +223,18 @@ std::size_t WidthQuestion::TypedOf(const std::uint8_t* block, ssize_t got, std::
 
 ssize_t WidthQuestion::ReadTyped() {
   std::uint8_t block[kBlock];
-  ssize_t got = read(in_fd_, block, sizeof block);
+  // What the terminal had taken in before, it has echoed itself: it is read on its own,
+  // and its echo dropped.
+  bool shown = shown_already_ > 0;
+  ssize_t got = read(in_fd_, block, shown && shown_already_ < kBlock ? shown_already_ : kBlock);
+  if (shown && got > 0) shown_already_ -= static_cast<std::size_t>(got);
   std::uint8_t typed[kBlock + PositionReports::kMaxHeld];
   std::size_t size = TypedOf(block, got, typed);
   answers_on_their_way = reports_.Awaited();
-  for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], &echo_);
+  std::string dropped;
+  for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], shown ? &dropped : &echo_);
   if (got == 0) editor_->End();
-  if (!measuring_) ShowEcho();
+  if (!echo_held_) ShowEcho();
   return got;
 }
 
@@ -249,6 +256,10 @@ void WidthQuestion::StopEditing() {
 }
 
 ssize_t WidthQuestion::Read(int fd, std::uint8_t* buffer, std::size_t capacity) {
+  if (echo_held_) {
+    echo_held_ = false;
+    ShowEcho();
+  }
   while (editing_ || (editor_ && editor_->LineReady())) {
     if (editor_->LineReady()) return static_cast<ssize_t>(editor_->Take(buffer, capacity));
     if (EditingDone()) {

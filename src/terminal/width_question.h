@@ -2,8 +2,8 @@
 // put in two steps: where the cursor is; then, if a ● fits there, the ● and where the cursor
 // is after it, and the ● wiped. The answers come back among the typed input. While they
 // are awaited the terminal's echo and line editing are off and the program does both
-// itself, so that typed keys show and edit as at the prompt (shown once the question is
-// over), and no answer ever shows or is read as a move.
+// itself, so that typed keys show and edit as at the prompt, and no answer ever shows or
+// is read as a move.
 #pragma once
 
 #include <sys/types.h>
@@ -86,10 +86,12 @@ class WidthQuestion {
   std::optional<LineEditor> editor_;  // while the program edits lines itself, and after,
                                       // until the lines typed meanwhile are read
   bool editing_ = false;
-  // While the question is out, echo would move the cursor between the two answers: it is
-  // held back until the answers are in or no longer waited for.
-  bool measuring_ = false;
+  // What is typed during the question shows when the game first reads, as if typed at its
+  // prompt: shown at once, it would move the cursor between the two answers, and stand
+  // before the board.
+  bool echo_held_ = false;
   std::string echo_;
+  std::size_t shown_already_ = 0;  // input the terminal took in, and echoed, before
   int in_fd_ = -1;
   int out_fd_ = -1;
   long answers_deadline_ = 0;  // until when answers on their way are waited for at the end

@@ -341,8 +341,8 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeOrComeTooLateNeitherShowNorPlay
 
 TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThePrompt) {
   // The pseudo-terminal's own characters: erase ^?, kill ^U, word-erase ^W. What the keys
-  // show comes once the question is over: echo amid it would move the cursor between the
-  // two answers.
+  // show comes at the first prompt, as if typed there: echo amid the question would move the
+  // cursor between the two answers, and stand before the board.
   struct Case {
     const char* name;
     std::vector<Keys> keys;
@@ -369,29 +369,29 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
     script.first_prompt = 1;
     std::string shown;
     for (const Keys& keys : c.keys) shown += keys.shown;
-    // The first move was typed and shown during the question; the others at their prompts.
+    // The first move was typed during the question; the others at their prompts.
     std::string output = Echoed(expected::Utf8WideSampleGame());
-    output.replace(output.find(" ? 23\n") + 3, 3, "");
+    output.replace(output.find(" ? 23\n") + 3, 3, shown);
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + shown + output));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + output));
     EXPECT_EQ(run.stty_after, run.stty_before);
   }
 }
 
-TEST_F(TerminalQuestionTest, KeysThatComeWithTheFirstAnswerShowOnlyAfterTheQuestion) {
-  // 23 typed just before the first answer came, the rest at the prompts: shown before the ●,
-  // 23 would have moved the cursor, and the answers read two columns for one.
-  Script script = Answering(kOneColumn);
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheProgramPlayAndDoNotShowTwice) {
+  // 23 typed before the program started: the terminal has taken it in and would have
+  // echoed it then (here it does not). The rest is typed at the prompts.
+  Script script = Answering(kTwoColumns);
   script.type_ahead = "23\n";
   script.echo = true;
   script.at_prompts.erase(script.at_prompts.begin());
   script.first_prompt = 1;
-  std::string output = Echoed(expected::Utf8SampleGame());
+  std::string output = Echoed(expected::Utf8WideSampleGame());
   output.replace(output.find(" ? 23\n") + 3, 3, "");
   ScriptedRun run = RunScripted(script);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + "23\n" + output));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + output));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
