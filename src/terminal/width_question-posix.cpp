@@ -126,11 +126,20 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 // Whether a ● put where the cursor stands shows how wide it is: it must fit on the line
 // with the cursor after it. In the last two columns it would wrap, or leave the cursor
 // on the last column, and read narrow on any terminal. A terminal that does not say its
-// width is taken to have room; a wrap then shows in the row of the answer.
+// width is taken to have room; a wrap then shows in the row of the answer, and reads
+// narrow.
 bool FitsOnTheLine(int fd, const CursorPosition& cursor) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
   return cursor.column + 2 <= size.ws_col;
+}
+
+// Where the ● does not fit: at the start of the next line (on the last line the screen
+// scrolls up, as the board's first line would make it), where the cursor is then asked,
+// the line erased again, and back up to the column where the cursor stood. The line below
+// the cursor is blank wherever the cursor is at the end of what was written.
+std::string DrawnOnTheNextLine(int column) {
+  return "\r\n\xe2\x97\x8f\x1b[6n\r\x1b[K\x1b[A\x1b[" + std::to_string(column) + "G";
 }
 
 }  // namespace
@@ -168,19 +177,28 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
     shown_already_ = static_cast<std::size_t>(taken_in);
   }
   AmbiguousWidth width = AmbiguousWidth::kNarrow;
-  if (Put(kWhere, sizeof kWhere - 1, 1)) {
-    WaitForAnswers(MillisecondsNow() + kShortWaitMilliseconds);
-    if (reports_.ReceivedCount() == 1 && FitsOnTheLine(out_fd, reports_.Received(0)) &&
-        Put(kDrawn, sizeof kDrawn - 1, 1)) {
-      WaitForAnswers(MillisecondsNow() + kLongWaitMilliseconds);
-    }
+  if (!Put(kWhere, sizeof kWhere - 1, 1)) return Asked(width);
+  WaitForAnswers(MillisecondsNow() + kShortWaitMilliseconds);
+  if (reports_.ReceivedCount() != 1) return Asked(width);
+  // The ● where the cursor stands, or at the start of the next line.
+  CursorPosition before = reports_.Received(0);
+  std::string drawn(kDrawn, sizeof kDrawn - 1);
+  bool next_line = !FitsOnTheLine(out_fd, before);
+  if (next_line) {
+    drawn = DrawnOnTheNextLine(before.column);
+    before.column = 1;
   }
+  if (!Put(drawn.data(), drawn.size(), 1)) return Asked(width);
+  WaitForAnswers(MillisecondsNow() + kLongWaitMilliseconds);
   if (reports_.ReceivedCount() == PositionReports::kMaxReports) {
-    const CursorPosition& before = reports_.Received(0);
     const CursorPosition& after = reports_.Received(1);
-    bool two_columns = after.row == before.row && after.column - before.column == 2;
+    bool two_columns = after.column - before.column == 2 && (next_line || after.row == before.row);
     if (two_columns) width = AmbiguousWidth::kWide;
   }
+  return Asked(width);
+}
+
+AmbiguousWidth WidthQuestion::Asked(AmbiguousWidth width) {
   if (EditingDone()) StopEditing();
   return width;
 }

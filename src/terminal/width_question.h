@@ -1,5 +1,6 @@
 // Asks a terminal how wide it draws a character of ambiguous width (POSIX). The question is
-// put in two steps: where the cursor is; then, if a ● fits there, the ● and where the cursor
+// put in two steps: where the cursor is; then a ● where it fits (where the cursor is, or at
+// the start of the next line when the cursor is too near the right edge), where the cursor
 // is after it, and the ● wiped. The answers come back among the typed input. While they
 // are awaited the terminal's echo and line editing are off and the program does both
 // itself, so that typed keys show and edit as at the prompt, and no answer ever shows or
@@ -49,8 +50,8 @@ class WidthQuestion {
   // would show the question as text.
   static bool CanAsk(int in_fd, int out_fd);
 
-  // Asks the terminal and gives kWide or kNarrow; kNarrow too when no answer came in time,
-  // the cursor stands too near the right edge to measure, or the question could not be put.
+  // Asks the terminal and gives kWide or kNarrow; kNarrow too when no answer came in time
+  // or the question could not be put.
   // The terminal's settings are as they were once the answers are in, at the latest when
   // the program ends, also when a signal ends it.
   AmbiguousWidth Ask(int in_fd, int out_fd);
@@ -64,6 +65,9 @@ class WidthQuestion {
   ssize_t Read(int fd, std::uint8_t* buffer, std::size_t capacity);
 
  private:
+  // Ends the question with the width found: the terminal's settings come back unless the
+  // program still edits the lines typed.
+  AmbiguousWidth Asked(AmbiguousWidth width);
   // Writes a question that `count` answers will come to; false when it cannot be written.
   bool Put(const char* question, std::size_t size, int count);
   // Reads the answers and what is typed until every awaited answer is in or `deadline`

@@ -36,12 +36,12 @@ using std::chrono::milliseconds;
 // What the program writes to ask: where the cursor is; then, once the terminal has answered,
 // ●, where the cursor is now, and the ● wiped.
 const std::string kWhere = "\x1b[6n";
-const std::string kDrawnAsked =
+const std::string kDrawn =
     "\x1b"
-    "7●\x1b[6n";
-const std::string kDrawn = kDrawnAsked +
-                           "\x1b"
-                           "8\x1b[K";
+    "7●\x1b[6n\x1b"
+    "8\x1b[K";
+// The ● asked about, wherever it is put.
+const std::string kDrawnAsked = "●\x1b[6n";
 const std::string kQuestion = kWhere + kDrawn;
 // What a terminal answers when the cursor stood in row 5, column 1.
 const std::string kFirst = "\x1b[5;1R";
@@ -421,17 +421,23 @@ TEST_F(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
   }
 }
 
-TEST_F(TerminalQuestionTest, ACursorTooNearTheRightEdgeIsNotMeasured) {
+TEST_F(TerminalQuestionTest, ACursorTooNearTheRightEdgeIsMeasuredOnTheNextLine) {
   // On a terminal 40 columns wide, a ● put in column 39 would leave the cursor in column 40
-  // on a terminal drawing it wide, as on one drawing it narrow; in column 38 it fits.
+  // on a terminal drawing it wide, as on one drawing it narrow: it is put at the start of
+  // the next line instead, and the cursor brought back. In column 38 it fits.
+  auto on_next_line = [](const std::string& column) {
+    return kWhere + "\r\n●\x1b[6n\r\x1b[K\x1b[A\x1b[" + column + "G";
+  };
   struct Case {
     std::string first;
     std::string second;
     std::string output;
   };
   const Case cases[] = {
-      {"\x1b[5;39R", "\x1b[5;40R", kWhere + expected::Utf8SampleGame()},
-      {"\x1b[5;40R", "\x1b[6;3R", kWhere + expected::Utf8SampleGame()},
+      {"\x1b[5;39R", "\x1b[6;3R", on_next_line("39") + expected::Utf8WideSampleGame()},
+      {"\x1b[5;40R", "\x1b[6;2R", on_next_line("40") + expected::Utf8SampleGame()},
+      // On the last line, the screen scrolls up.
+      {"\x1b[24;40R", "\x1b[24;3R", on_next_line("40") + expected::Utf8WideSampleGame()},
       {"\x1b[5;38R", "\x1b[5;40R", kQuestion + expected::Utf8WideSampleGame()},
   };
   for (const Case& c : cases) {
