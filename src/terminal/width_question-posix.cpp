@@ -28,17 +28,21 @@ constexpr char kDrawn[] =
     "7\xe2\x97\x8f\x1b[6n\x1b"
     "8\x1b[K";
 
-// The signals that end the program while the terminal's settings are changed; the settings
-// are put back before each takes its course.
-constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// The signals that end the program, and Ctrl-Z's, which stops it, while the terminal's
+// settings are changed: the settings are put back before each takes its course, and
+// changed again when a stopped program goes on.
+constexpr int kHandledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
 
-// What a signal handler needs: the terminal, its settings to put back, and the answers
-// still on their way with how long they are waited for.
+// What a signal handler needs: the terminal, its settings to put back and those of the
+// question, and the answers still on their way with how long they are waited for.
 int restore_fd = -1;
 termios restore_mode;
-struct sigaction previous_actions[std::size(kEndingSignals)];
+termios quiet_mode;
+struct sigaction handled_action;
+struct sigaction previous_actions[std::size(kHandledSignals)];
 std::atomic<int> answers_on_their_way{0};
 std::atomic<long> answers_deadline{0};
+std::atomic<bool> answered{false};  // whether the terminal has answered anything
 
 long MillisecondsNow() {
   timespec now;
@@ -48,10 +52,16 @@ long MillisecondsNow() {
 
 // Waits until `deadline` for the answers still on their way, reading and dropping all
 // input, then puts the terminal's settings back, with whatever came and was not read
-// discarded if answers were awaited: none of them reaches the shell. Safe in a signal
-// handler.
+// discarded if answers were awaited: none of them reaches the shell. A terminal that has
+// answered nothing yet is waited for no longer than a question's short wait, so that
+// Ctrl-C on a terminal that never answers ends the program at once, and keys typed next
+// reach the shell. Safe in a signal handler.
 void PutSettingsBack(long deadline) {
   int awaited = answers_on_their_way.load();
+  if (!answered.load()) {
+    long soon = MillisecondsNow() + WidthQuestion::kShortWaitMilliseconds;
+    if (soon < deadline) deadline = soon;
+  }
   for (int left = awaited; left > 0;) {
     long wait = deadline - MillisecondsNow();
     pollfd ready{restore_fd, POLLIN, 0};
@@ -66,14 +76,27 @@ void PutSettingsBack(long deadline) {
   tcsetattr(restore_fd, awaited > 0 ? TCSAFLUSH : TCSANOW, &restore_mode);
 }
 
-extern "C" void RestoreTerminalAndEnd(int signal_number) {
+extern "C" void RestoreTerminalForSignal(int signal_number) {
   int saved_errno = errno;
-  if (restore_fd >= 0) PutSettingsBack(answers_deadline.load());
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    if (kEndingSignals[i] == signal_number) sigaction(signal_number, &previous_actions[i], nullptr);
+  PutSettingsBack(answers_deadline.load());
+  answers_on_their_way = 0;
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    if (kHandledSignals[i] == signal_number)
+      sigaction(signal_number, &previous_actions[i], nullptr);
+  }
+  if (signal_number == SIGTSTP) {
+    // Stopped here, and once continued, back to the question's settings.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &handled_action, nullptr);
+    tcsetattr(restore_fd, TCSANOW, &quiet_mode);
+  } else {
+    raise(signal_number);  // delivered as the handler returns, with the action from before
   }
   errno = saved_errno;
-  raise(signal_number);  // delivered as the handler returns, with the action from before
 }
 
 // Echo and line editing off, input read as it comes, and the signals above made to restore
@@ -82,21 +105,23 @@ extern "C" void RestoreTerminalAndEnd(int signal_number) {
 bool StartQuietMode(int fd) {
   if (tcgetattr(fd, &restore_mode) != 0) return false;
   restore_fd = fd;
-  struct sigaction restore {};
-  restore.sa_handler = RestoreTerminalAndEnd;
-  sigemptyset(&restore.sa_mask);
-  for (int signal_number : kEndingSignals) sigaddset(&restore.sa_mask, signal_number);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
-    if (previous_actions[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &restore, nullptr);
+  handled_action = {};
+  handled_action.sa_handler = RestoreTerminalForSignal;
+  sigemptyset(&handled_action.sa_mask);
+  for (int signal_number : kHandledSignals) sigaddset(&handled_action.sa_mask, signal_number);
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    sigaction(kHandledSignals[i], nullptr, &previous_actions[i]);
+    if (previous_actions[i].sa_handler != SIG_IGN) {
+      sigaction(kHandledSignals[i], &handled_action, nullptr);
+    }
   }
-  termios quiet = restore_mode;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
-  quiet.c_cc[VMIN] = 0;
-  quiet.c_cc[VTIME] = 0;
-  if (tcsetattr(fd, TCSANOW, &quiet) == 0) return true;
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
+  quiet_mode = restore_mode;
+  quiet_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
+  quiet_mode.c_cc[VMIN] = 0;
+  quiet_mode.c_cc[VTIME] = 0;
+  if (tcsetattr(fd, TCSANOW, &quiet_mode) == 0) return true;
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
   }
   restore_fd = -1;
   return false;
@@ -106,8 +131,8 @@ bool StartQuietMode(int fd) {
 // passed.
 void EndQuietMode(long deadline) {
   PutSettingsBack(deadline);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
   }
   restore_fd = -1;
 }
@@ -249,6 +274,7 @@ ssize_t WidthQuestion::ReadTyped() {
   std::uint8_t typed[kBlock + PositionReports::kMaxHeld];
   std::size_t size = TypedOf(block, got, typed);
   answers_on_their_way = reports_.Awaited();
+  answered = reports_.ReceivedCount() > 0;
   std::string dropped;
   for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], shown ? &dropped : &echo_);
   if (got == 0) editor_->End();

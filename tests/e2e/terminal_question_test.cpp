@@ -211,7 +211,11 @@ ScriptedRun RunScripted(const Script& script,
       std::size_t drawn = run.terminal.find(kDrawnAsked);
       if (drawn != std::string::npos && drawn_at == Clock::time_point{}) drawn_at = now;
       if (!interrupted && run.terminal.find(script.interrupt_on) != std::string::npos) {
-        Type(master, std::string(1, static_cast<char>(mode.c_cc[VINTR])));
+        // Without a delay, the answers come right behind Ctrl-C, in the same write.
+        std::string keys(1, static_cast<char>(mode.c_cc[VINTR]));
+        if (script.answers_after == milliseconds(0)) keys += script.answers_due;
+        Type(master, keys);
+        due_sent = script.answers_after == milliseconds(0);
         interrupted = true;
         interrupted_at = now;
       }
