@@ -310,13 +310,10 @@ ssize_t WidthQuestion::Read(int fd, std::uint8_t* buffer, std::size_t capacity) 
       StopEditing();
       break;
     }
-    // While answers are awaited, the wait ends in time to give the terminal its own line
-    // editing back.
-    int timeout = -1;
-    if (reports_.Awaited() > 0) {
-      long left = look_out_until_ - MillisecondsNow();
-      timeout = left > 0 ? static_cast<int>(left) : 0;
-    }
+    // While answers are looked out for, the wait ends in time to give the terminal its own
+    // line editing back; past that, only the end of the line under way ends it.
+    long left = look_out_until_ - MillisecondsNow();
+    int timeout = reports_.Awaited() > 0 && left > 0 ? static_cast<int>(left) : -1;
     pollfd ready{in_fd_, POLLIN, 0};
     int polled = poll(&ready, 1, timeout);
     if (polled < 0) return -1;
