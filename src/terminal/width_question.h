@@ -21,16 +21,19 @@
 class WidthQuestion {
  public:
   // How long a terminal that has answered nothing is waited for, in milliseconds: a
-  // terminal that does not answer delays the first board by no more than this. It runs
-  // from the moment the question has been written, and ends only once the input has been
-  // looked at after it, so that an answer that came while the program itself waited for
-  // the processor (on a busy machine) still counts.
+  // terminal that never answers delays every start by this, so it stays short. It runs from
+  // the moment the question has been written, not from the program's start, and ends only
+  // once the input has been looked at after it, so that an answer that came while the
+  // program itself waited for the processor (on a busy machine) still counts. A terminal
+  // whose answer misses it loses only the measure: the board comes narrow, and the answer,
+  // when it comes, is taken out of the input unseen.
   static constexpr int kShortWaitMilliseconds = 150;
   // How long a terminal that has answered where the cursor is, is waited for to answer
   // where it is after the ●: drawing a character can take a terminal far longer than
   // answering (rxvt-unicode was seen to take up to half a second for its first one). When
   // the program ends, or a signal ends it, answers still on their way are waited for (and
-  // discarded) until this long after the question, so that none reaches the shell.
+  // discarded) until this long after the question, so that none reaches the shell; from a
+  // terminal that has answered nothing, no longer than the short wait.
   static constexpr int kLongWaitMilliseconds = 2000;
   // How long after the question answers still awaited are looked out for once the game has
   // started, with echo off and the lines edited by the program (a terminal over a slow link
