@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 
+#include "console/linux_errors.h"
 #include "console/system.h"
 #include "terminal/converting_stream.h"
 #include "terminal/utf8_terminal.h"
@@ -16,19 +17,10 @@
 
 namespace {
 
-// Keeps the table's words true here: only the error numbers that mean what the table says
-// take its numbers; every other one keeps its own number under "I/O エラー (n)".
-IoStatus StatusOfErrno(int error) {
-  switch (error) {
-    case ENOENT: return {2};
-    case EMFILE:
-    case ENFILE: return {4};
-    case EACCES:
-    case EPERM: return {5};
-    case ENOSPC: return {101};
-    default: return {error, true};
-  }
-}
+// The error numbers are Linux's, as the table's mapping takes them.
+static_assert(EPERM == linux_errors::kEPERM && ENOENT == linux_errors::kENOENT &&
+              EACCES == linux_errors::kEACCES && ENFILE == linux_errors::kENFILE &&
+              EMFILE == linux_errors::kEMFILE && ENOSPC == linux_errors::kENOSPC);
 
 // Writes all of `data` to `fd`, going on after an interrupted or short write.
 IoStatus WriteAll(int fd, const void* data, std::size_t size) {
@@ -37,7 +29,7 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
     ssize_t put = write(fd, at, size);
     if (put < 0) {
       if (errno == EINTR) continue;
-      return StatusOfErrno(errno);
+      return StatusOfLinuxError(errno);
     }
     at += put;
     size -= static_cast<std::size_t>(put);
@@ -81,7 +73,7 @@ class PosixStreams final : public RawStreams {
       }
       if (errno != EINTR) {
         *count = 0;
-        return StatusOfErrno(errno);
+        return StatusOfLinuxError(errno);
       }
     }
   }

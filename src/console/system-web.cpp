@@ -4,6 +4,7 @@
 // is everywhere else.
 #include <cstdint>
 
+#include "console/linux_errors.h"
 #include "console/system.h"
 #include "terminal/ambiguous_width.h"
 #include "terminal/converting_stream.h"
@@ -26,24 +27,10 @@ constexpr int kStandardError = 2;
 
 enum StreamKind { kMissing = -1, kFileOrPipe = 0, kDevice = 1, kTerminal = 2 };
 
-// The host's error numbers are Linux's (Node reports the system's own). As on POSIX, only
-// those that mean what the table says take its numbers; every other one keeps its own
-// number under "I/O エラー (n)".
-IoStatus StatusOfError(int error) {
-  switch (error) {
-    case 2: return {2};     // ENOENT
-    case 23:                // ENFILE
-    case 24: return {4};    // EMFILE
-    case 1:                 // EPERM
-    case 13: return {5};    // EACCES
-    case 28: return {101};  // ENOSPC
-    default: return {error, true};
-  }
-}
-
+// The host's error numbers are Linux's (Node reports the system's own).
 IoStatus WriteRaw(int fd, const std::uint8_t* data, std::size_t size) {
   int error = ishioki_write(fd, data, static_cast<unsigned>(size));
-  return error == 0 ? IoStatus{} : StatusOfError(error);
+  return error == 0 ? IoStatus{} : StatusOfLinuxError(error);
 }
 
 int Descriptor(RawStreams::Stream stream) {
@@ -76,7 +63,7 @@ class WebStreams final : public RawStreams {
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
     int got = ishioki_read(buffer, static_cast<unsigned>(capacity));
     *count = got > 0 ? static_cast<std::size_t>(got) : 0;
-    return got < 0 ? StatusOfError(-got) : IoStatus{};
+    return got < 0 ? StatusOfLinuxError(-got) : IoStatus{};
   }
 
   IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {

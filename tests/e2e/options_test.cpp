@@ -66,32 +66,35 @@ TEST(Options, VersionIsTheProjectsVersion) {
 }
 
 TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
+  const std::string kWidths = "' for '--ambiguous-width' (1, 2 or auto)";
   struct Case {
     std::vector<std::string> arguments;
-    std::string named;  // the argument that the line names
+    std::string says;  // what the line says before "; see 'ishioki --help'"
   };
   std::vector<Case> cases = {
-      {{"foo"}, "foo"},
-      {{"-x"}, "-x"},
-      {{"--HELP"}, "--HELP"},
-      {{"--help=all"}, "--help=all"},
-      {{"--"}, "--"},
-      {{""}, ""},
-      {{"--help", "foo"}, "foo"},
-      {{"--version", "--help"}, "--help"},
-      {{"foo", "--help"}, "foo"},
-      {{"--ambiguous-width=3"}, "--ambiguous-width=3"},
-      {{"--ambiguous-width"}, "--ambiguous-width"},
-      {{"--ambiguous-width", "wide"}, "wide"},
+      {{"foo"}, "unknown argument 'foo'"},
+      {{"-x"}, "unknown argument '-x'"},
+      {{"--HELP"}, "unknown argument '--HELP'"},
+      {{"--help=all"}, "unknown argument '--help=all'"},
+      {{"--"}, "unknown argument '--'"},
+      {{""}, "unknown argument ''"},
+      {{"--help", "foo"}, "unknown argument 'foo'"},
+      {{"--version", "--help"}, "unknown argument '--help'"},
+      {{"foo", "--help"}, "unknown argument 'foo'"},
+      {{"--ambiguous-width:2"}, "unknown argument '--ambiguous-width:2'"},
+      {{"--ambiguous-width=3"}, "invalid value '3" + kWidths},
+      {{"--ambiguous-width", "wide"}, "invalid value 'wide" + kWidths},
+      {{"--ambiguous-width"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
+      {{"--ambiguous-width", "--version"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
+      {{"--ambiguous-width=1", "--ambiguous-width", "2"}, "'--ambiguous-width' given twice"},
   };
-  if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "/?"});
+  if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "unknown argument '/?'"});
   for (const Case& c : cases) {
-    SCOPED_TRACE("named " + c.named);
+    SCOPED_TRACE(c.says);
     FileRun run = RunWith(c.arguments);
     EXPECT_EQ(run.result.exit_status, 2);
     EXPECT_EQ(run.out, "") << "a game started, or help was written";
-    EXPECT_EQ(run.err,
-              Lines("ishioki: unknown argument '" + c.named + "'; see 'ishioki --help'\n"));
+    EXPECT_EQ(run.err, Lines("ishioki: " + c.says + "; see 'ishioki --help'\n"));
   }
 }
 
