@@ -1,13 +1,12 @@
 #include "console/report.h"
 
-#include "console/linux_errors.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "console/linux_errors.h"
 #include "support/expected_output.h"
 
 namespace {
