@@ -1,6 +1,7 @@
 // The POSIX half of the system interface: file descriptors 0, 1 and 2.
 #include <dlfcn.h>
 #include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -22,13 +23,27 @@ static_assert(EPERM == linux_errors::kEPERM && ENOENT == linux_errors::kENOENT &
               EACCES == linux_errors::kEACCES && ENFILE == linux_errors::kENFILE &&
               EMFILE == linux_errors::kEMFILE && ENOSPC == linux_errors::kENOSPC);
 
+// Whether a read or write on `fd` that failed with errno is to be tried again: it was
+// interrupted, or the descriptor is non-blocking (a non-blocking pipe, or a terminal that
+// a crashed program left so) and not ready, and then this waits until it is, as a blocking
+// one would have waited. `events` is POLLIN or POLLOUT.
+bool TryAgain(int fd, short events) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd ready{fd, events, 0};
+  while (poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 // Writes all of `data` to `fd`, going on after an interrupted or short write.
 IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   const char* at = static_cast<const char*>(data);
   while (size > 0) {
     ssize_t put = write(fd, at, size);
     if (put < 0) {
-      if (errno == EINTR) continue;
+      if (TryAgain(fd, POLLOUT)) continue;
       return StatusOfLinuxError(errno);
     }
     at += put;
@@ -71,7 +86,7 @@ class PosixStreams final : public RawStreams {
         *count = static_cast<std::size_t>(got);
         return {};
       }
-      if (errno != EINTR) {
+      if (!TryAgain(STDIN_FILENO, POLLIN)) {
         *count = 0;
         return StatusOfLinuxError(errno);
       }
