@@ -1,8 +1,9 @@
 // The WebAssembly build under Node: `node build-web/ishioki.cjs` runs the game on the
 // process's own standard streams, as the native program does. Files and pipes get the exact
 // Shift_JIS bytes, in the console layer's 128-byte blocks; a terminal gets the text in UTF-8
-// with the board's fillers, unless its locale is a Shift_JIS one. The exit status is the
-// program's.
+// with the board's fillers, unless its locale is a Shift_JIS one (then the exact bytes, with
+// fillers in Shift_JIS where the player says the terminal draws the characters of ambiguous
+// width one column wide). The exit status is the program's.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -46,7 +47,8 @@ const host = {
       return -1;
     }
     if (!info.isCharacterDevice()) return 0;
-    return tty.isatty(fd) && !localeIsShiftJis() ? 2 : 1;
+    if (!tty.isatty(fd)) return 1;
+    return localeIsShiftJis() ? 3 : 2;
   },
 
   write(fd, bytes) {

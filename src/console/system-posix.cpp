@@ -67,13 +67,14 @@ class PosixStreams final : public RawStreams {
     return {};
   }
 
-  // A terminal that does not decode Shift_JIS gets the text converted; everything else, a
-  // Shift_JIS terminal included, gets the exact bytes.
+  // A terminal that does not decode Shift_JIS gets the text converted, and a Shift_JIS one
+  // said to draw the characters of ambiguous width one column wide gets fillers; everything
+  // else gets the exact bytes.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
-    if (*is_char_device) terminals_[kOutput] = Utf8Terminal::For(STDOUT_FILENO);
+    if (*is_char_device) terminals_[kOutput] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
     *converted = terminals_[kOutput] != nullptr;
     if (*converted && AmbiguousCharactersAreWide()) terminals_[kOutput]->DrawAmbiguousWide();
     return {};
@@ -98,22 +99,26 @@ class PosixStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    terminals_[kError] = Utf8Terminal::For(STDERR_FILENO);
+    terminals_[kError] = PosixTerminal::For(STDERR_FILENO, SaidNarrow());
     return terminals_[kError] != nullptr;
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[Utf8Terminal::kMaxUtf8];
+    char utf8[PosixTerminal::kMaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[Utf8Terminal::kMaxUtf8];
+    char utf8[PosixTerminal::kMaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Finish(utf8));
   }
 
  private:
   static int Descriptor(Stream stream) { return stream == kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+
+  // Whether the player said that the terminal draws the characters of ambiguous width one
+  // column wide: a Shift_JIS terminal then gets fillers too.
+  static bool SaidNarrow() { return ChosenAmbiguousWidth() == AmbiguousWidth::kNarrow; }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
@@ -125,7 +130,7 @@ class PosixStreams final : public RawStreams {
   }
 
   // The conversion of each stream that is a terminal needing one.
-  std::unique_ptr<Utf8Terminal> terminals_[2];
+  std::unique_ptr<PosixTerminal> terminals_[2];
   WidthQuestion question_;
 };
 

@@ -465,7 +465,11 @@ TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
   ReadToTheEnd(pty.master, &output);
   close(pty.master);
   ExpectExit(child.Wait(), 0);
-  EXPECT_EQ(output, expected::Utf8SampleGame());
+  // The new line at the end is for a terminal that does not echo the "y" typed, which the
+  // native program can tell and the Node entry cannot: it takes every terminal to echo.
+  std::string game = expected::Utf8SampleGame();
+  if (BuildUnderTest() == Build::kNode) game.resize(game.size() - 2);
+  EXPECT_EQ(output, game);
 }
 
 // ---- Input of any size -------------------------------------------------------------------
