@@ -472,6 +472,50 @@ TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
   EXPECT_EQ(output, game);
 }
 
+// A terminal that hangs up mid-game (its master closed) while SIGHUP does not end the
+// program, as under nohup: every read and write there fails, and the program ends with its
+// report, on standard error (a file here) as standard output fails too, and status 1. The
+// report says what the read met: the end of input (100) or the read error EIO (5). A
+// terminal that is not the program's controlling one sends no SIGHUP at all.
+TEST(InputFault, TerminalHangingUpEndsWithTheReportAndStatus1) {
+  if (BuildUnderTest() == Build::kWindows) {
+    GTEST_SKIP() << "Wine's console draws a terminal of its own on a pseudo-terminal";
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);  // the child inherits it
+  for (bool controlling : {false, true}) {
+    SCOPED_TRACE(controlling ? "the controlling terminal" : "a terminal");
+    if (controlling && BuildUnderTest() == Build::kNode) {
+      // Node sets every signal's action back to the default when it starts.
+      continue;
+    }
+    PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) { cfmakeraw(&mode); });
+    if (pty.master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+    TempFile err;
+    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+    ChildSetup setup;
+    setup.environment = std::vector<std::string>{"LC_ALL=C.UTF-8"};
+    if (controlling) setup.terminal = pty.name;
+    int terminal = controlling ? kTerminal : pty.slave;
+    std::optional<Child> child;
+    child.emplace(e2e::ProgramCommand(), terminal, terminal, err_fd, seconds(60), setup);
+    close(pty.slave);
+    close(err_fd);
+    std::string output;
+    EXPECT_TRUE(ReadUntil(pty.master, &output, [](const std::string& text) {
+      return text.find(expected::kUtf8MovePrompt) != std::string::npos;
+    }));
+    close(pty.master);
+    ExpectExit(child->Wait(), 1);
+    child.reset();
+    dialogue::Report report = ReportIn(err.Contents());
+    EXPECT_TRUE(report.status == kReadPastEnd || report.status == EIO) << report.status;
+  }
+  sigaction(SIGHUP, &before, nullptr);
+}
+
 // ---- Input of any size -------------------------------------------------------------------
 
 // Streams input made by `next` (which fills a chunk and says whether there is more) into the
