@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_output.h"
 #include "support/program_under_test.h"
 
 namespace {
@@ -63,6 +64,34 @@ TEST(Options, VersionIsTheProjectsVersion) {
   EXPECT_EQ(run.result.exit_status, 0);
   EXPECT_EQ(run.out, Lines("ishioki " ISHIOKI_VERSION "\n"));
   EXPECT_EQ(run.err, "");
+}
+
+// A width said by option or variable is for terminals: a file gets the exact bytes whatever
+// is said and whatever the locale, a Shift_JIS one included.
+TEST(Options, WidthsLeaveFilesTheExactBytes) {
+  const std::string game = "23\r\n45\r\n11\r\n58\r\ny\r\n";
+  const std::vector<std::vector<std::string>> settings = {
+      {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+      {"LC_ALL=C.UTF-8", "--ambiguous-width=2"},
+      {"LC_ALL=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+      {"LC_ALL=ja_JP.SJIS", "--ambiguous-width=1"},
+      {"LC_ALL=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=2", "--ambiguous-width=1"},
+  };
+  for (const std::vector<std::string>& said : settings) {
+    // The variables through env(1), then the program and its option.
+    std::vector<std::string> command = {"env"};
+    std::vector<std::string> options;
+    for (const std::string& word : said) (word[0] == '-' ? options : command).push_back(word);
+    for (const std::string& word : e2e::ProgramCommand()) command.push_back(word);
+    command.insert(command.end(), options.begin(), options.end());
+    std::string shown;
+    for (const std::string& word : said) shown += " " + word;
+    SCOPED_TRACE(shown);
+    FileRun run = RunWithFiles(command, game);
+    EXPECT_EQ(run.result.exit_status, 0) << HowItEnded(run.result);
+    EXPECT_EQ(run.out, expected::SampleGame());
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
