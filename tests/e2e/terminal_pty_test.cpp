@@ -179,6 +179,37 @@ TEST_F(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
 }
 
+// A player who says that the Shift_JIS terminal draws the characters of ambiguous width one
+// column wide (luit on a terminal that does) gets the exact bytes with the fillers of a UTF-8
+// terminal, in Shift_JIS, and like it a new line before the end; two columns, or nothing
+// said, the exact bytes alone, as the locale is not asked.
+TEST_F(TerminalPtyTest, ShiftJisTerminalsSaidToDrawAmbiguousNarrowGetFillers) {
+  const std::string narrow = expected::ShiftJisOf(Utf8SampleGame());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> env;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--ambiguous-width=1"}, {"LANG=ja_JP.SJIS"}, narrow},
+      {{}, {"LC_ALL=xx_XX.cp932", "ISHIOKI_AMBIGUOUS_WIDTH=1"}, narrow},
+      {{"--ambiguous-width=2"},
+       {"LANG=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+       expected::SampleGame()},
+      {{"--ambiguous-width=auto"},
+       {"LANG=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+       expected::SampleGame()},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = e2e::ProgramCommand();
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    std::string name = c.env.back() + (c.arguments.empty() ? "" : " " + c.arguments[0]);
+    TerminalRun run = RunOnTerminal(command, c.env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0) << name;
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.shown)) << name;
+  }
+}
+
 TEST_F(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
   // None of these locales is installed: the name alone tells the character set, and the
   // first of LC_ALL, LC_CTYPE and LANG that is set and not empty is the one that counts.
