@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -488,6 +489,77 @@ TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
     EXPECT_EQ(run.stty_after, run.stty_before);
     EXPECT_EQ(run.left_for_the_shell, "") << expected::Escaped(run.left_for_the_shell);
   }
+}
+
+// An interactive shell, with job control, on a terminal the test plays; the test waits for
+// what it shows. Debian's /bin/sh (dash) leaves the terminal's settings to its jobs, as bash
+// does not always.
+class Shell {
+ public:
+  explicit Shell(const PseudoTerminal& pty) : master_(pty.master) {
+    ChildSetup setup;
+    setup.terminal = pty.name;
+    setup.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TERM=xterm",
+                                                 "LC_ALL=C.UTF-8", "PS1=$ ", "HISTFILE=/dev/null"};
+    child_.emplace(std::vector<std::string>{"/bin/sh", "-i"}, kTerminal, kTerminal, kTerminal,
+                   std::chrono::seconds(60), setup);
+  }
+  // Types `keys`, then waits until `shown` has come after them; false if it never does.
+  bool Type(const std::string& keys, const std::string& shown) {
+    std::size_t from = screen_.size();
+    ::Type(master_, keys);
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         screen_.find(shown, from) == std::string::npos;) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      pollfd ready{master_, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      char block[4096];
+      ssize_t got = read(master_, block, sizeof block);
+      if (got <= 0) return false;
+      screen_.append(block, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  // What the shell's `stty -g` prints: the terminal's settings, between the shell's own.
+  std::string Settings() {
+    std::size_t from = screen_.size();
+    if (!Type("stty -g\n", "$ ")) return "";
+    std::size_t start = screen_.find_first_of("0123456789abcdef", screen_.find("\n", from));
+    std::size_t end = screen_.find_first_not_of("0123456789abcdef:", start);
+    return start == std::string::npos ? "" : screen_.substr(start, end - start);
+  }
+  const std::string& screen() const { return screen_; }
+
+ private:
+  int master_;
+  std::optional<Child> child_;
+  std::string screen_;
+};
+
+TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgGoesOn) {
+  // A terminal that never answers: the program edits the lines itself, and "2" is under way
+  // when Ctrl-Z comes.
+  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+  ASSERT_GE(pty.master, 0);
+  {
+    Shell shell(pty);
+    ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
+    std::string before = shell.Settings();
+    ASSERT_FALSE(before.empty()) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + "\n", " ? "))
+        << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("2", "2"));
+    ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
+    EXPECT_EQ(shell.Settings(), before);
+    // Once going on, the program edits again: "3" ends the line "23", its first move.
+    ASSERT_TRUE(shell.Type("fg\n", "ishioki"));
+    EXPECT_TRUE(shell.Type("3\n", "2手目")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
+    EXPECT_EQ(shell.Settings(), before);
+    shell.Type("exit\n", "exit");
+  }
+  close(pty.slave);
+  close(pty.master);
 }
 
 TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
