@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
@@ -52,18 +51,12 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   return {};
 }
 
-// Whether what is typed on the terminal behind `fd` shows on it as it is typed.
-bool EchoesInput(int fd) {
-  termios mode;
-  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
-}
-
 class PosixStreams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
-    *echoed = EchoesInput(STDIN_FILENO);
+    *echoed = question_.InputEchoed(STDIN_FILENO);
     return {};
   }
 
