@@ -8,7 +8,9 @@
 //   node bench/phone.cjs <build-web/ishioki.html> <xterm package dir> <scratch dir>
 // Prints open -> first board (median of the loads) and tap -> next board (medians of the
 // games' taps), each beside its floor; the layout shift over a load and the games; the
-// layouts forced inside the program's runs (from a trace of the games).
+// layouts forced inside the program's runs (from a trace of the games). Then the same taps
+// as clicks on a slow desktop (1280 x 800, a mouse, the CPU slowed as much), where the page
+// opens in the terminal view with the board beside it, against the same floor.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -19,16 +21,17 @@ const loads = Number(process.env.BENCH_PHONE_LOADS || 7);
 const games = Number(process.env.BENCH_PHONE_GAMES || 3);
 const kRate = 6;
 const kViewport = {width: 360, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2};
+const kDesktop = {width: 1280, height: 800};
 const kMoves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
                 ['22', '24', '26', '28'], ['18', '36', '41', '54']];
 const probes = [path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
                 path.join(__dirname, 'phone-probe.js')]
   .map((file) => fs.readFileSync(file, 'utf8'));
 
-async function open(browser, url) {
+async function open(browser, url, viewport = kViewport) {
   const page = await browser.newPage();
   await page.bringToFront();
-  await page.setViewport(kViewport);
+  await page.setViewport(viewport);
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', {rate: kRate});
   for (const probe of probes) await page.evaluateOnNewDocument(probe);
@@ -64,6 +67,11 @@ async function spotOf(page, name, square) {
   return handle.jsonValue();
 }
 
+// A tap on a touch screen, else a click.
+function press(page, x, y) {
+  return page.viewport().hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y);
+}
+
 // Taps each move of `games` games, the answer 「もう一局」 between them where the page asks
 // (the floor does not); gives the time from each tap on a square to the next board.
 async function playByTaps(page, answers) {
@@ -73,7 +81,7 @@ async function playByTaps(page, answers) {
     for (const move of kMoves[g % kMoves.length]) {
       const count = await boardCount(page);
       const {x, y} = await spotOf(page, `${move[0]}行${move[1]}列`, true);
-      await page.touchscreen.tap(x, y);
+      await press(page, x, y);
       await waitForBoards(page, count + 1);
       taps.push(await page.evaluate(() => {
         const {boards, taps} = window.phoneProbe;
@@ -83,7 +91,7 @@ async function playByTaps(page, answers) {
     if (answers && g + 1 < games) {
       const count = await boardCount(page);
       const {x, y} = await spotOf(page, 'もう一局', false);
-      await page.touchscreen.tap(x, y);
+      await press(page, x, y);
       await waitForBoards(page, count + 1);
     }
   }
@@ -218,6 +226,14 @@ async function main() {
       }
     }
 
+    // The slow desktop: clicks in the terminal view with the board beside it.
+    const desktopFloor = await open(browser, writeTapFloor(), kDesktop);
+    const desktopFloorTaps = await playByTaps(desktopFloor, false);
+    await desktopFloor.close();
+    const desktop = await open(browser, pageUrl, kDesktop);
+    const desktopTaps = await playByTaps(desktop, true);
+    await desktop.close();
+
     const f = (ms) => `${ms.toFixed(0)} ms`;
     const openRatio = median(firstBoards[0]) / median(firstBoards[1]);
     const tapRatio = median(pageTaps) / median(floorTaps);
@@ -243,6 +259,13 @@ async function main() {
                 `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
                 `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
                 `${trace.forced === 0 ? 'PASS' : 'over'}`);
+    const desktopRatio = median(desktopTaps) / median(desktopFloorTaps);
+    console.log(`desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` +
+                `board:`);
+    console.log(`  click -> next board: page ${f(median(desktopTaps))} ` +
+                `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
+                `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
+                `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`);
   });
 }
 

@@ -221,11 +221,17 @@ export function makeLayout(transcript, makeTerminal) {
       if (terminal) terminal.options.cursorBlink = cursorShouldBlink(runner.isActive());
     });
     switchButton.addEventListener('click', switchView);
-    // After the terminal has drawn what the program said (a frame later), not while the
-    // program runs: reading the layout there would cost the program's time.
-    runner.events.addEventListener('waiting', () => {
-      if (view() === 'terminal') requestAnimationFrame(keepCursorInView);
-    });
+    // After the terminal has drawn what the program said (a frame after it took it in), not
+    // while the program runs: reading the layout there would cost the program's time.
+    let cursorPending = false;
+    transcript.onTerminal((terminal) => terminal.onWriteParsed(() => {
+      if (cursorPending || view() !== 'terminal') return;
+      cursorPending = true;
+      requestAnimationFrame(() => {
+        cursorPending = false;
+        keepCursorInView();
+      });
+    }));
     runner.events.addEventListener('end', () => requestAnimationFrame(fitTerminal));
     // A click or tap on the page outside a control gives the terminal the focus back.
     document.addEventListener('click', (event) => {
