@@ -67,6 +67,7 @@ export function makeLayout(transcript, makeTerminal) {
   const area = document.getElementById('terminal-area');
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
+  const boardView = document.getElementById('board-view');
   let switched = null;  // the view the switch chose; until it is used, the style sheet's
   let needsMeasure = false;  // the terminal was written to while not laid out
   let making = null;    // the terminal, once it is being made
@@ -151,7 +152,9 @@ export function makeLayout(transcript, makeTerminal) {
   }
 
   // The view on screen fitted; the terminal made first if it is shown for the first time.
+  // The transcript is told whether the board view shows beside it.
   function fitView() {
+    transcript.showBoardFirst(view() === 'terminal' && boardView.offsetWidth > 0);
     if (view() === 'terminal' && !transcript.terminal()) terminalShown();
     else fitTerminal();
   }
@@ -244,7 +247,12 @@ export function makeLayout(transcript, makeTerminal) {
     });
     labelSwitch();
     // The terminal view opens with the terminal, the input there.
-    if (view() === 'terminal') terminalShown().then(() => focusInput({opening: true}));
+    if (view() === 'terminal') {
+      terminalShown().then(() => {
+        transcript.showBoardFirst(boardView.offsetWidth > 0);
+        focusInput({opening: true});
+      });
+    }
   }
 
   return {setUp, focusInput};

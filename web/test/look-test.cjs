@@ -56,7 +56,9 @@ function lookAtPage() {
   for (const e of document.querySelectorAll('button')) {
     if (e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
         !e.closest('[hidden]')) {
-      buttons[nameOf(e)] = boxOf(e);
+      const box = boxOf(e);
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      buttons[nameOf(e)] = {...box, hit: e.contains(hit)};
     }
   }
   const terminal = document.querySelector('.xterm-screen');
@@ -233,8 +235,9 @@ async function lookAtScreen(browser, screen, seen) {
   assert.ok(inView(look.refusal.box, view), `${what}: the refusal out of view: ${JSON.stringify(look.refusal.box)}`);
   const switchName = Object.keys(look.buttons).find((name) => /表示/.test(name));
   if (!screen.zoomed) {
-    assert.ok(switchName && inView(look.buttons[switchName], view), `${what}: the view switch ` +
-              `out of view: ${JSON.stringify(look.buttons)}`);
+    assert.ok(switchName && inView(look.buttons[switchName], view) &&
+              look.buttons[switchName].hit, `${what}: the view switch out of view or under ` +
+              `something: ${JSON.stringify(look.buttons)}`);
   }
   if (screen.landscape) {
     assert.ok(look.turn.box.left >= look.grid.box.right && look.refusal.box.left >= look.grid.box.right,
@@ -262,7 +265,8 @@ async function lookAtScreen(browser, screen, seen) {
   assert.deepEqual(currentSquares(look), ['5行8列 ○'], `${what}: the last stone of the game`);
   if (!screen.zoomed) {
     for (const name of ['終了する (y)', 'もう一局 (n)']) {
-      assert.ok(inView(look.buttons[name], look.view), `${what}: ${name} out of view`);
+      assert.ok(inView(look.buttons[name], look.view) && look.buttons[name].hit,
+                `${what}: ${name} out of view or under something`);
     }
   }
   if (screen.paste) await pasteLongLine(tab, look, what);

@@ -46,10 +46,11 @@ test('what was written before the terminal is made reaches it whole, then writes
   assert.deepEqual(late, [terminal]);
 });
 
-test('once made, the terminal takes what is written after the next frame, in one write', async () => {
+test('beside the board view, the terminal takes what is written after the next frame', async () => {
   const transcript = makeTranscript();
   const terminal = fakeTerminal();
   transcript.attach(terminal);
+  transcript.showBoardFirst(true);
   const told = [];
   transcript.write('echo\r\n', () => told.push('echo'));
   transcript.write('board', () => told.push('board'));
@@ -67,6 +68,10 @@ test('once made, the terminal takes what is written after the next frame, in one
   frame();
   await nextTask();
   assert.equal(terminal.calls.length, 5, 'a write after the frame that was already done');
+  // Alone on screen, it takes it at once.
+  transcript.showBoardFirst(false);
+  transcript.write('alone');
+  assert.deepEqual(terminal.calls.slice(5), ['alone']);
 });
 
 test('a write with no terminal is told done after the writer has returned', async () => {
