@@ -153,6 +153,43 @@ function writeTapFloor() {
   return writeFloor('tap', '', '', `document.body.append(${kFloorGrid});`);
 }
 
+// The terminal's options and the program's first text, from a load of the page at `viewport`
+// with its terminal view shown (switched to, where the page opens on the board view).
+async function terminalOptions(browser, pageUrl, viewport) {
+  const setUp = await open(browser, pageUrl, viewport);
+  await waitForBoards(setUp, 1);
+  if (await setUp.evaluate(() => !window.probe.terminal)) {
+    const viewSwitch = await spotOf(setUp, '端末で表示', false);
+    await press(setUp, viewSwitch.x, viewSwitch.y);
+  }
+  await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
+                              {timeout: 120000, polling: 100});
+  const parts = await setUp.evaluate(() => {
+    const o = window.probe.terminal.options;
+    return {
+      options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
+                rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback},
+      firstText: window.probe.written.join(''),
+    };
+  });
+  await setUp.close();
+  return parts;
+}
+
+// The first board's time in fresh loads of each page in turn: [times of urls[0], ...].
+async function firstBoardTimes(browser, urls, viewport) {
+  const times = urls.map(() => []);
+  for (let i = 0; i < loads; i++) {
+    for (const [u, url] of urls.entries()) {
+      const tab = await open(browser, url, viewport);
+      await waitForBoards(tab, 1);
+      times[u].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
+      await tab.close();
+    }
+  }
+  return times;
+}
+
 // ---- The trace: layouts forced inside the program's runs ----------------------------------
 
 function forcedLayouts(trace) {
@@ -187,22 +224,7 @@ async function main() {
 
     // The terminal's options and the program's first text, for the floor: from a load of its
     // own, the terminal view shown (the board view makes no terminal).
-    const setUp = await open(browser, pageUrl);
-    await waitForBoards(setUp, 1);
-    const viewSwitch = await spotOf(setUp, '端末で表示', false);
-    await setUp.touchscreen.tap(viewSwitch.x, viewSwitch.y);
-    await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
-                                {timeout: 120000, polling: 100});
-    const {options, firstText} = await setUp.evaluate(() => {
-      const o = window.probe.terminal.options;
-      return {
-        options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
-                  rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback},
-        firstText: window.probe.written.join(''),
-      };
-    });
-    await setUp.close();
-
+    const {options, firstText} = await terminalOptions(browser, pageUrl, kViewport);
     // The games on the page, traced.
     const page = await open(browser, pageUrl);
     await waitForBoards(page, 1);
@@ -215,16 +237,8 @@ async function main() {
     await page.close();
     const trace = forcedLayouts(fs.readFileSync(traceFile, 'utf8'));
 
-    const openFloorUrl = writeOpenFloor(options, firstText);
-    const firstBoards = [[], []];
-    for (let i = 0; i < loads; i++) {
-      for (const [u, url] of [pageUrl, openFloorUrl].entries()) {
-        const tab = await open(browser, url);
-        await waitForBoards(tab, 1);
-        firstBoards[u].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
-        await tab.close();
-      }
-    }
+    const firstBoards = await firstBoardTimes(browser, [pageUrl, writeOpenFloor(options, firstText)],
+                                              kViewport);
 
     // The slow desktop: clicks in the terminal view with the board beside it.
     const desktopFloor = await open(browser, writeTapFloor(), kDesktop);
@@ -233,6 +247,9 @@ async function main() {
     const desktop = await open(browser, pageUrl, kDesktop);
     const desktopTaps = await playByTaps(desktop, true);
     await desktop.close();
+    const desktopTerminal = await terminalOptions(browser, pageUrl, kDesktop);
+    const desktopFirst = await firstBoardTimes(browser, [
+      pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)], kDesktop);
 
     const f = (ms) => `${ms.toFixed(0)} ms`;
     const openRatio = median(firstBoards[0]) / median(firstBoards[1]);
@@ -260,8 +277,13 @@ async function main() {
                 `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
                 `${trace.forced === 0 ? 'PASS' : 'over'}`);
     const desktopRatio = median(desktopTaps) / median(desktopFloorTaps);
+    const desktopOpenRatio = median(desktopFirst[0]) / median(desktopFirst[1]);
     console.log(`desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` +
                 `board:`);
+    console.log(`  open -> first board: page ${f(median(desktopFirst[0]))}, floor ` +
+                `${f(median(desktopFirst[1]))} (medians of ${loads} loads); ratio ` +
+                `${desktopOpenRatio.toFixed(2)}, target at most 1.25: ` +
+                `${desktopOpenRatio <= 1.25 ? 'PASS' : 'over'}`);
     console.log(`  click -> next board: page ${f(median(desktopTaps))} ` +
                 `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
                 `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
