@@ -4,7 +4,8 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport, appearance) gives a browser whose open(url) gives a tab with
+// launch(name, viewport, appearance) gives a browser whose open(url) gives a tab (Chromium
+// and Firefox also open(url, viewport) for a tab of another size) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
@@ -79,9 +80,9 @@ async function launchPuppeteer(name, viewport, appearance) {
   const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
   return {
     version: await browser.version(),
-    async open(url) {
+    async open(url, sized = viewport) {
       const page = await browser.newPage();
-      await page.setViewport(viewport);
+      await page.setViewport(sized);
       if (appearance && name === 'chromium') {
         const session = await page.createCDPSession();
         await session.send('Emulation.setEmulatedMedia', {features: [
@@ -89,7 +90,7 @@ async function launchPuppeteer(name, viewport, appearance) {
           {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
         ]});
       }
-      const tab = puppeteerTab(page, viewport);
+      const tab = puppeteerTab(page, sized);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },

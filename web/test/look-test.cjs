@@ -200,7 +200,8 @@ const kScreens = [
 
 async function lookAtScreen(browser, screen, seen) {
   const what = screen.name;
-  const tab = await browser.open(pageUrl);
+  const {name, landscape, paste, wide, zoomed, ...viewport} = screen;
+  const tab = await browser.open(pageUrl, viewport);
   let look = await waitForLook(tab, (l) => moveWaits(l) && l.turn, `${what}: the first prompt`);
   checkHeaders(look, what);
   assert.deepEqual(currentSquares(look), [], `${what}: a mark on the empty board`);
@@ -374,14 +375,11 @@ async function checkStoneContrast(engine, appearance) {
 
 async function main() {
   const seen = {};
-  for (const screen of kScreens) {
-    const {name, landscape, paste, wide, zoomed, ...viewport} = screen;
-    const browser = await launch('chromium', viewport);
-    try {
-      await lookAtScreen(browser, screen, seen);
-    } finally {
-      await browser.close();
-    }
+  const browser = await launch('chromium', kScreens[0]);
+  try {
+    for (const screen of kScreens) await lookAtScreen(browser, screen, seen);
+  } finally {
+    await browser.close();
   }
   for (const engine of ['chromium', 'firefox', 'webkit']) {
     for (const appearance of kAppearances) {
