@@ -4,7 +4,7 @@
 // takes it in. What happens is told to the rest of the page through the runner's events:
 //   start    a new run began (the transcript was reset)
 //   busy     the program was handed input at a prompt and no longer waits there
-//   waiting  the program waits for input and all it wrote is in the transcript;
+//   waiting  the program waits for input and all it wrote is handed to the transcript;
 //            detail.said is what it wrote since it last waited, detail.prompt the prompt
 //            that waits ('move', 'finish' or null)
 //   end      the run ended; detail.status, detail.interrupted, detail.said,
@@ -146,7 +146,10 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
         self.waiting = waiting;
         const said = self.said;
         self.said = '';
-        showScreen(self, () => {
+        // The page is told once the program's run has returned (a microtask), before the
+        // terminal has drawn what it said: the board view shows the next board first.
+        showScreen(self);
+        queueMicrotask(() => {
           if (self.waiting !== waiting) return;
           self.prompt = lastPrompt(said, self.lastPrompt);
           self.lastPrompt = self.prompt;
