@@ -12,6 +12,7 @@
 //                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
+//   page                   (Chromium and Firefox) puppeteer's page, for what only they do
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -36,6 +37,7 @@ function puppeteerTab(page, viewport) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   return {
     problems,
+    page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     run: async (source) => { await page.evaluate(source); },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
