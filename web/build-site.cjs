@@ -44,17 +44,22 @@ function manifest(css) {
 }
 
 function writeSite(folder, iconFolder, cssPath, workerPath) {
+  const hashed = ['index.html', site.manifest, ...site.icons.map((icon) => icon.file)];
+  const files = [...hashed, site.serviceWorker];
+  // What an older build left and this one does not write goes.
+  for (const name of fs.readdirSync(folder)) {
+    if (!files.includes(name)) fs.rmSync(path.join(folder, name), {recursive: true});
+  }
   for (const {file} of site.icons) {
     fs.copyFileSync(path.join(iconFolder, file), path.join(folder, file));
   }
   fs.writeFileSync(path.join(folder, site.manifest),
                    `${JSON.stringify(manifest(fs.readFileSync(cssPath, 'utf8')), null, 2)}\n`);
-  const kept = ['index.html', site.manifest, ...site.icons.map((icon) => icon.file)];
   const hash = crypto.createHash('sha256');
-  for (const file of kept) {
+  for (const file of hashed) {
     hash.update(`${file}\n`).update(fs.readFileSync(path.join(folder, file)));
   }
-  const build = {version: hash.digest('hex').slice(0, 16), files: [...kept, site.serviceWorker]};
+  const build = {version: hash.digest('hex').slice(0, 16), files};
   fs.writeFileSync(path.join(folder, site.serviceWorker),
                    `const kBuild = ${JSON.stringify(build)};\n${fs.readFileSync(workerPath, 'utf8')}`);
 }
