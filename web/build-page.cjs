@@ -13,8 +13,9 @@
 // the page's background (--theme), light and dark.
 // With --served, the same page is also written as the served folder's index.html, with its
 // web app manifest and icons linked, the manifest naming the service worker that the page
-// registers (see build-site.cjs and offline.js), and a policy that allows those two from the
-// page's own origin; the rest is the single file's, byte for byte.
+// registers (see build-site.cjs and offline.js), and a policy that allows the manifest, its
+// icons and the worker from the page's own origin (Chromium takes no icon that img-src
+// forbids); the rest is the single file's, byte for byte.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
