@@ -80,8 +80,9 @@ endif()
 set(page_modules
   ${web_dir}/base64.js ${web_dir}/board-view.js ${web_dir}/early.js ${web_dir}/keys.js
   ${web_dir}/layout.js ${web_dir}/line-input.js ${web_dir}/page.js ${web_dir}/program-run.js
-  ${web_dir}/offline.js ${web_dir}/program-text.js ${web_dir}/sizing.js ${web_dir}/terminal-script.js
+  ${web_dir}/program-text.js ${web_dir}/sizing.js ${web_dir}/terminal-script.js
   ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
+  ${web_dir}/offline.js
 )
 # Two entries, each bundled into one script: early.js, the first script of the page (its
 # font), and page.js, the page's own at the end.
@@ -150,8 +151,8 @@ add_custom_command(
   COMMENT "The page: build-web/ishioki.html and build-web/site/index.html"
 )
 
-# The served folder's icons, drawn as the Windows program's is, and its manifest and
-# service worker.
+# The served folder's icons, drawn as the Windows program's is (by the python3 above), and
+# its manifest and service worker.
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_drawing ${CMAKE_SOURCE_DIR}/packaging/windows/draw-icon.py)
 add_custom_command(
