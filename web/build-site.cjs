@@ -1,6 +1,6 @@
 // The served folder's files beside its index.html (which build-page.cjs writes): the icons,
 // the web app manifest and the service worker.
-//   node build-site.cjs icons <icon folder> <python> <draw-icon.py>
+//   node build-site.cjs icons <icon folder> <python> <the icon's drawing script>
 //     draws the icons of site-files.cjs with the program's own drawing
 //   node build-site.cjs site <site folder> <icon folder> <page.css> <service-worker.js>
 //     copies the icons in, writes the manifest, and last the service worker: its source with
@@ -67,5 +67,5 @@ function writeSite(folder, iconFolder, cssPath, workerPath) {
 const [command, ...args] = process.argv.slice(2);
 if (command === 'icons' && args.length === 3) drawIcons(...args);
 else if (command === 'site' && args.length === 4) writeSite(...args);
-else throw new Error('usage: build-site.cjs icons <folder> <python> <draw-icon.py> | ' +
+else throw new Error('usage: build-site.cjs icons <folder> <python> <drawing script> | ' +
                      'site <folder> <icon folder> <page.css> <service-worker.js>');
