@@ -42,3 +42,6 @@ foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
 endforeach()
+# The served folder: installable, kept by its service worker, and playing offline.
+add_browser_test(page_site_chromium ${page_test_dir}/site-test.cjs ${CMAKE_BINARY_DIR}/site
+                 ${page_file} ${CMAKE_BINARY_DIR})

@@ -9,6 +9,7 @@ import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
+import {keepOfflineCopy} from './offline.js';
 import {endWords} from './program-text.js';
 import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
@@ -112,3 +113,4 @@ function main() {
 }
 
 main();
+keepOfflineCopy();
