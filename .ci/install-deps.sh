@@ -9,7 +9,6 @@ wanted=(
   "g++:/usr/bin/g++"
   "clang-format:/usr/bin/clang-format"
   "libgtest-dev:/usr/include/gtest/gtest.h"
-  "libgmock-dev:/usr/include/gmock/gmock.h"
   "g++-mingw-w64-x86-64-posix:/usr/bin/x86_64-w64-mingw32-g++-posix"
   "googletest:/usr/src/googletest/CMakeLists.txt"
   "wine64:/usr/lib/wine/wine64"
