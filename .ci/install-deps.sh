@@ -23,6 +23,8 @@ wanted=(
   "debhelper:/usr/bin/dh"
   "devscripts:/usr/bin/hardening-check"  # the packaged program's hardening, read back
   "lintian:/usr/bin/lintian"
+  "desktop-file-utils:/usr/bin/desktop-file-validate"  # the desktop entry, validated
+  "appstream:/usr/bin/appstreamcli"  # the metainfo, validated
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
