@@ -26,7 +26,13 @@ lap_start=$SECONDS
 commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(ishioki VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
-deb="dist/ishioki_${version}-1_amd64.deb"
+# The Debian package's version: upstream's own revision, below a distribution's first.
+deb_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+case "$deb_version" in
+  "$version"-0~upstream[0-9]*) ;;
+  *) fail "debian/changelog's version $deb_version is not $version-0~upstream<n>" ;;
+esac
+deb="dist/ishioki_${deb_version}_amd64.deb"
 zip="dist/ishioki-${version}-windows-x86_64.zip"
 tarball="dist/ishioki-${version}.tar.gz"
 
@@ -63,29 +69,43 @@ odd=$(find dist -type f ! -perm 0644)
 [ -z "$odd" ] || fail "not 0644 in dist/: $odd"
 
 # ---- The Debian package, built from the tarball as a distribution builds it ----------------
-# By an unprivileged user whose login shell is nologin, with SHELL unset, in a folder it owns:
-# every test runs, and passes.
+# By an unprivileged user whose login shell is nologin, with SHELL unset, in a folder it owns,
+# with the tarball as its .orig.tar.gz: the source package and the binary one, a plain
+# dpkg-buildpackage with no option but unsigned; every test runs, and passes. Its .deb is
+# the release's to the byte: Debian's own route rebuilds the release.
 debian_build="$work/debian-build"
 mkdir "$debian_build"
 tar -xzf "$tarball" -C "$debian_build"
+cp "$tarball" "$debian_build/ishioki_${version}.orig.tar.gz"
 chown -R nobody:nogroup "$debian_build"
 (
   cd "$debian_build/ishioki-${version}"
-  env -u SHELL HOME=/nonexistent setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    dpkg-buildpackage -us -uc -b > "$work/dpkg-buildpackage.log" 2>&1 ||
+  env -u SHELL -u SOURCE_DATE_EPOCH HOME=/nonexistent \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    dpkg-buildpackage -us -uc > "$work/dpkg-buildpackage.log" 2>&1 ||
     { tail -n 80 "$work/dpkg-buildpackage.log"; exit 1; }
 ) || fail "dpkg-buildpackage as nobody failed on the unpacked tarball"
 grep -E "tests passed|tests failed" "$work/dpkg-buildpackage.log"
 grep -q "^100% tests passed" "$work/dpkg-buildpackage.log" || fail "not every test ran and passed"
-lintian -I --pedantic --fail-on error,warning "$debian_build/ishioki_${version}-1_amd64.changes"
+if ! cmp "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb"; then
+  diffoscope --text - "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb" | head -n 200 || true
+  fail "a plain dpkg-buildpackage of the tarball does not give the release's $deb"
+fi
+# The source package (.dsc) and the binary one, both in the .changes; and the release's.
+lintian -I --pedantic --fail-on error,warning "$debian_build/ishioki_${deb_version}_amd64.changes"
 lintian -I --pedantic --fail-on error,warning "$deb"
+# The desktop entry and the metainfo, as the package installs them.
+dpkg-deb -x "$deb" "$work/deb-files"
+said=$(desktop-file-validate "$work/deb-files/usr/share/applications/"*.desktop 2>&1) &&
+  [ -z "$said" ] || fail "desktop-file-validate on the package's desktop entry: $said"
+appstreamcli validate --pedantic --no-net "$work/deb-files/usr/share/metainfo/"*.metainfo.xml ||
+  fail "appstreamcli finds the package's metainfo wanting"
 lap "the Debian package built from the tarball as nobody, its tests and lintian"
 
-[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "$deb is not version $version-1"
+[ "$(dpkg-deb -f "$deb" Version)" = "$deb_version" ] || fail "$deb is not version $deb_version"
 dpkg-deb -c "$deb"
 # Hardened: PIE, stack protector, RELRO and BIND_NOW. (_FORTIFY_SOURCE is on, but the
 # program has no call that it checks: hardening-check finds "only unprotected functions".)
-dpkg-deb -x "$deb" "$work/deb-files"
 hardening-check "$work/deb-files/usr/games/ishioki" | tee "$work/hardening" || true
 for line in "Position Independent Executable: yes" "Stack protected: yes" \
   "Read-only relocations: yes" "Immediate binding: yes"; do
