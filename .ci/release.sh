@@ -175,9 +175,26 @@ unzip -l "$zip"
   "$folder/THIRD-PARTY-NOTICES.txt" "$folder/ishioki.exe")" ] || fail "$zip holds: $(unzip -Z1 "$zip")"
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/$folder"
+# README.txt and LICENSE.txt are ASCII, which every code page and Notepad show; the notices
+# UTF-16LE with its byte order mark (their names have letters that code page 932 lacks), read
+# here in UTF-8.
+for text in README.txt LICENSE.txt; do
+  LC_ALL=C grep -qP '[^\x00-\x7f]' "$unpacked/$text" && fail "$text is not ASCII"
+  cp "$unpacked/$text" "$work/$text.utf-8"
+done
+[ "$(head -c 2 "$unpacked/THIRD-PARTY-NOTICES.txt" | od -An -tx1)" = " ff fe" ] ||
+  fail "THIRD-PARTY-NOTICES.txt does not start with UTF-16LE's byte order mark"
+iconv -f UTF-16 -t UTF-8 "$unpacked/THIRD-PARTY-NOTICES.txt" > "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
+  fail "THIRD-PARTY-NOTICES.txt is not UTF-16"
+# Each line of the quoted copyright file with a letter beyond ASCII is there letter for letter.
+LC_ALL=C grep -P '[^\x00-\x7f]' /usr/share/doc/mingw-w64-x86-64-dev/copyright |
+  while IFS= read -r line; do
+    grep -qF -- "$line" "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
+      fail "THIRD-PARTY-NOTICES.txt does not quote \"$line\" letter for letter"
+  done
 for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
-  if LC_ALL=C grep -q $'[^\r]$\|^$' "$unpacked/$text" ||
-    [ "$(tail -c 1 "$unpacked/$text" | od -An -tx1)" != " 0a" ]; then
+  if LC_ALL=C grep -q $'[^\r]$\|^$' "$work/$text.utf-8" ||
+    [ "$(tail -c 1 "$work/$text.utf-8" | od -An -tx1)" != " 0a" ]; then
     fail "$text has a line that does not end in CR LF"
   fi
 done
@@ -186,7 +203,7 @@ tr -d '\r' < "$unpacked/LICENSE.txt" | cmp - LICENSE || fail "LICENSE.txt is not
 for words in "MinGW-w64 runtime" "winpthreads" "mingw-w64-libraries/winpthreads/*" \
   "License: ZPL-2.1" "libstdc++" "libgcc" "GCC RUNTIME LIBRARY EXCEPTION" \
   "/usr/share/doc/mingw-w64-x86-64-dev/copyright" "/usr/share/doc/gcc-mingw-w64-base/copyright"; do
-  grep -qF "$words" "$unpacked/THIRD-PARTY-NOTICES.txt" ||
+  grep -qF "$words" "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
     fail "THIRD-PARTY-NOTICES.txt lacks \"$words\""
 done
 
