@@ -87,6 +87,15 @@ chown -R nobody:nogroup "$debian_build"
 ) || fail "dpkg-buildpackage as nobody failed on the unpacked tarball"
 grep -E "tests passed|tests failed" "$work/dpkg-buildpackage.log"
 grep -q "^100% tests passed" "$work/dpkg-buildpackage.log" || fail "not every test ran and passed"
+# Each hardening flag once on every compiler and linker command line, though both
+# dpkg-buildflags and the build's own hardening ask for most of them.
+grep -F '/usr/bin/c++ ' "$work/dpkg-buildpackage.log" > "$work/command-lines" ||
+  fail "no compiler command line in the build's log"
+for flag in -fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2 \
+  -Wl,-z,relro -Wl,-z,now; do
+  awk -v flag="$flag" '{ n = 0; for (i = 1; i <= NF; i++) n += $i == flag; if (n > 1) bad = 1 }
+    END { exit bad }' "$work/command-lines" || fail "$flag is given twice on a command line"
+done
 if ! cmp "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb"; then
   diffoscope --text - "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb" | head -n 200 || true
   fail "a plain dpkg-buildpackage of the tarball does not give the release's $deb"
