@@ -9,7 +9,6 @@ wanted=(
   "g++:/usr/bin/g++"
   "clang-format:/usr/bin/clang-format"
   "libgtest-dev:/usr/include/gtest/gtest.h"
-  "libgmock-dev:/usr/include/gmock/gmock.h"
   "g++-mingw-w64-x86-64-posix:/usr/bin/x86_64-w64-mingw32-g++-posix"
   "googletest:/usr/src/googletest/CMakeLists.txt"
   "wine64:/usr/lib/wine/wine64"
@@ -24,6 +23,8 @@ wanted=(
   "debhelper:/usr/bin/dh"
   "devscripts:/usr/bin/hardening-check"  # the packaged program's hardening, read back
   "lintian:/usr/bin/lintian"
+  "desktop-file-utils:/usr/bin/desktop-file-validate"  # the desktop entry, validated
+  "appstream:/usr/bin/appstreamcli"  # the metainfo, validated
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would

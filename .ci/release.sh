@@ -26,7 +26,13 @@ lap_start=$SECONDS
 commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(ishioki VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
-deb="dist/ishioki_${version}-1_amd64.deb"
+# The Debian package's version: upstream's own revision, below a distribution's first.
+deb_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+case "$deb_version" in
+  "$version"-0~upstream[0-9]*) ;;
+  *) fail "debian/changelog's version $deb_version is not $version-0~upstream<n>" ;;
+esac
+deb="dist/ishioki_${deb_version}_amd64.deb"
 zip="dist/ishioki-${version}-windows-x86_64.zip"
 tarball="dist/ishioki-${version}.tar.gz"
 web_zip="dist/ishioki-${version}-web.zip"
@@ -64,29 +70,52 @@ odd=$(find dist -type f ! -perm 0644)
 [ -z "$odd" ] || fail "not 0644 in dist/: $odd"
 
 # ---- The Debian package, built from the tarball as a distribution builds it ----------------
-# By an unprivileged user whose login shell is nologin, with SHELL unset, in a folder it owns:
-# every test runs, and passes.
+# By an unprivileged user whose login shell is nologin, with SHELL unset, in a folder it owns,
+# with the tarball as its .orig.tar.gz: the source package and the binary one, a plain
+# dpkg-buildpackage with no option but unsigned; every test runs, and passes. Its .deb is
+# the release's to the byte: Debian's own route rebuilds the release.
 debian_build="$work/debian-build"
 mkdir "$debian_build"
 tar -xzf "$tarball" -C "$debian_build"
+cp "$tarball" "$debian_build/ishioki_${version}.orig.tar.gz"
 chown -R nobody:nogroup "$debian_build"
 (
   cd "$debian_build/ishioki-${version}"
-  env -u SHELL HOME=/nonexistent setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    dpkg-buildpackage -us -uc -b > "$work/dpkg-buildpackage.log" 2>&1 ||
+  env -u SHELL -u SOURCE_DATE_EPOCH HOME=/nonexistent \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    dpkg-buildpackage -us -uc > "$work/dpkg-buildpackage.log" 2>&1 ||
     { tail -n 80 "$work/dpkg-buildpackage.log"; exit 1; }
 ) || fail "dpkg-buildpackage as nobody failed on the unpacked tarball"
 grep -E "tests passed|tests failed" "$work/dpkg-buildpackage.log"
 grep -q "^100% tests passed" "$work/dpkg-buildpackage.log" || fail "not every test ran and passed"
-lintian -I --pedantic --fail-on error,warning "$debian_build/ishioki_${version}-1_amd64.changes"
+# Each hardening flag once on every compiler and linker command line, though both
+# dpkg-buildflags and the build's own hardening ask for most of them.
+grep -F '/usr/bin/c++ ' "$work/dpkg-buildpackage.log" > "$work/command-lines" ||
+  fail "no compiler command line in the build's log"
+for flag in -fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2 \
+  -Wl,-z,relro -Wl,-z,now; do
+  awk -v flag="$flag" '{ n = 0; for (i = 1; i <= NF; i++) n += $i == flag; if (n > 1) bad = 1 }
+    END { exit bad }' "$work/command-lines" || fail "$flag is given twice on a command line"
+done
+if ! cmp "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb"; then
+  diffoscope --text - "$debian_build/ishioki_${deb_version}_amd64.deb" "$deb" | head -n 200 || true
+  fail "a plain dpkg-buildpackage of the tarball does not give the release's $deb"
+fi
+# The source package (.dsc) and the binary one, both in the .changes; and the release's.
+lintian -I --pedantic --fail-on error,warning "$debian_build/ishioki_${deb_version}_amd64.changes"
 lintian -I --pedantic --fail-on error,warning "$deb"
+# The desktop entry and the metainfo, as the package installs them.
+dpkg-deb -x "$deb" "$work/deb-files"
+said=$(desktop-file-validate "$work/deb-files/usr/share/applications/"*.desktop 2>&1) &&
+  [ -z "$said" ] || fail "desktop-file-validate on the package's desktop entry: $said"
+appstreamcli validate --pedantic --no-net "$work/deb-files/usr/share/metainfo/"*.metainfo.xml ||
+  fail "appstreamcli finds the package's metainfo wanting"
 lap "the Debian package built from the tarball as nobody, its tests and lintian"
 
-[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "$deb is not version $version-1"
+[ "$(dpkg-deb -f "$deb" Version)" = "$deb_version" ] || fail "$deb is not version $deb_version"
 dpkg-deb -c "$deb"
 # Hardened: PIE, stack protector, RELRO and BIND_NOW. (_FORTIFY_SOURCE is on, but the
 # program has no call that it checks: hardening-check finds "only unprotected functions".)
-dpkg-deb -x "$deb" "$work/deb-files"
 hardening-check "$work/deb-files/usr/games/ishioki" | tee "$work/hardening" || true
 for line in "Position Independent Executable: yes" "Stack protected: yes" \
   "Read-only relocations: yes" "Immediate binding: yes"; do
@@ -156,9 +185,26 @@ unzip -l "$zip"
   "$folder/THIRD-PARTY-NOTICES.txt" "$folder/ishioki.exe")" ] || fail "$zip holds: $(unzip -Z1 "$zip")"
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/$folder"
+# README.txt and LICENSE.txt are ASCII, which every code page and Notepad show; the notices
+# UTF-16LE with its byte order mark (their names have letters that code page 932 lacks), read
+# here in UTF-8.
+for text in README.txt LICENSE.txt; do
+  LC_ALL=C grep -qP '[^\x00-\x7f]' "$unpacked/$text" && fail "$text is not ASCII"
+  cp "$unpacked/$text" "$work/$text.utf-8"
+done
+[ "$(head -c 2 "$unpacked/THIRD-PARTY-NOTICES.txt" | od -An -tx1)" = " ff fe" ] ||
+  fail "THIRD-PARTY-NOTICES.txt does not start with UTF-16LE's byte order mark"
+iconv -f UTF-16 -t UTF-8 "$unpacked/THIRD-PARTY-NOTICES.txt" > "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
+  fail "THIRD-PARTY-NOTICES.txt is not UTF-16"
+# Each line of the quoted copyright file with a letter beyond ASCII is there letter for letter.
+LC_ALL=C grep -P '[^\x00-\x7f]' /usr/share/doc/mingw-w64-x86-64-dev/copyright |
+  while IFS= read -r line; do
+    grep -qF -- "$line" "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
+      fail "THIRD-PARTY-NOTICES.txt does not quote \"$line\" letter for letter"
+  done
 for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
-  if LC_ALL=C grep -q $'[^\r]$\|^$' "$unpacked/$text" ||
-    [ "$(tail -c 1 "$unpacked/$text" | od -An -tx1)" != " 0a" ]; then
+  if LC_ALL=C grep -q $'[^\r]$\|^$' "$work/$text.utf-8" ||
+    [ "$(tail -c 1 "$work/$text.utf-8" | od -An -tx1)" != " 0a" ]; then
     fail "$text has a line that does not end in CR LF"
   fi
 done
@@ -167,7 +213,7 @@ tr -d '\r' < "$unpacked/LICENSE.txt" | cmp - LICENSE || fail "LICENSE.txt is not
 for words in "MinGW-w64 runtime" "winpthreads" "mingw-w64-libraries/winpthreads/*" \
   "License: ZPL-2.1" "libstdc++" "libgcc" "GCC RUNTIME LIBRARY EXCEPTION" \
   "/usr/share/doc/mingw-w64-x86-64-dev/copyright" "/usr/share/doc/gcc-mingw-w64-base/copyright"; do
-  grep -qF "$words" "$unpacked/THIRD-PARTY-NOTICES.txt" ||
+  grep -qF "$words" "$work/THIRD-PARTY-NOTICES.txt.utf-8" ||
     fail "THIRD-PARTY-NOTICES.txt lacks \"$words\""
 done
 

@@ -155,7 +155,7 @@ add_custom_command(
 # The served folder's icons, drawn as the Windows program's is (by the python3 above), and
 # its manifest and service worker.
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
-set(icon_drawing ${CMAKE_SOURCE_DIR}/packaging/windows/draw-icon.py)
+set(icon_drawing ${CMAKE_SOURCE_DIR}/packaging/draw-icons.py)
 add_custom_command(
   OUTPUT ${icon_dir}/drawn
   COMMAND ${NODE} ${web_dir}/build-site.cjs icons ${icon_dir} ${FONT_PYTHON} ${icon_drawing}

@@ -108,4 +108,11 @@ inline constexpr std::string_view kIoErrorClose = ")";
 inline constexpr std::string_view kOutOfMemory =
     "\x83\x81\x83\x82\x83\x8A\x82\xAA\x91\xAB\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
 
+// ---- After the report, in a console window of the program's own ---------------------------
+
+// "何かキーを押すと閉じます。": the window closes with the program, so it waits for a key
+inline constexpr std::string_view kPressAnyKey =
+    "\x89\xBD\x82\xA9\x83\x4C\x81\x5B\x82\xF0\x89\x9F\x82\xB7\x82\xC6\x95\xC2\x82\xB6"
+    "\x82\xDC\x82\xB7\x81\x42";
+
 }  // namespace texts

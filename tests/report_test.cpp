@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/linux_errors.h"
+#include "console/report_hold.h"
 #include "support/expected_output.h"
 
 namespace {
@@ -95,6 +96,23 @@ TEST(MessageOfStatus, NamesTheTabledStatusesAndNumbersTheRest) {
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(MessageOfStatus(c.status).view()), c.message)
         << "status " << c.status.code << (c.status.unlisted ? " (unlisted)" : "");
+  }
+}
+
+// The report waits for a key only in a console of the program's own (its only process, as
+// after a double-click), with both input and output that console; from a shell (two or more
+// processes), with no console (0), or with a pipe or file on either side it never does.
+TEST(HoldsReport, OnlyInAConsoleOfTheProgramsOwnOnBothSides) {
+  struct Case {
+    unsigned long processes;
+    bool input_is_console, output_is_console, holds;
+  };
+  for (Case c : {Case{1, true, true, true}, Case{0, true, true, false}, Case{2, true, true, false},
+                 Case{3, true, true, false}, Case{1, false, true, false},
+                 Case{1, true, false, false}, Case{1, false, false, false}}) {
+    EXPECT_EQ(HoldsReport(c.processes, c.input_is_console, c.output_is_console), c.holds)
+        << c.processes << " processes, input " << c.input_is_console << ", output "
+        << c.output_is_console;
   }
 }
 

@@ -150,11 +150,13 @@ set(ENV{TZ} UTC0)
 set(ENV{LC_ALL} C.UTF-8)
 message(STATUS "SOURCE_DATE_EPOCH=${epoch} (${epoch_from})")
 
-# A release says what it changes: the Debian changelog starts with this version.
+# A release says what it changes: the Debian changelog starts with this version. Its Debian
+# revision is 0~upstream<n>, below any revision a distribution gives its own first package
+# of the version (1, 0.1, 0ubuntu1, 1~bpo12+1), so that apt moves a player on to that one.
 file(STRINGS "${SOURCE_DIR}/debian/changelog" changelog_top LIMIT_COUNT 1)
-if(NOT changelog_top MATCHES "^ishioki \\(${VERSION}-[0-9]+\\) ")
-  message(FATAL_ERROR "debian/changelog does not start with an entry for ${VERSION}: "
-                      "${changelog_top}")
+if(NOT changelog_top MATCHES "^ishioki \\(${VERSION}-0~upstream[0-9]+\\) ")
+  message(FATAL_ERROR "debian/changelog does not start with an entry for ${VERSION}-0~upstream<n>"
+                      " (dch -v ${VERSION}-0~upstream1): ${changelog_top}")
 endif()
 
 # ---- The source tarball --------------------------------------------------------------------
@@ -249,15 +251,16 @@ pack_zip("${zip_tree}" "${out}/${windows_zip}")
 # ---- The Debian package --------------------------------------------------------------------
 # Built from the tarball, unpacked afresh, by dpkg-buildpackage as any Debian package is:
 # debhelper with the distribution's flags, the tests left out (the release's checks run them
-# on the same tarball), no debug symbols package. dpkg-deb sorts the members, clamps their
-# times to SOURCE_DATE_EPOCH and dates the ar members with it.
+# on the same tarball); the debug symbols package it makes is not shipped. Its time is
+# Debian's own, debian/changelog's date, not the release's SOURCE_DATE_EPOCH: so a plain
+# `dpkg-buildpackage` of the tarball, by anyone at any time, gives the same bytes. dpkg-deb
+# sorts the members, clamps their times to that date and dates the ar members with it.
 set(deb_dir "${scratch}/deb")
 file(MAKE_DIRECTORY "${deb_dir}")
 run_in("${deb_dir}" tar -xzf "${out}/${tarball}")
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
-run_in("${deb_dir}/${name}" "${CMAKE_COMMAND}" -E env
-       "DEB_BUILD_OPTIONS=nocheck noddebs parallel=${jobs}"
-       dpkg-buildpackage -us -uc -b -Pnocheck)
+run_in("${deb_dir}/${name}" "${CMAKE_COMMAND}" -E env --unset=SOURCE_DATE_EPOCH
+       "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}" dpkg-buildpackage -us -uc -b -Pnocheck)
 file(GLOB debs RELATIVE "${deb_dir}" "${deb_dir}/ishioki_${VERSION}-*_amd64.deb")
 if(NOT debs MATCHES "^[^;]+$")
   message(FATAL_ERROR "dpkg-buildpackage made no one package ishioki_${VERSION}-*: ${debs}")

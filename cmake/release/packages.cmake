@@ -39,11 +39,19 @@ if(WIN32)
     debian_copyright_part(ISHIOKI_GCC_EXCEPTION gcc-mingw-w64-base
                           "GCC RUNTIME LIBRARY EXCEPTION" "requirements of the license of GCC.")
     # CR LF on every line: configure_file's NEWLINE_STYLE would leave the quoted texts' lines
-    # with LF.
+    # with LF. The quoted texts name people with letters that code page 932 lacks (ü, é, ó),
+    # and a notice is quoted unchanged: the file is UTF-16LE with its byte order mark,
+    # Windows' own Unicode text, which Notepad (any version) and a console's `type` (on any
+    # code page) read by the mark and show letter for letter.
     file(READ packaging/windows/THIRD-PARTY-NOTICES.txt.in notices)
     string(CONFIGURE "${notices}" notices @ONLY)
     string(REPLACE "\n" "\r\n" notices "${notices}")
-    file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt "${notices}")
+    string(ASCII 239 187 191 byte_order_mark)  # U+FEFF in UTF-8
+    file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.utf-8 "${byte_order_mark}${notices}")
+    execute_process(COMMAND iconv -f UTF-8 -t UTF-16LE
+                    INPUT_FILE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.utf-8
+                    OUTPUT_FILE ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+                    COMMAND_ERROR_IS_FATAL ANY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                  packaging/windows/THIRD-PARTY-NOTICES.txt.in)
     set(notices_file ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)

@@ -1,6 +1,7 @@
 // ishioki: two players take turns placing stones on a 5 x 8 board.
 #include <cstdlib>
 
+#include "console/report_hold.h"
 #include "console/runtime.h"
 #include "console/system.h"
 #include "play/game.h"
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
   ChooseAmbiguousWidth(command_line.ambiguous_width.value_or(AmbiguousWidthOfEnvironment()));
   // exit(), not return: in the WebAssembly build main may have waited for input without
   // blocking, and then its return value no longer becomes the exit status.
-  std::exit(RunConsoleProgram(StandardStreams(), PlayUntilFinished));
+  int status = RunConsoleProgram(StandardStreams(), PlayUntilFinished);
+  // Status 1 follows the report: left on screen in a console window of the program's own.
+  if (status != 0) HoldReportOnScreen();
+  std::exit(status);
 }

@@ -1,16 +1,20 @@
 # Installs the build into a fresh prefix and checks what lands there: the program in the
 # build's program folder (bin/, or games/ as Debian configures it) and the manual page in
 # man6/ of its manual folder, which must render without a single warning. Both must tell the
-# project's version.
+# project's version. The desktop entry, the icons and the metainfo in the data folder, the
+# entry and the metainfo valid (where desktop-file-validate and appstreamcli are installed),
+# the metainfo's newest release the project's version.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVERSION=<version>
 #         -DBINDIR=<CMAKE_INSTALL_BINDIR> -DMANDIR=<CMAKE_INSTALL_MANDIR>
+#         -DDATADIR=<CMAKE_INSTALL_DATADIR>
 #         -DEXPECTED_GAME=<program that writes the expected output of one_game.txt>
 #         -P check_install.cmake
 
-if(NOT BUILD_DIR OR NOT PREFIX OR NOT VERSION OR NOT BINDIR OR NOT MANDIR OR NOT EXPECTED_GAME)
+if(NOT BUILD_DIR OR NOT PREFIX OR NOT VERSION OR NOT BINDIR OR NOT MANDIR OR NOT DATADIR
+   OR NOT EXPECTED_GAME)
   message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DVERSION=<version> "
-                      "-DBINDIR=<dir> -DMANDIR=<dir> -DEXPECTED_GAME=<program> "
+                      "-DBINDIR=<dir> -DMANDIR=<dir> -DDATADIR=<dir> -DEXPECTED_GAME=<program> "
                       "-P check_install.cmake")
 endif()
 
@@ -72,6 +76,43 @@ foreach(named IN LISTS page_versions)
     message(FATAL_ERROR "the manual page tells \"${named}\", not \"ishioki ${VERSION}\"")
   endif()
 endforeach()
+
+# On a desktop: the menu entry, the icon in the hicolor theme, the software centres' metainfo.
+set(entry "${PREFIX}/${DATADIR}/applications/invalid.ishioki.ishioki.desktop")
+set(metainfo "${PREFIX}/${DATADIR}/metainfo/invalid.ishioki.ishioki.metainfo.xml")
+set(icons "${PREFIX}/${DATADIR}/icons/hicolor")
+foreach(file "${entry}" "${metainfo}" "${icons}/scalable/apps/ishioki.svg"
+        "${icons}/48x48/apps/ishioki.png" "${icons}/256x256/apps/ishioki.png")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "not installed: ${file}\n${install_output}")
+  endif()
+endforeach()
+file(READ "${metainfo}" metainfo_text)
+if(NOT metainfo_text MATCHES "<release version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the metainfo's newest release is \"${CMAKE_MATCH_1}\", not ${VERSION}: "
+                      "NEWS needs its notes")
+endif()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entry}"
+                  RESULT_VARIABLE entry_result OUTPUT_VARIABLE entry_said ERROR_VARIABLE entry_said)
+  if(NOT entry_result EQUAL 0 OR NOT entry_said STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate ${entry}:\n${entry_said}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not found: the desktop entry is not validated")
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net "${metainfo}"
+                  RESULT_VARIABLE metainfo_result OUTPUT_VARIABLE metainfo_said
+                  ERROR_VARIABLE metainfo_said)
+  if(NOT metainfo_result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate ${metainfo}:\n${metainfo_said}")
+  endif()
+else()
+  message(STATUS "appstreamcli not found: the metainfo is not validated")
+endif()
 
 # groff comes with man-db on Debian. -k reads the page's UTF-8 (its coding line), -ww turns
 # every warning on, -z renders without printing.
