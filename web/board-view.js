@@ -4,20 +4,24 @@
 // grid, each named by its row, column and state ("2行3列 ●"), aria-disabled while no move
 // waits. A tap or click on a square, or the arrow keys and Enter on the grid, enters the
 // square's number as a line; at the finish prompt two buttons answer. A square is taken only
-// while a move prompt waits, once per prompt. What the program said is read out through one
-// polite live region, in words.
-import {kBlocked, kColumns, kEmpty, kRefusal, kRows, readBoard, readTurn, spokenText,
-        squareName} from './program-text.js';
+// while a move prompt waits, once per prompt; a second tap on the square just taken, within a
+// double tap's time, is the same tap and goes nowhere (it would land on the next player's
+// prompt). What the program said is read out through one polite live region, in words.
+import {followPressWord} from './press-word.js';
+import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, readBoard, readTurn,
+        spokenText, squareName} from './program-text.js';
+import {kAnswerHint} from './slips.js';
 
 const kPromptWords = {
-  move: '置くマスをタップするか、番号を入力してください',
-  finish: '終了しますか',
+  move: (press) => `置くマスを${press}するか、番号を入力してください`,
+  finish: () => '終了しますか',
 };
 const kInputLabels = {
   move: '石置きの入力：マスの番号（例 23）を入力して Enter',
   finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
   none: '石置きの入力',
 };
+const kDoubleTapMilliseconds = 500;  // the usual longest time between a double click's two
 
 export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
@@ -30,6 +34,9 @@ export function setUpBoardView(runner, transcript) {
   const squares = [];  // squares[row][column], both from 0
   let board = null;    // the latest board read, kRows x kColumns states
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
+  let lastTurn = null;  // the turn the program announced last: {move, player}
+  let lastTap = null;   // the tap that entered a move: {number, time}
+  let press = 'タップ';  // how this device chooses a square (press-word.js)
 
   for (let r = 0; r < kRows; r++) {
     const row = document.createElement('div');
@@ -72,7 +79,7 @@ export function setUpBoardView(runner, transcript) {
     grid.setAttribute('aria-disabled', String(prompt !== 'move'));
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
-    const words = kPromptWords[prompt];
+    const words = kPromptWords[prompt] && kPromptWords[prompt](press);
     if (words) promptText.textContent = words;
     promptText.style.visibility = words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
@@ -95,7 +102,14 @@ export function setUpBoardView(runner, transcript) {
     return true;
   }
 
+  // A square chosen: its number entered at a move prompt; at the finish prompt, a word on
+  // how to answer.
   function choose(square) {
+    if (runner.promptWaiting() === 'finish') {
+      showTyped('', kAnswerHint);
+      announce(kAnswerHint);
+      return false;
+    }
     return enter('move', square.dataset.number);
   }
 
@@ -133,7 +147,13 @@ export function setUpBoardView(runner, transcript) {
   });
   grid.addEventListener('click', (event) => {
     const square = event.target.closest('.square');
-    if (square) choose(square);
+    if (!square) return;
+    const number = square.dataset.number;
+    if (lastTap && lastTap.number === number &&
+        event.timeStamp - lastTap.time < kDoubleTapMilliseconds) {
+      return;  // the second tap of a double tap
+    }
+    if (choose(square)) lastTap = {number, time: event.timeStamp};
   });
   grid.addEventListener('focusin', (event) => {
     const square = event.target.closest('.square');
@@ -145,21 +165,25 @@ export function setUpBoardView(runner, transcript) {
 
   runner.events.addEventListener('start', () => {
     board = null;
+    lastTurn = null;
+    lastTap = null;
     drawBoard(null);
     turnText.textContent = '';
     showPrompt(null);
     showTyped('', '');
   });
   runner.events.addEventListener('waiting', (event) => {
-    const {said, prompt} = event.detail;
+    const {said, prompt, restored} = event.detail;
     const next = readBoard(said);
     if (next) drawBoard(next);
-    const turn = readTurn(said);
-    if (turn) turnText.textContent = `${turn.move}手目：${turn.player} の番です`;
-    if (prompt === 'finish') turnText.textContent = '4手が終わりました';
+    lastTurn = readTurn(said) || lastTurn;
+    if (lastTurn) turnText.textContent = `${lastTurn.move}手目：${lastTurn.player} の番です`;
+    if (prompt === 'finish') turnText.textContent = finishedWords(lastTurn);
     showPrompt(prompt);
     if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
-    announce(spokenText(said, board, next || board));
+    // A game given back is not a move just made: where it stands is read out.
+    announce(restored ? restoredWords(restored, prompt, lastTurn)
+                      : spokenText(said, board, next || board, lastTurn));
     if (next) board = next;
   });
   runner.events.addEventListener('busy', () => showPrompt(null));
@@ -168,7 +192,22 @@ export function setUpBoardView(runner, transcript) {
     showTyped('', '');
   });
 
-  return {enter, showPrompt, showTyped, typed: () => typedText.textContent};
+  followPressWord((word) => {
+    press = word;
+    for (const element of document.querySelectorAll('.press-word')) element.textContent = word;
+    if (runner.promptWaiting() === 'move') showPrompt('move');
+  });
+
+  return {enter, showPrompt, showTyped, typed: () => typedText.textContent,
+          announce};
+}
+
+// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
+// last move taken back).
+function restoredWords(why, prompt, turn) {
+  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
+  if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
+  return turn ? `${what}${turn.player}の番です。` : what;
 }
 
 // Why a square is refused, as the board shows it.
