@@ -39,4 +39,7 @@ add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMA
 foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
+  # The game kept and given back, undo, new game, a double tap, slips in the terminal.
+  add_browser_test(page_play_${engine} ${page_test_dir}/play-test.cjs ${engine} ${page_file}
+                   ${CMAKE_BINARY_DIR})
 endforeach()

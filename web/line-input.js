@@ -116,6 +116,7 @@ function echoOf(ch) {
 
 // Takes back the echo of `characters`, to where they began.
 function unecho(characters) {
+  if (characters.length === 0) return '';
   const columns = characters.reduce((sum, ch) => sum + columnsOf(echoOf(ch)), 0);
   return '\b'.repeat(columns) + '\x1b[J';
 }

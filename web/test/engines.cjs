@@ -4,12 +4,16 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport) gives a browser whose open(url) gives a tab with
+// launch(name, viewport) gives a browser whose open(url[, viewport]) gives a tab (in a
+// viewport of its own, else the browser's; WebKit has one tab, loaded anew) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
+//   doublePress(x, y)      two of them, back to back: a double tap or a double click
 //   keys(names)            each key pressed and released, into whatever holds the focus:
-//                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...
+//                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...;
+//                          'Control+d' with Control held
+//   reload()               the page loaded again in the same tab
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
 'use strict';
@@ -39,9 +43,24 @@ function puppeteerTab(page, viewport) {
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     run: async (source) => { await page.evaluate(source); },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
-    async keys(names) {
-      for (const name of names) await page.keyboard.press(name);
+    async doublePress(x, y) {
+      if (!viewport.hasTouch) return page.mouse.click(x, y, {count: 2});
+      await page.touchscreen.tap(x, y);
+      await page.touchscreen.tap(x, y);
     },
+    async keys(names) {
+      for (const name of names) {
+        const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
+        if (!modifier) {
+          await page.keyboard.press(name);
+          continue;
+        }
+        await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        await page.keyboard.up(modifier);
+      }
+    },
+    reload: async () => { await page.reload({waitUntil: 'load'}); },
     screenshot: (file) => page.screenshot({path: file}),
     close: () => page.close(),
   };
@@ -58,10 +77,10 @@ async function launchPuppeteer(name, viewport) {
   const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
   return {
     version: await browser.version(),
-    async open(url) {
+    async open(url, tabViewport = viewport) {
       const page = await browser.newPage();
-      await page.setViewport(viewport);
-      const tab = puppeteerTab(page, viewport);
+      await page.setViewport(tabViewport);
+      const tab = puppeteerTab(page, tabViewport);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },
@@ -95,7 +114,7 @@ function startXvfb() {
 }
 
 const kWebDriverKeys = {
-  Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C', Home: '\uE011',
+  Control: '\uE009', Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C', Home: '\uE011',
   End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
 };
 
@@ -113,11 +132,23 @@ function webDriverTab(session, pointerType) {
       actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
                 {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
     }]),
+    doublePress: (x, y) => session.performActions([{
+      type: 'pointer', id: pointerId, parameters: {pointerType},
+      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0},
+                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
+    }]),
     keys: (names) => session.performActions([{
       type: 'key', id: 'keyboard',
-      actions: names.map((name) => kWebDriverKeys[name] || name)
-        .flatMap((value) => [{type: 'keyDown', value}, {type: 'keyUp', value}]),
+      actions: names.flatMap((name) => {
+        const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
+        const press = (value) => [{type: 'keyDown', value}, {type: 'keyUp', value}];
+        if (!modifier) return press(kWebDriverKeys[name] || name);
+        const held = kWebDriverKeys[modifier];
+        return [{type: 'keyDown', value: held}, ...press(key), {type: 'keyUp', value: held}];
+      }),
     }]),
+    reload: () => session.command('POST', '/refresh', {}),
     screenshot: async (file) => fs.writeFileSync(file, await session.screenshot()),
     close: async () => {},
   };
@@ -141,10 +172,10 @@ async function launchWebKit(viewport) {
   const version = `MiniBrowser (WebKitGTK ${session.capabilities.browserVersion})`;
   return {
     version,
-    async open(url) {
-      await session.setWindowRect({width: viewport.width, height: viewport.height});
+    async open(url, tabViewport = viewport) {
+      await session.setWindowRect({width: tabViewport.width, height: tabViewport.height});
       await session.navigate(url);
-      return webDriverTab(session, viewport.hasTouch ? 'touch' : 'mouse');
+      return webDriverTab(session, tabViewport.hasTouch ? 'touch' : 'mouse');
     },
     async close() {
       try {
