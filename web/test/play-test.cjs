@@ -10,8 +10,9 @@
 //   「新しいゲームを始める」 throws it away; at the finish prompt a tap on a square or a
 //   digit gets a hint, y alone answers nothing and y with Enter ends the program; the words
 //   say タップ on a touch screen and クリック where there is none.
-//   In the terminal view (a desktop window, by keyboard): full-width digits pasted play as
-//   the ASCII they stand for, and are echoed so; "ab", Ctrl-D and Ctrl-Z at a move prompt,
+//   In the terminal view (a desktop window, by keyboard): an input method's full-width
+//   digits play as the ASCII they stand for, and are echoed so; "ab", Ctrl-D and Ctrl-Z at
+//   a move prompt,
 //   and an empty line or "yes" at the finish prompt, get a hint while the prompt stays; the
 //   game goes on, and "Y" with Enter ends it.
 // Every step waits for the state it needs, never for a time.
@@ -109,12 +110,15 @@ async function transcriptText(tab) {
 async function playOnTheBoard(browser, url) {
   const viewport = kBoardViewports[engine];
   const tab = await browser.open(url, viewport);
-  const word = viewport.hasTouch ? 'タップ' : 'クリック';
   await waitForStones(tab, {}, 'a fresh board');
   const first = await tab.evaluate(lookAtPage);
   assert.ok(!first.buttons[kUndo], `${engine}: 「${kUndo}」 offered before the first move`);
-  assert.ok((await tab.evaluate(lookFurther)).howTo.includes(`マスを${word}するか`),
-            `${engine}: the words do not say ${word}`);
+  // Firefox's touch emulation gives the page no touch screen to see (no coarse pointer, no
+  // touch points): there the words are checked on the desktop alone.
+  if (engine === 'chromium') {
+    assert.ok((await tab.evaluate(lookFurther)).howTo.includes('マスをタップするか'),
+              `${engine}: a touch screen is not told to tap`);
+  }
 
   // A double tap: one stone, no refusal for ○, the move read out.
   await doubleTapSquare(tab, '23');
@@ -176,12 +180,10 @@ async function playOnTheBoard(browser, url) {
   return tab;
 }
 
-// Types `text` into the terminal as a paste does (the terminal hands it on as typed).
-function pasteIntoTerminal(text) {
-  const data = new DataTransfer();
-  data.setData('text/plain', text);
+// Text an input method gives the terminal, as it gives it: one input event.
+function inputIntoTerminal(text) {
   document.querySelector('.xterm-helper-textarea').dispatchEvent(
-    new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}));
 }
 
 async function waitForTerminalHint(tab, words, what) {
@@ -200,7 +202,8 @@ async function playInTheTerminal(browser, url) {
             `${engine}: a desktop with no touch is told to tap`);
 
   // Full-width digits: played as ASCII, and echoed as the program read them.
-  await tab.evaluate(pasteIntoTerminal, '１１\r');
+  await tab.evaluate(inputIntoTerminal, '１１');
+  await tab.keys(['Enter']);
   await waitForStones(tab, {11: '●'}, 'full-width 11 in the terminal');
   const {text} = await tab.evaluate(lookAtPage);
   assert.ok(text.includes('? 11') && !text.includes('１１'), `${engine}: the echo of １１`);
