@@ -114,8 +114,9 @@ function startXvfb() {
 }
 
 const kWebDriverKeys = {
-  Control: '\uE009', Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C', Home: '\uE011',
-  End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Control: '\uE009', Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C',
+  Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
 };
 
 function webDriverTab(session, pointerType) {

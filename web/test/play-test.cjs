@@ -14,7 +14,8 @@
 //   digits play as the ASCII they stand for, and are echoed so; "ab", Ctrl-D and Ctrl-Z at
 //   a move prompt,
 //   and an empty line or "yes" at the finish prompt, get a hint while the prompt stays; the
-//   game goes on, and "Y" with Enter ends it.
+//   game goes on, and "Y" with Enter ends it. 「一手戻す」 and 「新しいゲーム」 by Tab and
+//   Enter, the dialog left with Escape.
 // Every step waits for the state it needs, never for a time.
 //     node play-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -193,6 +194,16 @@ async function waitForTerminalHint(tab, words, what) {
                 view.buttons[kFinish]);
 }
 
+// Tab pressed until the focus is on the button named `name`.
+async function tabTo(tab, name) {
+  for (let i = 0; i < 20; i++) {
+    await tab.keys(['Tab']);
+    const focused = await tab.evaluate(() => document.activeElement.textContent.trim());
+    if (focused === name) return;
+  }
+  assert.fail(`${engine}: Tab never reached 「${name}」`);
+}
+
 async function playInTheTerminal(browser, url) {
   const tab = await browser.open(url, kDesktop);
   await waitFor(tab, 'the terminal with the first prompt', (view) => view.moveWaits &&
@@ -219,6 +230,20 @@ async function playInTheTerminal(browser, url) {
   if (screenshotFolder) {
     await tab.screenshot(path.join(screenshotFolder, `play-${engine}-terminal-hint.png`));
   }
+  // By keyboard: Tab to 「一手戻す」 and Enter takes 13 back; 「新しいゲーム」 with Enter asks,
+  // and Escape keeps the game.
+  await tab.keys(['1', '3', 'Enter']);
+  await waitForStones(tab, {11: '●', 13: '○'}, '13 typed');
+  await tabTo(tab, kUndo);
+  await tab.keys(['Enter']);
+  await waitForStones(tab, {11: '●'}, 'the undo by keyboard');
+  await tabTo(tab, kNewGame);
+  await tab.keys(['Enter']);
+  await waitForMore(tab, 'the dialog by keyboard', (seen) => seen.dialog !== null);
+  await tab.keys(['Escape']);
+  await waitForMore(tab, 'the dialog gone after Escape', (seen) => seen.dialog === null);
+  await waitForStones(tab, {11: '●'}, 'the game kept after Escape');
+  await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
   for (const [i, number] of ['13', '15', '17'].entries()) {
     await waitFor(tab, `the move prompt for ${number}`, (view) => view.moveWaits);
     await tab.keys([...number, 'Enter']);

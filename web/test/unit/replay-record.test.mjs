@@ -7,7 +7,8 @@ import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, newRecord, not
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
-const turn = (move, player) => `(the board)\r\n${String(move).padStart(2)}手目：${player}の番です\r\n${kMove}`;
+const turn = (move, player) =>
+  `(the board)\r\n${String(move).padStart(2)}手目：${player}の番です\r\n${kMove}`;
 
 // A run as the program reads: each [line handed over, what it wrote before reading again].
 function play(steps) {
