@@ -82,9 +82,10 @@ export function spokenText(said, before, after, lastTurn = readTurn(said)) {
   const stone = placedStone(before, after);
   if (stone) words.push(`${stone.player}を${squareName(stone.row, stone.column)}に置きました。`);
   if (said.includes(kRefusal)) words.push(`${kRefusal}。`);
-  const turn = readTurn(said);
+  // After a refusal too the turn is said, so that a refusal read out in place of the move
+  // before it still tells whose turn it is.
   const prompt = lastPrompt(said, null);
-  if (turn && prompt === 'move') words.push(`${turn.player}の番です。`);
+  if (lastTurn && prompt === 'move') words.push(`${lastTurn.player}の番です。`);
   if (prompt === 'finish') words.push(`${finishedWords(lastTurn)}。終了しますか。`);
   return words.join('');
 }

@@ -60,6 +60,8 @@ test('spoken text says the move and the turn, never the drawing', () => {
   assert.equal(spokenText(afterMove, empty, readBoard(afterMove)),
                '●を2行3列に置きました。○の番です。');
   assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null), 'そこには置けません。');
+  assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null, {move: 2, player: '○'}),
+               'そこには置けません。○の番です。');
   // The game's length is the program's: the move it announced last.
   assert.equal(spokenText(kFinish, null, null, {move: 4, player: '○'}),
                '4手が終わりました。終了しますか。');
