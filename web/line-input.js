@@ -83,7 +83,7 @@ export function newLineInput() {
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
 export function lineInputIsEmpty(input) {
   return input.incoming.length === 0 && input.edit.length === 0 && input.bytes.length === 0 &&
-      !input.inputEnded;
+      !input.inputEnded && input.rest === null;
 }
 
 // Takes at most `capacity` bytes of what is ready for the program.

@@ -127,4 +127,9 @@ test('a line too long to hold goes over in parts once its start passes, or not a
   assert.equal(kept.bytes, '23\r\n');
   assert.ok(kept.input.screen.length < 8200, 'the rest of the line kept back was echoed');
   assert.equal(typeAt('finish', 'n'.repeat(10000) + '\r').bytes, '');
+  // Until its Enter, such a line is still being typed: a tap does not go into it.
+  const pending = newLineInput();
+  pending.incoming.push('ab' + 'x'.repeat(5000));
+  takeIncoming(pending, 'move');
+  assert.equal(lineInputIsEmpty(pending), false);
 });
