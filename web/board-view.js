@@ -7,14 +7,15 @@
 // while a move prompt waits, once per prompt; a second tap on the square just taken, within a
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
 // prompt). What the program said is read out through one polite live region, in words.
-import {followPressWord} from './press-word.js';
 import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, readBoard, readTurn,
         spokenText, squareName} from './program-text.js';
 import {kAnswerHint} from './slips.js';
 
+// The words under the board for each prompt; how a square is chosen is said as the device
+// does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
 const kPromptWords = {
-  move: (press) => `置くマスを${press}するか、番号を入力してください`,
-  finish: () => '終了しますか',
+  move: ['置くマスを', {touch: 'タップ', mouse: 'クリック'}, 'するか、番号を入力してください'],
+  finish: ['終了しますか'],
 };
 const kInputLabels = {
   move: '石置きの入力：マスの番号（例 23）を入力して Enter',
@@ -36,7 +37,6 @@ export function setUpBoardView(runner, transcript) {
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
   let lastTurn = null;  // the turn the program announced last: {move, player}
   let lastTap = null;   // the tap that entered a move: {number, time}
-  let press = 'タップ';  // how this device chooses a square (press-word.js)
 
   for (let r = 0; r < kRows; r++) {
     const row = document.createElement('div');
@@ -79,8 +79,8 @@ export function setUpBoardView(runner, transcript) {
     grid.setAttribute('aria-disabled', String(prompt !== 'move'));
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
-    const words = kPromptWords[prompt] && kPromptWords[prompt](press);
-    if (words) promptText.textContent = words;
+    const words = kPromptWords[prompt];
+    if (words) promptText.replaceChildren(...words.map(wordsNode));
     promptText.style.visibility = words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
     if (terminal && terminal.textarea) {
@@ -192,14 +192,21 @@ export function setUpBoardView(runner, transcript) {
     showTyped('', '');
   });
 
-  followPressWord((word) => {
-    press = word;
-    for (const element of document.querySelectorAll('.press-word')) element.textContent = word;
-    if (runner.promptWaiting() === 'move') showPrompt('move');
-  });
-
   return {enter, showPrompt, showTyped, typed: () => typedText.textContent,
           announce};
+}
+
+// Text, or for {touch, mouse} the words for each kind of device, one of them shown.
+function wordsNode(words) {
+  if (typeof words === 'string') return document.createTextNode(words);
+  const both = document.createDocumentFragment();
+  for (const kind of ['touch', 'mouse']) {
+    const span = document.createElement('span');
+    span.className = `on-${kind}`;
+    span.textContent = words[kind];
+    both.appendChild(span);
+  }
+  return both;
 }
 
 // Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the

@@ -50,7 +50,8 @@ function lookFurther() {
   return {
     dialog: dialog ? (labelled ? document.getElementById(labelled).textContent :
       dialog.getAttribute('aria-label')) : null,
-    howTo: document.getElementById('how-to').textContent,
+    words: document.getElementById('how-to').innerText + '\n' +
+      document.getElementById('prompt-text').innerText,
     terminalHint: document.getElementById('terminal-hint').textContent,
     typed: document.getElementById('typed').textContent,
     ended: document.body.dataset.state === 'ended',
@@ -117,8 +118,9 @@ async function playOnTheBoard(browser, url) {
   // Firefox's touch emulation gives the page no touch screen to see (no coarse pointer, no
   // touch points): there the words are checked on the desktop alone.
   if (engine === 'chromium') {
-    assert.ok((await tab.evaluate(lookFurther)).howTo.includes('マスをタップするか'),
-              `${engine}: a touch screen is not told to tap`);
+    const {words} = await tab.evaluate(lookFurther);
+    assert.ok(words.includes('マスをタップするか') && !words.includes('クリック'),
+              `${engine}: a touch screen is not told to tap: ${words}`);
   }
 
   // A double tap: one stone, no refusal for ○, the move read out.
@@ -209,8 +211,9 @@ async function playInTheTerminal(browser, url) {
   await waitFor(tab, 'the terminal with the first prompt', (view) => view.moveWaits &&
                 view.text.includes('どこに置きますか'));
   await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
-  assert.ok((await tab.evaluate(lookFurther)).howTo.includes('マスをクリックするか'),
-            `${engine}: a desktop with no touch is told to tap`);
+  const {words} = await tab.evaluate(lookFurther);
+  assert.ok(words.includes('マスをクリックするか') && !words.includes('タップ'),
+            `${engine}: a desktop with no touch is told to tap: ${words}`);
 
   // Full-width digits: played as ASCII, and echoed as the program read them.
   await tab.evaluate(inputIntoTerminal, '１１');
