@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 # The page and its checks (ctest in build-web): the unit tests of its modules under node's
 # test runner; the version and notices it shows (cmake/web-tests.cmake); the browser test in
-# Debian's Chromium, headless, from file://; a whole game in Chromium, Firefox ESR and
+# Debian's Chromium, headless, from file://; a whole game, and a game kept over a reload
+# with undo, new game, a double tap and slips in the terminal, in Chromium, Firefox ESR and
 # WebKitGTK's MiniBrowser (under Xvfb). puppeteer-core and axe-core are pinned in
 # web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
 # build-web/page-*.png and engine-*.png (the README's doc/ishioki-web-phone.png is

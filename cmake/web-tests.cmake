@@ -1,5 +1,6 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
-# it shows, the browser test in Chromium, and a whole game in each browser engine. The
+# it shows, the browser test in Chromium, and in each browser engine a whole game and a game
+# kept over a reload, with undo, new game, a double tap and slips in the terminal. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
 enable_testing()
