@@ -65,6 +65,7 @@ export function setUpGameControls({runner, focusInput}) {
     if (dialog.open) dialog.close();
   });
 
-  // Whether leaving the page now would lose a game: one runs, and the tab keeps none.
-  return {wouldLoseGame: () => runner.isActive() && !kept};
+  // Whether leaving the page now would lose a game: one with moves runs, and the tab does
+  // not keep it.
+  return {wouldLoseGame: () => runner.isActive() && movesMade(runner.record()) > 0 && !kept};
 }

@@ -650,6 +650,16 @@ async function playByKeys(browser, problems) {
     assert.ok(notices.includes(name), `the notices lack ${name}`);
   }
 
+  // A reload before the first move asks nothing either (the listener below counts).
+  const asked = [];
+  page.on('dialog', async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await waitForScreen(page, kPrompt.trim(), 'the first prompt');
+  await page.mouse.click(2, 2);  // the page used, as a browser asks before leaving only then
+  await page.reload({waitUntil: 'load'});
+
   // A double-width character typed and erased, a refused move.
   await waitForScreen(page, kPrompt.trim(), 'the first prompt');
   await page.keyboard.sendCharacter('４');
@@ -659,11 +669,6 @@ async function playByKeys(browser, problems) {
   await typeLine(page, '23');
   await waitForScreen(page, ' 2手目：○ の番です', 'after 23');
   // A reload mid-game asks nothing: the tab kept the game, and the page plays on from it.
-  const asked = [];
-  page.on('dialog', async (dialog) => {
-    asked.push(dialog.type());
-    await dialog.dismiss();
-  });
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, ' 2手目：○ の番です', 'after the reload');
   await page.waitForFunction(() => document.activeElement.classList.contains(
