@@ -4,7 +4,7 @@
 // after asking in a dialog of the page's own when that throws away a game with moves made.
 // The game is kept in the tab's storage as it goes (kept-game.js), and forgotten once the
 // program has ended.
-import {keep, forget} from './kept-game.js';
+import {forget, keep} from './kept-game.js';
 import {linesBeforeLastMove, linesToKeep, movesMade} from './replay-record.js';
 
 export function setUpGameControls({runner, focusInput}) {
