@@ -9,7 +9,10 @@
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
-//   doublePress(x, y)      two of them, back to back: a double tap or a double click
+//   doublePress(x, y)      two of them, back to back: a double tap or a double click, its
+//                          two presses a tenth of a second apart by the events' own time
+//                          stamps however busy the machine (Chromium: the time stamps
+//                          given; elsewhere one action sequence that the browser plays)
 //   keys(names)            each key pressed and released, into whatever holds the focus:
 //                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...;
 //                          'Control+d' with Control held
@@ -30,7 +33,38 @@ const kChromiumFlags = [
 
 // ---- Chromium and Firefox through puppeteer ------------------------------------------------
 
-function puppeteerTab(page, viewport) {
+// Chromium: the two presses of a double press with the time stamps a player's would have.
+async function chromiumDoublePress(page, viewport, x, y) {
+  const client = await page.createCDPSession();
+  const start = Date.now() / 1000;
+  for (const at of [start, start + 0.1]) {
+    if (viewport.hasTouch) {
+      await client.send('Input.dispatchTouchEvent', {type: 'touchStart', timestamp: at,
+                                                     touchPoints: [{x, y}]});
+      await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', timestamp: at + 0.02,
+                                                     touchPoints: []});
+    } else {
+      const clickCount = at === start ? 1 : 2;
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await client.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount,
+                                                       timestamp: at});
+      }
+    }
+  }
+  await client.detach();
+}
+
+// Firefox: the two presses in one action sequence of WebDriver BiDi.
+function firefoxDoublePress(page, viewport, x, y) {
+  const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+  return page.mainFrame().browsingContext.performActions([{
+    type: 'pointer', id: 'double-press',
+    parameters: {pointerType: viewport.hasTouch ? 'touch' : 'mouse'},
+    actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y)}, ...press, ...press],
+  }]);
+}
+
+function puppeteerTab(name, page, viewport) {
   const problems = [];
   page.on('console', (message) => {
     if (['error', 'assert'].includes(message.type())) {
@@ -43,11 +77,8 @@ function puppeteerTab(page, viewport) {
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     run: async (source) => { await page.evaluate(source); },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
-    async doublePress(x, y) {
-      if (!viewport.hasTouch) return page.mouse.click(x, y, {count: 2});
-      await page.touchscreen.tap(x, y);
-      await page.touchscreen.tap(x, y);
-    },
+    doublePress: (x, y) => (name === 'chromium' ? chromiumDoublePress : firefoxDoublePress)(
+      page, viewport, x, y),
     async keys(names) {
       for (const name of names) {
         const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
@@ -80,7 +111,7 @@ async function launchPuppeteer(name, viewport) {
     async open(url, tabViewport = viewport) {
       const page = await browser.newPage();
       await page.setViewport(tabViewport);
-      const tab = puppeteerTab(page, tabViewport);
+      const tab = puppeteerTab(name, page, tabViewport);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },
