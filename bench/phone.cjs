@@ -8,7 +8,9 @@
 //   node bench/phone.cjs <build-web/ishioki.html> <xterm package dir> <scratch dir>
 // Prints open -> first board (median of the loads) and tap -> next board (medians of the
 // games' taps), each beside its floor; the layout shift over a load and the games; the
-// layouts forced inside the program's runs (from a trace of the games).
+// layouts forced inside the program's runs (from a trace of the games). Then the same taps
+// as clicks on a slow desktop (1280 x 800, a mouse, the CPU slowed as much), where the page
+// opens in the terminal view with the board beside it, against the same floor.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -19,16 +21,17 @@ const loads = Number(process.env.BENCH_PHONE_LOADS || 7);
 const games = Number(process.env.BENCH_PHONE_GAMES || 3);
 const kRate = 6;
 const kViewport = {width: 360, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2};
+const kDesktop = {width: 1280, height: 800};
 const kMoves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
                 ['22', '24', '26', '28'], ['18', '36', '41', '54']];
 const probes = [path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
                 path.join(__dirname, 'phone-probe.js')]
   .map((file) => fs.readFileSync(file, 'utf8'));
 
-async function open(browser, url) {
+async function open(browser, url, viewport = kViewport) {
   const page = await browser.newPage();
   await page.bringToFront();
-  await page.setViewport(kViewport);
+  await page.setViewport(viewport);
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', {rate: kRate});
   for (const probe of probes) await page.evaluateOnNewDocument(probe);
@@ -64,6 +67,11 @@ async function spotOf(page, name, square) {
   return handle.jsonValue();
 }
 
+// A tap on a touch screen, else a click.
+function press(page, x, y) {
+  return page.viewport().hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y);
+}
+
 // Taps each move of `games` games, the answer 「もう一局」 between them where the page asks
 // (the floor does not); gives the time from each tap on a square to the next board.
 async function playByTaps(page, answers) {
@@ -73,7 +81,7 @@ async function playByTaps(page, answers) {
     for (const move of kMoves[g % kMoves.length]) {
       const count = await boardCount(page);
       const {x, y} = await spotOf(page, `${move[0]}行${move[1]}列`, true);
-      await page.touchscreen.tap(x, y);
+      await press(page, x, y);
       await waitForBoards(page, count + 1);
       taps.push(await page.evaluate(() => {
         const {boards, taps} = window.phoneProbe;
@@ -83,7 +91,7 @@ async function playByTaps(page, answers) {
     if (answers && g + 1 < games) {
       const count = await boardCount(page);
       const {x, y} = await spotOf(page, 'もう一局', false);
-      await page.touchscreen.tap(x, y);
+      await press(page, x, y);
       await waitForBoards(page, count + 1);
     }
   }
@@ -145,6 +153,43 @@ function writeTapFloor() {
   return writeFloor('tap', '', '', `document.body.append(${kFloorGrid});`);
 }
 
+// The terminal's options and the program's first text, from a load of the page at `viewport`
+// with its terminal view shown (switched to, where the page opens on the board view).
+async function terminalOptions(browser, pageUrl, viewport) {
+  const setUp = await open(browser, pageUrl, viewport);
+  await waitForBoards(setUp, 1);
+  if (await setUp.evaluate(() => !window.probe.terminal)) {
+    const viewSwitch = await spotOf(setUp, '端末で表示', false);
+    await press(setUp, viewSwitch.x, viewSwitch.y);
+  }
+  await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
+                              {timeout: 120000, polling: 100});
+  const parts = await setUp.evaluate(() => {
+    const o = window.probe.terminal.options;
+    return {
+      options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
+                rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback},
+      firstText: window.probe.written.join(''),
+    };
+  });
+  await setUp.close();
+  return parts;
+}
+
+// The first board's time in fresh loads of each page in turn: [times of urls[0], ...].
+async function firstBoardTimes(browser, urls, viewport) {
+  const times = urls.map(() => []);
+  for (let i = 0; i < loads; i++) {
+    for (const [u, url] of urls.entries()) {
+      const tab = await open(browser, url, viewport);
+      await waitForBoards(tab, 1);
+      times[u].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
+      await tab.close();
+    }
+  }
+  return times;
+}
+
 // ---- The trace: layouts forced inside the program's runs ----------------------------------
 
 function forcedLayouts(trace) {
@@ -179,22 +224,7 @@ async function main() {
 
     // The terminal's options and the program's first text, for the floor: from a load of its
     // own, the terminal view shown (the board view makes no terminal).
-    const setUp = await open(browser, pageUrl);
-    await waitForBoards(setUp, 1);
-    const viewSwitch = await spotOf(setUp, '端末で表示', false);
-    await setUp.touchscreen.tap(viewSwitch.x, viewSwitch.y);
-    await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
-                                {timeout: 120000, polling: 100});
-    const {options, firstText} = await setUp.evaluate(() => {
-      const o = window.probe.terminal.options;
-      return {
-        options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
-                  rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback},
-        firstText: window.probe.written.join(''),
-      };
-    });
-    await setUp.close();
-
+    const {options, firstText} = await terminalOptions(browser, pageUrl, kViewport);
     // The games on the page, traced.
     const page = await open(browser, pageUrl);
     await waitForBoards(page, 1);
@@ -207,16 +237,19 @@ async function main() {
     await page.close();
     const trace = forcedLayouts(fs.readFileSync(traceFile, 'utf8'));
 
-    const openFloorUrl = writeOpenFloor(options, firstText);
-    const firstBoards = [[], []];
-    for (let i = 0; i < loads; i++) {
-      for (const [u, url] of [pageUrl, openFloorUrl].entries()) {
-        const tab = await open(browser, url);
-        await waitForBoards(tab, 1);
-        firstBoards[u].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
-        await tab.close();
-      }
-    }
+    const firstBoards = await firstBoardTimes(browser, [pageUrl, writeOpenFloor(options, firstText)],
+                                              kViewport);
+
+    // The slow desktop: clicks in the terminal view with the board beside it.
+    const desktopFloor = await open(browser, writeTapFloor(), kDesktop);
+    const desktopFloorTaps = await playByTaps(desktopFloor, false);
+    await desktopFloor.close();
+    const desktop = await open(browser, pageUrl, kDesktop);
+    const desktopTaps = await playByTaps(desktop, true);
+    await desktop.close();
+    const desktopTerminal = await terminalOptions(browser, pageUrl, kDesktop);
+    const desktopFirst = await firstBoardTimes(browser, [
+      pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)], kDesktop);
 
     const f = (ms) => `${ms.toFixed(0)} ms`;
     const openRatio = median(firstBoards[0]) / median(firstBoards[1]);
@@ -243,6 +276,18 @@ async function main() {
                 `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
                 `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
                 `${trace.forced === 0 ? 'PASS' : 'over'}`);
+    const desktopRatio = median(desktopTaps) / median(desktopFloorTaps);
+    const desktopOpenRatio = median(desktopFirst[0]) / median(desktopFirst[1]);
+    console.log(`desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` +
+                `board:`);
+    console.log(`  open -> first board: page ${f(median(desktopFirst[0]))}, floor ` +
+                `${f(median(desktopFirst[1]))} (medians of ${loads} loads); ratio ` +
+                `${desktopOpenRatio.toFixed(2)}, target at most 1.25: ` +
+                `${desktopOpenRatio <= 1.25 ? 'PASS' : 'over'}`);
+    console.log(`  click -> next board: page ${f(median(desktopTaps))} ` +
+                `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
+                `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
+                `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`);
   });
 }
 

@@ -1,5 +1,6 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
-# it shows, the browser test in Chromium, and in each browser engine a whole game and a game
+# it shows, the browser test in Chromium, how the board looks and reads at six screens and
+# its stones' contrast in each engine, and in each browser engine a whole game and a game
 # kept over a reload, with undo, new game, a double tap and slips in the terminal. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
@@ -37,6 +38,7 @@ function(add_browser_test name)
                                                  ISHIOKI_VERSION=${PROJECT_VERSION})
 endfunction()
 add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
+add_browser_test(page_look ${page_test_dir}/look-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
 foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})

@@ -77,7 +77,8 @@ endif()
 set(page_modules
   ${web_dir}/base64.js ${web_dir}/board-view.js ${web_dir}/early.js ${web_dir}/keys.js
   ${web_dir}/layout.js ${web_dir}/line-input.js ${web_dir}/page.js ${web_dir}/program-run.js
-  ${web_dir}/program-text.js ${web_dir}/sizing.js ${web_dir}/terminal-script.js
+  ${web_dir}/program-text.js ${web_dir}/short-text.js ${web_dir}/sizing.js
+  ${web_dir}/terminal-script.js
   ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
   ${web_dir}/slips.js ${web_dir}/replay-record.js ${web_dir}/kept-game.js
   ${web_dir}/game-controls.js

@@ -42,6 +42,9 @@ inline constexpr std::string_view kBottomFrame =
 inline constexpr std::string_view kRowLabelBar = "-\x84\xA0";
 // "│": after every cell
 inline constexpr std::string_view kBar = "\x84\xA0";
+// "─": the filler after a frame character whose line goes on to its right, on a Shift_JIS
+// terminal said to draw it one column wide
+inline constexpr std::string_view kFillerLine = "\x84\x9F";
 
 // ---- The dialogue --------------------------------------------------------------------------
 

@@ -21,10 +21,12 @@ constexpr Request kSlashQuestion = Request::kUsageError;
 #endif
 
 TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
+  constexpr UsageError kUnknown = UsageError::kUnknownArgument;
   struct Case {
     std::vector<const char*> arguments;
     Request request;
-    std::string named;  // for a usage error
+    std::string named;            // for a usage error
+    UsageError error = kUnknown;  // for a usage error
   };
   const Case cases[] = {
       {{}, Request::kPlay, ""},
@@ -42,10 +44,24 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
       {{"x", "--version"}, Request::kUsageError, "x"},
       {{"x", "y", "z"}, Request::kUsageError, "x"},
       {{"--ambiguous-width=2", "--help"}, Request::kHelp, ""},
-      {{"--ambiguous-width=", "--help"}, Request::kUsageError, "--ambiguous-width="},
       {{"--ambiguous-widths=2"}, Request::kUsageError, "--ambiguous-widths=2"},
-      {{"--ambiguous-width=1", "--ambiguous-width=2"}, Request::kUsageError, "--ambiguous-width=2"},
-      {{"--ambiguous-width", "--help"}, Request::kUsageError, "--help"},
+      // Only '=' joins the value to the option.
+      {{"--ambiguous-width:2"}, Request::kUsageError, "--ambiguous-width:2"},
+      {{"--ambiguous-width 2"}, Request::kUsageError, "--ambiguous-width 2"},
+      {{"--ambiguous-width=1", "--ambiguous-width=2"},
+       Request::kUsageError,
+       "--ambiguous-width=2",
+       UsageError::kRepeatedOption},
+      // No value: at the end, empty, or another option in its place.
+      {{"--ambiguous-width"}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width="}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width", ""}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width", "--version"}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width", "--help"}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width", "-h"}, Request::kUsageError, "", UsageError::kMissingValue},
+      {{"--ambiguous-width=3"}, Request::kUsageError, "3", UsageError::kInvalidValue},
+      {{"--ambiguous-width", "wide"}, Request::kUsageError, "wide", UsageError::kInvalidValue},
+      {{"--ambiguous-width=2x"}, Request::kUsageError, "2x", UsageError::kInvalidValue},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -55,6 +71,7 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
     EXPECT_EQ(line.request, c.request);
     if (c.request == Request::kUsageError) {
       EXPECT_EQ(line.argument, c.named);
+      EXPECT_EQ(line.error, c.error);
     }
   }
 }

@@ -55,6 +55,8 @@ TEST(PositionReportsTest, ReportsArePickedOutOfTypedInputWhereverItIsCut) {
       {"no column", "\x1b[9;R", 1, "\x1b[9;R", {}},
       {"five digits", "\x1b[12345;1R", 1, "\x1b[12345;1R", {}},
       {"four digits", "\x1b[9999;9999R", 1, "", {{9999, 9999}}},
+      // Pasted, not a report, as long as one can be: every held byte goes on as typed.
+      {"four digits, another final byte", "\x1b[1234;5678X", 1, "\x1b[1234;5678X", {}},
   };
   for (const Case& c : cases) {
     for (std::size_t piece : {c.input.size(), std::size_t{1}, std::size_t{3}}) {
@@ -64,6 +66,25 @@ TEST(PositionReportsTest, ReportsArePickedOutOfTypedInputWhereverItIsCut) {
       EXPECT_EQ(taken.reports, c.reports);
     }
   }
+}
+
+TEST(PositionReportsTest, ALateAnswerCutRightAfterItsEscapeIsNotReadAsAMove) {
+  // The answer comes while the program waits for a move: its ESC alone in one read, the
+  // rest with the move in the next.
+  PositionReports reports;
+  reports.Await(1);
+  std::uint8_t out[64];
+  const std::string first = "\x1b";
+  const std::string rest = "[5;3R23\n";
+  EXPECT_EQ(reports.Take(reinterpret_cast<const std::uint8_t*>(first.data()), first.size(), out),
+            0u);
+  EXPECT_TRUE(reports.Pending());
+  std::size_t size =
+      reports.Take(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(), out);
+  EXPECT_EQ(std::string(out, out + size), "23\n");
+  EXPECT_FALSE(reports.Pending());
+  ASSERT_EQ(reports.ReceivedCount(), 1);
+  EXPECT_EQ(reports.Received(0).column, 3);
 }
 
 TEST(PositionReportsTest, TheStartOfAReportAtTheEndOfInputIsReleasedAsTyped) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/linux_errors.h"
 #include "support/expected_output.h"
 
 namespace {
@@ -94,6 +95,37 @@ TEST(MessageOfStatus, NamesTheTabledStatusesAndNumbersTheRest) {
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(MessageOfStatus(c.status).view()), c.message)
         << "status " << c.status.code << (c.status.unlisted ? " (unlisted)" : "");
+  }
+}
+
+// What the native program and the WebAssembly build report for each of Linux's error
+// numbers: the table's message where the number means what the table says, else its own
+// number.
+TEST(MessageOfStatus, LinuxErrorsTakeTheTablesMessageOnlyWhereItIsTheirs) {
+  struct Case {
+    int error;
+    const char* name;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {1, "EPERM", expected::kMessageAccessDenied},
+      {13, "EACCES", expected::kMessageAccessDenied},
+      {2, "ENOENT", expected::kMessageFileNotFound},
+      {23, "ENFILE", expected::kMessageTooManyOpenFiles},
+      {24, "EMFILE", expected::kMessageTooManyOpenFiles},
+      {28, "ENOSPC", expected::kMessageDiskFull},
+      {5, "EIO", expected::IoErrorMessage(5)},
+      {4, "EINTR", expected::IoErrorMessage(4)},
+      {3, "ESRCH", expected::IoErrorMessage(3)},
+      {100, "ENETDOWN", expected::IoErrorMessage(100)},
+      {11, "EAGAIN", expected::IoErrorMessage(11)},
+      {21, "EISDIR", expected::IoErrorMessage(21)},
+      {27, "EFBIG", expected::IoErrorMessage(27)},
+      {32, "EPIPE", expected::IoErrorMessage(32)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::string(MessageOfStatus(StatusOfLinuxError(c.error)).view()), c.message)
+        << c.name;
   }
 }
 

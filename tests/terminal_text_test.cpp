@@ -52,6 +52,15 @@ TEST(ShiftJisSplitterTest, CutsTextIntoWholeCharacters) {
        {Hex("B1"), Hex("DF"), Hex("A1"), "|"}},
       {"a lead byte at the very end waits for Finish", {"x" + Hex("82")}, {"x", "|", Hex("82")}},
       {"nothing held, nothing finished", {"", "ab"}, {"a", "b", "|"}},
+      // 檗 is 9F 40, the last lead byte of the first range.
+      {"lead bytes at either end of their two ranges",
+       {Hex("80 40 81 40 9F 40 A0 40 DF 40 E0 40 FC 40 FD 40")},
+       {Hex("80"), "@", Hex("81 40"), Hex("9F 40"), Hex("A0"), "@", Hex("DF"), "@", Hex("E0 40"),
+        Hex("FC 40"), Hex("FD"), "@", "|"}},
+      {"trail bytes at either end of their two ranges",
+       {Hex("88 3F 88 40 88 7E 88 7F 88 80 88 FC 88 FD")},
+       {Hex("88"), "?", Hex("88 40"), Hex("88 7E"), Hex("88"), Hex("7F"), Hex("88 80"),
+        Hex("88 FC"), Hex("88"), Hex("FD"), "|"}},
   };
   for (const SplitCase& c : cases) {
     EXPECT_EQ(Characters(c.pieces), c.characters) << c.name;

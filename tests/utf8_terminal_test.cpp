@@ -16,9 +16,9 @@ namespace {
 using expected::Hex;
 
 // Converts `sjis` handed over in pieces of `piece` bytes, then finishes.
-std::string Convert(Utf8Terminal& terminal, const std::string& sjis, std::size_t piece) {
+std::string Convert(PosixTerminal& terminal, const std::string& sjis, std::size_t piece) {
   std::string out;
-  char utf8[Utf8Terminal::kMaxUtf8];
+  char utf8[PosixTerminal::kMaxUtf8];
   for (std::size_t at = 0; at < sjis.size(); at += piece) {
     std::size_t size = std::min(piece, sjis.size() - at);
     auto data = reinterpret_cast<const std::uint8_t*>(sjis.data() + at);
@@ -28,8 +28,8 @@ std::string Convert(Utf8Terminal& terminal, const std::string& sjis, std::size_t
   return out;
 }
 
-std::unique_ptr<Utf8Terminal> CUtf8Terminal() {
-  std::unique_ptr<Utf8Terminal> terminal = Utf8Terminal::WithWidthsOf("C.UTF-8");
+std::unique_ptr<PosixTerminal> CUtf8Terminal() {
+  std::unique_ptr<PosixTerminal> terminal = PosixTerminal::WithWidthsOf("C.UTF-8");
   EXPECT_NE(terminal, nullptr) << "the C library lacks C.UTF-8 or the CP932 conversion";
   return terminal;
 }
@@ -37,7 +37,7 @@ std::unique_ptr<Utf8Terminal> CUtf8Terminal() {
 TEST(Utf8TerminalTest, EmptyBoardIsTheSameWhereverTheHandOversCutIt) {
   // In the console's 128-byte blocks, and cut inside every character.
   for (std::size_t piece : {std::size_t{128}, std::size_t{127}, std::size_t{7}, std::size_t{1}}) {
-    std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+    std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
     ASSERT_NE(terminal, nullptr);
     EXPECT_EQ(Convert(*terminal, expected::Board(expected::kEmpty), piece),
               expected::Utf8Board(expected::kEmpty))
@@ -45,8 +45,25 @@ TEST(Utf8TerminalTest, EmptyBoardIsTheSameWhereverTheHandOversCutIt) {
   }
 }
 
+// A Shift_JIS terminal that draws these characters one column wide: the exact bytes, with
+// the same fillers in Shift_JIS, whatever the hand-overs; a lead byte cut short at the very
+// end stays as it is.
+TEST(Utf8TerminalTest, ShiftJisKeptWithFillersWhereSaidNarrow) {
+  for (std::size_t piece : {std::size_t{128}, std::size_t{7}, std::size_t{1}}) {
+    std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
+    ASSERT_NE(terminal, nullptr);
+    terminal->KeepShiftJis();
+    std::string board = expected::Board(expected::kSampleGame[0]);
+    EXPECT_EQ(Convert(*terminal, board + expected::Turn(2) + "x" + Hex("82"), piece),
+              expected::ShiftJisOf(expected::Utf8Board(expected::kSampleGame[0]) +
+                                   expected::Utf8Turn(2) + "x") +
+                  Hex("82"))
+        << "pieces of " << piece;
+  }
+}
+
 TEST(Utf8TerminalTest, StonesAndDialogue) {
-  std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+  std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
   ASSERT_NE(terminal, nullptr);
   std::string row = "  2-" + Hex("84 A0 81 40 84 A0 81 45 84 A0 81 9C 84 A0 81 9B 84 A0");
   EXPECT_EQ(Convert(*terminal, row, 128), "  2-│ 　│ ・│ ● │ ○ │ ");
@@ -57,7 +74,7 @@ TEST(Utf8TerminalTest, StonesAndDialogue) {
 }
 
 TEST(Utf8TerminalTest, BytesThatAreNoCharacterBecomeReplacements) {
-  std::unique_ptr<Utf8Terminal> terminal = CUtf8Terminal();
+  std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
   ASSERT_NE(terminal, nullptr);
   // A code that CP932 leaves unassigned still takes two columns; a stray byte takes one.
   EXPECT_EQ(Convert(*terminal, Hex("85 40 A0"), 128), "\uFFFD \uFFFD");
@@ -91,11 +108,11 @@ TEST(Utf8TerminalTest, CodesetOfALocaleNameIsBetweenTheDotAndTheModifier) {
 TEST(Utf8TerminalTest, OnlyTerminalsAreConverted) {
   int null_device = open("/dev/null", O_WRONLY);
   ASSERT_GE(null_device, 0);
-  EXPECT_EQ(Utf8Terminal::For(null_device), nullptr) << "/dev/null is no terminal";
+  EXPECT_EQ(PosixTerminal::For(null_device, true), nullptr) << "/dev/null is no terminal";
   close(null_device);
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
-  EXPECT_EQ(Utf8Terminal::For(ends[1]), nullptr) << "a pipe";
+  EXPECT_EQ(PosixTerminal::For(ends[1], true), nullptr) << "a pipe";
   close(ends[0]);
   close(ends[1]);
 }

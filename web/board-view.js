@@ -7,8 +7,8 @@
 // while a move prompt waits, once per prompt; a second tap on the square just taken, within a
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
 // prompt). What the program said is read out through one polite live region, in words.
-import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, readBoard, readTurn,
-        spokenText, squareName} from './program-text.js';
+import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, placedStone, readBoard,
+        readTurn, spokenText, squareName} from './program-text.js';
 import {kAnswerHint} from './slips.js';
 
 // The words under the board for each prompt; how a square is chosen is said as the device
@@ -38,14 +38,28 @@ export function setUpBoardView(runner, transcript) {
   let lastTurn = null;  // the turn the program announced last: {move, player}
   let lastTap = null;   // the tap that entered a move: {number, time}
 
+  // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
+  // "5-" beside the rows, each named as the squares name their row and column. The corner
+  // has no cell: the header row's cells start at the second column.
+  const headerRow = document.createElement('div');
+  headerRow.setAttribute('role', 'row');
+  headerRow.setAttribute('aria-rowindex', '1');
+  headerRow.className = 'board-row board-labels';
+  for (let c = 0; c < kColumns; c++) {
+    headerRow.appendChild(boardLabel('columnheader', `-${c + 1}`, `${c + 1}列`, c + 2));
+  }
+  grid.appendChild(headerRow);
   for (let r = 0; r < kRows; r++) {
     const row = document.createElement('div');
     row.setAttribute('role', 'row');
+    row.setAttribute('aria-rowindex', String(r + 2));
     row.className = 'board-row';
+    row.appendChild(boardLabel('rowheader', `${r + 1}-`, `${r + 1}行`, 1));
     squares.push([]);
     for (let c = 0; c < kColumns; c++) {
       const square = document.createElement('div');
       square.setAttribute('role', 'gridcell');
+      square.setAttribute('aria-colindex', String(c + 2));
       square.className = 'square';
       square.tabIndex = r === 0 && c === 0 ? 0 : -1;
       square.dataset.number = `${r + 1}${c + 1}`;
@@ -65,6 +79,30 @@ export function setUpBoardView(runner, transcript) {
         square.setAttribute('aria-label', `${squareName(r, c)} ${state}`);
       }
     }
+  }
+
+  // The last stone placed: the one new between the board before and this one, marked on
+  // screen and as the grid's current square; none on a fresh board.
+  function markLast(stone) {
+    const marked = grid.querySelector('[aria-current]');
+    const square = stone ? squares[stone.row][stone.column] : null;
+    if (marked === square) return;
+    if (marked) marked.removeAttribute('aria-current');
+    if (square) square.setAttribute('aria-current', 'true');
+  }
+
+  // Whose turn it is, large, the stone that moves next drawn as on the board (its glyph
+  // stays in the text, for screen readers and copying); or other words, with no stone.
+  function showTurn(words, turn) {
+    if (!turn) {
+      turnText.textContent = words;
+      return;
+    }
+    const stone = document.createElement('span');
+    stone.className = 'turn-stone';
+    stone.dataset.player = turn.player;
+    stone.textContent = turn.player;
+    turnText.replaceChildren(`${turn.move}手目：`, stone, ' の番です');
   }
 
   function announce(text) {
@@ -168,17 +206,24 @@ export function setUpBoardView(runner, transcript) {
     lastTurn = null;
     lastTap = null;
     drawBoard(null);
-    turnText.textContent = '';
+    markLast(null);
+    showTurn('', null);
     showPrompt(null);
     showTyped('', '');
   });
   runner.events.addEventListener('waiting', (event) => {
     const {said, prompt, restored} = event.detail;
     const next = readBoard(said);
-    if (next) drawBoard(next);
+    if (next) {
+      drawBoard(next);
+      // A board with no stone new on it (a refusal's, or a new game's) keeps the mark as
+      // it was, or clears it when the board has no stone at all.
+      const stone = placedStone(boardBefore(said, board), next);
+      if (stone || !placedStone(null, next)) markLast(stone);
+    }
     lastTurn = readTurn(said) || lastTurn;
-    if (lastTurn) turnText.textContent = `${lastTurn.move}手目：${lastTurn.player} の番です`;
-    if (prompt === 'finish') turnText.textContent = finishedWords(lastTurn);
+    if (lastTurn) showTurn('', lastTurn);
+    if (prompt === 'finish') showTurn(finishedWords(lastTurn), null);
     showPrompt(prompt);
     if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
     // A game given back is not a move just made: where it stands is read out.
@@ -215,6 +260,24 @@ function restoredWords(why, prompt, turn) {
   const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
   if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
   return turn ? `${what}${turn.player}の番です。` : what;
+}
+
+// A header cell of the grid: the program's label shown, the row's or column's name read.
+function boardLabel(role, label, name, column) {
+  const cell = document.createElement('div');
+  cell.setAttribute('role', role);
+  cell.setAttribute('aria-colindex', String(column));
+  cell.setAttribute('aria-label', name);
+  cell.className = 'board-label';
+  cell.textContent = label;
+  return cell;
+}
+
+// The board before the last one in `said`, where it drew two or more (input handed over
+// before the program waited), else the one shown before.
+function boardBefore(said, shown) {
+  const starts = [...said.matchAll(/^\s*1-│/gm)];
+  return starts.length < 2 ? shown : readBoard(said.slice(0, starts[starts.length - 1].index));
 }
 
 // Why a square is refused, as the board shows it.

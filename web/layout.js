@@ -67,6 +67,7 @@ export function makeLayout(transcript, makeTerminal) {
   const area = document.getElementById('terminal-area');
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
+  const boardView = document.getElementById('board-view');
   let switched = null;  // the view the switch chose; until it is used, the style sheet's
   let needsMeasure = false;  // the terminal was written to while not laid out
   let making = null;    // the terminal, once it is being made
@@ -153,7 +154,9 @@ export function makeLayout(transcript, makeTerminal) {
   }
 
   // The view on screen fitted; the terminal made first if it is shown for the first time.
+  // The transcript is told whether the board view shows beside it.
   function fitView() {
+    transcript.showBoardFirst(view() === 'terminal' && boardView.offsetWidth > 0);
     if (view() === 'terminal' && !transcript.terminal()) terminalShown();
     else fitTerminal();
   }
@@ -223,11 +226,17 @@ export function makeLayout(transcript, makeTerminal) {
       if (terminal) terminal.options.cursorBlink = cursorShouldBlink(runner.isActive());
     });
     switchButton.addEventListener('click', switchView);
-    // After the terminal has drawn what the program said (a frame later), not while the
-    // program runs: reading the layout there would cost the program's time.
-    runner.events.addEventListener('waiting', () => {
-      if (view() === 'terminal') requestAnimationFrame(keepCursorInView);
-    });
+    // After the terminal has drawn what the program said (a frame after it took it in), not
+    // while the program runs: reading the layout there would cost the program's time.
+    let cursorPending = false;
+    transcript.onTerminal((terminal) => terminal.onWriteParsed(() => {
+      if (cursorPending || view() !== 'terminal') return;
+      cursorPending = true;
+      requestAnimationFrame(() => {
+        cursorPending = false;
+        keepCursorInView();
+      });
+    }));
     runner.events.addEventListener('end', () => requestAnimationFrame(fitTerminal));
     // A click or tap on the page outside a control gives the terminal the focus back.
     document.addEventListener('click', (event) => {
@@ -240,7 +249,12 @@ export function makeLayout(transcript, makeTerminal) {
     });
     labelSwitch();
     // The terminal view opens with the terminal, the input there.
-    if (view() === 'terminal') terminalShown().then(() => focusInput({opening: true}));
+    if (view() === 'terminal') {
+      terminalShown().then(() => {
+        transcript.showBoardFirst(boardView.offsetWidth > 0);
+        focusInput({opening: true});
+      });
+    }
   }
 
   return {setUp, focusInput};

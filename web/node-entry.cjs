@@ -1,8 +1,9 @@
 // The WebAssembly build under Node: `node build-web/ishioki.cjs` runs the game on the
 // process's own standard streams, as the native program does. Files and pipes get the exact
 // Shift_JIS bytes, in the console layer's 128-byte blocks; a terminal gets the text in UTF-8
-// with the board's fillers, unless its locale is a Shift_JIS one. The exit status is the
-// program's.
+// with the board's fillers, unless its locale is a Shift_JIS one (then the exact bytes, with
+// fillers in Shift_JIS where the player says the terminal draws the characters of ambiguous
+// width one column wide). The exit status is the program's.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -19,6 +20,34 @@ function pause() {
 
 function errorNumber(error) {
   return typeof error.errno === 'number' && error.errno !== 0 ? Math.abs(error.errno) : kEIO;
+}
+
+// A terminal that hangs up while SIGHUP does not end the process (it is not the process's
+// controlling terminal, or the signal is handled elsewhere) fails every read and write with
+// EIO, and so does node's own restoring of its settings at exit, which then aborts with a
+// stack trace and status 134. The standard streams on such a terminal are closed before the
+// exit, and node's clean-up passes over a closed one; the program's report and exit status
+// stand. The device numbers of the terminals that hung up:
+const hungUp = new Set();
+
+function noteFailure(fd, error) {
+  try {
+    const info = fs.fstatSync(fd);
+    if (error.code === 'EIO' && info.isCharacterDevice()) hungUp.add(info.rdev);
+  } catch (ignored) {
+    // A stream that cannot even be looked at is no terminal to restore.
+  }
+}
+
+function closeHungUpTerminals() {
+  for (const fd of [0, 1, 2]) {
+    try {
+      const info = fs.fstatSync(fd);
+      if (info.isCharacterDevice() && hungUp.has(info.rdev)) fs.closeSync(fd);
+    } catch (ignored) {
+      // Closed already.
+    }
+  }
 }
 
 // The character set of the user's locale, by the rule of the native program when the locale
@@ -46,7 +75,8 @@ const host = {
       return -1;
     }
     if (!info.isCharacterDevice()) return 0;
-    return tty.isatty(fd) && !localeIsShiftJis() ? 2 : 1;
+    if (!tty.isatty(fd)) return 1;
+    return localeIsShiftJis() ? 3 : 2;
   },
 
   write(fd, bytes) {
@@ -55,7 +85,10 @@ const host = {
       try {
         at += fs.writeSync(fd, bytes, at, bytes.length - at);
       } catch (error) {
-        if (error.code !== 'EAGAIN') return errorNumber(error);
+        if (error.code !== 'EAGAIN') {
+          noteFailure(fd, error);
+          return errorNumber(error);
+        }
         pause();
       }
     }
@@ -74,8 +107,12 @@ const host = {
           continue;
         }
         // Node's name for the end of a terminal's input on some systems.
-        if (error.code === 'EOF') count = 0;
-        else return done(errorNumber(error));
+        if (error.code === 'EOF') {
+          count = 0;
+        } else {
+          noteFailure(0, error);
+          return done(errorNumber(error));
+        }
       }
       return done(buffer.subarray(0, count));
     }
@@ -88,6 +125,8 @@ function handOverEnvironment(module) {
   const width = process.env.ISHIOKI_AMBIGUOUS_WIDTH;
   if (width !== undefined) module.ENV.ISHIOKI_AMBIGUOUS_WIDTH = width;
 }
+
+process.on('exit', closeHungUpTerminals);
 
 createIshioki({
   host,

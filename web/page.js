@@ -13,6 +13,7 @@ import {keptLines} from './kept-game.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
 import {endWords} from './program-text.js';
+import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
 import {kColumns, kMinRows} from './sizing.js';
 import {runTerminalScript} from './terminal-script.js';
@@ -71,9 +72,12 @@ function main() {
     document.body.dataset.state = 'running';
     setCursorBlink(true);
   });
-  // The end is read out once, in words; the report itself stays in the transcript.
+  // The end is read out once, in words (what was typed last cut short); the report itself
+  // stays in the transcript.
   runner.events.addEventListener('end', (event) => {
-    const words = endWords(event.detail);
+    const {lastLine} = event.detail;
+    const words = endWords({...event.detail,
+                            lastLine: lastLine === null ? null : shortQuote(lastLine)});
     noticeText.textContent = words;
     noticeStatus.textContent = `（終了コード ${event.detail.status}）`;
     notice.hidden = false;

@@ -4,7 +4,7 @@
 // takes it in. What happens is told to the rest of the page through the runner's events:
 //   start    a new run began (the transcript was reset)
 //   busy     the program was handed input at a prompt and no longer waits there
-//   waiting  the program waits for input and all it wrote is in the transcript;
+//   waiting  the program waits for input and all it wrote is handed to the transcript;
 //            detail.said is what it wrote since the page was last told it waited (the
 //            latest part of it), detail.prompt the prompt that waits ('move', 'finish' or
 //            null), detail.restored at the first wait after lines replayed: why they were
@@ -176,7 +176,10 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
         const waiting = {capacity, done};
         self.waiting = waiting;
         const prompt = self.lastPrompt;
-        showScreen(self, () => {
+        // The page is told once the program's run has returned (a microtask), before the
+        // terminal has drawn what it said: the board view shows the next board first.
+        showScreen(self);
+        queueMicrotask(() => {
           if (self.waiting !== waiting) return;
           if (self.replaying && self.incoming.length > 0) return;  // a wait on the way
           const restored = self.replaying || undefined;

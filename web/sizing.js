@@ -4,7 +4,7 @@
 export const kColumns = 40;
 export const kMinRows = 16;
 const kMaxRows = 60;
-const kMaxFontSize = 40;
+const kMaxFontSize = 64;
 const kMinFontSize = 8;
 
 export function chooseSize(space, cellAt) {

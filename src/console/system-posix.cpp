@@ -1,14 +1,15 @@
 // The POSIX half of the system interface: file descriptors 0, 1 and 2.
 #include <dlfcn.h>
 #include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
 #include <memory>
 
+#include "console/linux_errors.h"
 #include "console/system.h"
 #include "terminal/converting_stream.h"
 #include "terminal/utf8_terminal.h"
@@ -16,18 +17,23 @@
 
 namespace {
 
-// Keeps the table's words true here: only the error numbers that mean what the table says
-// take its numbers; every other one keeps its own number under "I/O エラー (n)".
-IoStatus StatusOfErrno(int error) {
-  switch (error) {
-    case ENOENT: return {2};
-    case EMFILE:
-    case ENFILE: return {4};
-    case EACCES:
-    case EPERM: return {5};
-    case ENOSPC: return {101};
-    default: return {error, true};
+// The error numbers are Linux's, as the table's mapping takes them.
+static_assert(EPERM == linux_errors::kEPERM && ENOENT == linux_errors::kENOENT &&
+              EACCES == linux_errors::kEACCES && ENFILE == linux_errors::kENFILE &&
+              EMFILE == linux_errors::kEMFILE && ENOSPC == linux_errors::kENOSPC);
+
+// Whether a read or write on `fd` that failed with errno is to be tried again: it was
+// interrupted, or the descriptor is non-blocking (a non-blocking pipe, or a terminal that
+// a crashed program left so) and not ready, and then this waits until it is, as a blocking
+// one would have waited. `events` is POLLIN or POLLOUT.
+bool TryAgain(int fd, short events) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd ready{fd, events, 0};
+  while (poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
   }
+  return true;
 }
 
 // Writes all of `data` to `fd`, going on after an interrupted or short write.
@@ -36,8 +42,8 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   while (size > 0) {
     ssize_t put = write(fd, at, size);
     if (put < 0) {
-      if (errno == EINTR) continue;
-      return StatusOfErrno(errno);
+      if (TryAgain(fd, POLLOUT)) continue;
+      return StatusOfLinuxError(errno);
     }
     at += put;
     size -= static_cast<std::size_t>(put);
@@ -45,28 +51,23 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
   return {};
 }
 
-// Whether what is typed on the terminal behind `fd` shows on it as it is typed.
-bool EchoesInput(int fd) {
-  termios mode;
-  return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
-}
-
 class PosixStreams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
-    *echoed = EchoesInput(STDIN_FILENO);
+    *echoed = question_.InputEchoed(STDIN_FILENO);
     return {};
   }
 
-  // A terminal that does not decode Shift_JIS gets the text converted; everything else, a
-  // Shift_JIS terminal included, gets the exact bytes.
+  // A terminal that does not decode Shift_JIS gets the text converted, and a Shift_JIS one
+  // said to draw the characters of ambiguous width one column wide gets fillers; everything
+  // else gets the exact bytes.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
-    if (*is_char_device) terminals_[kOutput] = Utf8Terminal::For(STDOUT_FILENO);
+    if (*is_char_device) terminals_[kOutput] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
     *converted = terminals_[kOutput] != nullptr;
     if (*converted && AmbiguousCharactersAreWide()) terminals_[kOutput]->DrawAmbiguousWide();
     return {};
@@ -79,9 +80,9 @@ class PosixStreams final : public RawStreams {
         *count = static_cast<std::size_t>(got);
         return {};
       }
-      if (errno != EINTR) {
+      if (!TryAgain(STDIN_FILENO, POLLIN)) {
         *count = 0;
-        return StatusOfErrno(errno);
+        return StatusOfLinuxError(errno);
       }
     }
   }
@@ -91,22 +92,26 @@ class PosixStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    terminals_[kError] = Utf8Terminal::For(STDERR_FILENO);
+    terminals_[kError] = PosixTerminal::For(STDERR_FILENO, SaidNarrow());
     return terminals_[kError] != nullptr;
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[Utf8Terminal::kMaxUtf8];
+    char utf8[PosixTerminal::kMaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[Utf8Terminal::kMaxUtf8];
+    char utf8[PosixTerminal::kMaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Finish(utf8));
   }
 
  private:
   static int Descriptor(Stream stream) { return stream == kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+
+  // Whether the player said that the terminal draws the characters of ambiguous width one
+  // column wide: a Shift_JIS terminal then gets fillers too.
+  static bool SaidNarrow() { return ChosenAmbiguousWidth() == AmbiguousWidth::kNarrow; }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
@@ -118,7 +123,7 @@ class PosixStreams final : public RawStreams {
   }
 
   // The conversion of each stream that is a terminal needing one.
-  std::unique_ptr<Utf8Terminal> terminals_[2];
+  std::unique_ptr<PosixTerminal> terminals_[2];
   WidthQuestion question_;
 };
 

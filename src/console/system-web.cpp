@@ -4,13 +4,15 @@
 // is everywhere else.
 #include <cstdint>
 
+#include "console/linux_errors.h"
 #include "console/system.h"
 #include "terminal/ambiguous_width.h"
 #include "terminal/converting_stream.h"
 #include "terminal/unicode_terminal.h"
 
 extern "C" {
-// What a stream is: kFileOrPipe, kDevice or kTerminal; kMissing when there is none.
+// What a stream is: kFileOrPipe, kDevice, kTerminal or kShiftJisTerminal; kMissing when
+// there is none.
 int ishioki_stream_kind(int fd);
 // Waits for input and reads at most `capacity` bytes: their number, 0 at the end of input,
 // or the system's error number negated.
@@ -24,26 +26,30 @@ namespace {
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 
-enum StreamKind { kMissing = -1, kFileOrPipe = 0, kDevice = 1, kTerminal = 2 };
+enum StreamKind {
+  kMissing = -1,
+  kFileOrPipe = 0,
+  kDevice = 1,
+  kTerminal = 2,
+  kShiftJisTerminal = 3,  // a terminal that decodes Shift_JIS itself
+};
 
-// The host's error numbers are Linux's (Node reports the system's own). As on POSIX, only
-// those that mean what the table says take its numbers; every other one keeps its own
-// number under "I/O エラー (n)".
-IoStatus StatusOfError(int error) {
-  switch (error) {
-    case 2: return {2};     // ENOENT
-    case 23:                // ENFILE
-    case 24: return {4};    // EMFILE
-    case 1:                 // EPERM
-    case 13: return {5};    // EACCES
-    case 28: return {101};  // ENOSPC
-    default: return {error, true};
-  }
+// Whether a stream of `kind` takes converted text, `terminal` made ready for it: a terminal
+// that does not decode Shift_JIS, and one that does but is said to draw the characters of
+// ambiguous width one column wide, which gets the exact bytes with fillers.
+bool StartConversion(int kind, WebTerminal* terminal) {
+  *terminal = WebTerminal();
+  AmbiguousWidth width = ChosenAmbiguousWidth();
+  if (kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow) terminal->KeepShiftJis();
+  // Only the player can say it: the host's terminal is not asked.
+  if (width == AmbiguousWidth::kWide) terminal->DrawAmbiguousWide();
+  return kind == kTerminal || (kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow);
 }
 
+// The host's error numbers are Linux's (Node reports the system's own).
 IoStatus WriteRaw(int fd, const std::uint8_t* data, std::size_t size) {
   int error = ishioki_write(fd, data, static_cast<unsigned>(size));
-  return error == 0 ? IoStatus{} : StatusOfError(error);
+  return error == 0 ? IoStatus{} : StatusOfLinuxError(error);
 }
 
 int Descriptor(RawStreams::Stream stream) {
@@ -56,27 +62,25 @@ class WebStreams final : public RawStreams {
   IoStatus OpenInput(bool* echoed) override {
     int kind = ishioki_stream_kind(0);
     if (kind == kMissing) return kStatusInputNotOpen;
-    *echoed = kind == kTerminal;
+    *echoed = kind == kTerminal || kind == kShiftJisTerminal;
     return {};
   }
 
   // The page's terminal is a character device, as a console is: every statement reaches it
-  // as it ends. A terminal gets the text converted; a file, a pipe and any other device the
-  // exact bytes.
+  // as it ends. A terminal gets the text converted (see StartConversion); a file, a pipe and
+  // any other device the exact bytes.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     int kind = ishioki_stream_kind(kStandardOutput);
     if (kind == kMissing) return kStatusOutputNotOpen;
     *is_char_device = kind != kFileOrPipe;
-    *converted = kind == kTerminal;
-    // Only the player can say it: the host's terminal is not asked.
-    if (ChosenAmbiguousWidth() == AmbiguousWidth::kWide) terminals_[kOutput].DrawAmbiguousWide();
+    *converted = StartConversion(kind, &terminals_[kOutput]);
     return {};
   }
 
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
     int got = ishioki_read(buffer, static_cast<unsigned>(capacity));
     *count = got > 0 ? static_cast<std::size_t>(got) : 0;
-    return got < 0 ? StatusOfError(-got) : IoStatus{};
+    return got < 0 ? StatusOfLinuxError(-got) : IoStatus{};
   }
 
   IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {
@@ -84,8 +88,7 @@ class WebStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    terminals_[kError] = WebTerminal();
-    return ishioki_stream_kind(kStandardError) == kTerminal;
+    return StartConversion(ishioki_stream_kind(kStandardError), &terminals_[kError]);
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {

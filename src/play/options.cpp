@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::string_view kWidthOption = "--ambiguous-width";
+
 bool IsHelp(std::string_view argument) {
   std::string_view platform = PlatformHelpSpelling();
   return argument == "--help" || argument == "-h" || (!platform.empty() && argument == platform);
@@ -38,6 +40,20 @@ std::string HelpText() {
   return text;
 }
 
+// What a usage error says, naming the argument or the option.
+std::string UsageErrorText(const CommandLine& command_line) {
+  std::string argument(command_line.argument);
+  std::string option(kWidthOption);
+  switch (command_line.error) {
+    case UsageError::kMissingValue: return "missing value for '" + option + "' (1, 2 or auto)";
+    case UsageError::kInvalidValue:
+      return "invalid value '" + argument + "' for '" + option + "' (1, 2 or auto)";
+    case UsageError::kRepeatedOption: return "'" + option + "' given twice";
+    case UsageError::kUnknownArgument: break;
+  }
+  return "unknown argument '" + argument + "'";
+}
+
 // Writes `text` to `stream`; a text that did not reach it whole is an error, told on
 // standard error.
 bool WriteWhole(const std::string& text, std::FILE* stream) {
@@ -50,10 +66,10 @@ bool WriteWhole(const std::string& text, std::FILE* stream) {
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
-  constexpr std::string_view kWidthOption = "--ambiguous-width";
   CommandLine result;
-  auto refuse = [&](std::string_view argument) {
+  auto refuse = [&](UsageError error, std::string_view argument) {
     result.request = Request::kUsageError;
+    result.error = error;
     result.argument = argument;
     return result;
   };
@@ -61,24 +77,26 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string_view argument = argv[i];
     if (argument.rfind(kWidthOption, 0) == 0) {
       std::string_view value = argument.substr(kWidthOption.size());
-      if (value.empty() && i + 1 < argc) {
-        value = argument = argv[++i];
-      } else if (value.empty() || value[0] != '=') {
-        return refuse(argument);
-      } else {
+      if (value.empty()) {
+        if (i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
+      } else if (value[0] == '=') {
         value.remove_prefix(1);
+      } else {
+        return refuse(UsageError::kUnknownArgument, argument);
       }
       AmbiguousWidth width = AmbiguousWidth::kAsk;
-      if (result.ambiguous_width || !ParseAmbiguousWidth(value, &width)) return refuse(argument);
+      if (result.ambiguous_width) return refuse(UsageError::kRepeatedOption, argument);
+      if (value.empty()) return refuse(UsageError::kMissingValue, value);
+      if (!ParseAmbiguousWidth(value, &width)) return refuse(UsageError::kInvalidValue, value);
       result.ambiguous_width = width;
     } else if (result.request != Request::kPlay) {
-      return refuse(argument);
+      return refuse(UsageError::kUnknownArgument, argument);
     } else if (IsHelp(argument)) {
       result.request = Request::kHelp;
     } else if (argument == "--version") {
       result.request = Request::kVersion;
     } else {
-      return refuse(argument);
+      return refuse(UsageError::kUnknownArgument, argument);
     }
   }
   return result;
@@ -89,9 +107,7 @@ int AnswerRequest(const CommandLine& command_line) {
     case Request::kHelp: return WriteWhole(HelpText(), stdout) ? 0 : 1;
     case Request::kVersion: return WriteWhole("ishioki " ISHIOKI_VERSION "\n", stdout) ? 0 : 1;
     case Request::kUsageError:
-      WriteWhole("ishioki: unknown argument '" + std::string(command_line.argument) +
-                     "'; see 'ishioki --help'\n",
-                 stderr);
+      WriteWhole("ishioki: " + UsageErrorText(command_line) + "; see 'ishioki --help'\n", stderr);
       return 2;
     case Request::kPlay: break;
   }

@@ -10,16 +10,22 @@
 
 enum class Request { kPlay, kHelp, kVersion, kUsageError };
 
+// What a usage error is: an argument not understood, or --ambiguous-width without a value
+// (at the end, or before another option), with one that is not a width, or given twice.
+enum class UsageError { kUnknownArgument, kMissingValue, kInvalidValue, kRepeatedOption };
+
 struct CommandLine {
   Request request = Request::kPlay;
-  std::string_view argument;  // the argument not understood, for a usage error
+  UsageError error = UsageError::kUnknownArgument;  // for a usage error
+  std::string_view argument;  // the argument not understood, or the value that is no width
   // --ambiguous-width=WIDTH (or --ambiguous-width WIDTH), when given.
   std::optional<AmbiguousWidth> ambiguous_width;
 };
 
 // Reads the arguments after the program's name (argv[0]). --ambiguous-width may stand
 // anywhere, once; besides it one option at most: a second argument is not understood,
-// whatever it is, and neither is a width other than 1, 2 or auto.
+// whatever it is. Its value is 1, 2 or auto; an argument that starts with '-' is an option,
+// never its value.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The platform's own spelling of a request for help besides --help and -h ("/?" on

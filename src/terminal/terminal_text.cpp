@@ -1,5 +1,7 @@
 #include "terminal/terminal_text.h"
 
+#include "texts.h"
+
 bool IsLeadByte(std::uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
@@ -32,4 +34,8 @@ bool HasArmToTheRight(char32_t character) {
 char32_t FillerAfter(char32_t character, int width) {
   if (width != 1) return kNoFiller;
   return HasArmToTheRight(character) ? kHorizontal : U' ';
+}
+
+std::string_view ShiftJisOfFiller(char32_t filler) {
+  return filler == kHorizontal ? texts::kFillerLine : " ";
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Text is converted in pieces of at most this many bytes (the hand-overs of the output
 // buffer are cut to this size).
@@ -67,6 +68,9 @@ inline constexpr char32_t kNoFiller = 0;
 // to its right, so that frame lines stay unbroken, and a blank after any other.
 char32_t FillerAfter(char32_t character, int width);
 
+// The filler's bytes in Shift_JIS, for a terminal that decodes Shift_JIS itself.
+std::string_view ShiftJisOfFiller(char32_t filler);
+
 // What a character that cannot be converted becomes, and a lead byte cut short at the end.
 inline constexpr char32_t kReplacement = U'\uFFFD';
 
@@ -95,11 +99,18 @@ class CharacterConversion {
   // Cyrillic, ● ○ and other signs).
   void DrawAmbiguousWide() { ambiguous_wide_ = true; }
 
-  // The text has ended: a lead byte still waiting is written as kReplacement.
+  // The terminal decodes Shift_JIS itself, but draws the characters of ambiguous width one
+  // column wide, as the player has said: the exact bytes go out, and after each character
+  // that Columns shows one column wide its filler, in Shift_JIS. Only where Unit is a byte.
+  void KeepShiftJis() { keeps_shift_jis_ = true; }
+
+  // The text has ended: a lead byte still waiting is written as kReplacement, or as itself
+  // to a terminal that keeps Shift_JIS.
   std::size_t Finish(Unit* out) {
     std::size_t written = 0;
-    splitter_.Finish(
-        [&](const std::uint8_t*, std::size_t) { written += terminal().Encode(kReplacement, out); });
+    splitter_.Finish([&](const std::uint8_t* bytes, std::size_t size) {
+      written += EncodeWhole(bytes, size, kReplacement, out);
+    });
     return written;
   }
 
@@ -108,14 +119,32 @@ class CharacterConversion {
 
   std::size_t ConvertCharacter(const std::uint8_t* bytes, std::size_t size, Unit* out) {
     char32_t character = terminal().Decode(bytes, size);
-    std::size_t written = terminal().Encode(character, out);
+    std::size_t written = EncodeWhole(bytes, size, character, out);
     if (size == 2 && !ambiguous_wide_) {
       char32_t filler = FillerAfter(character, terminal().Columns(character));
-      if (filler != kNoFiller) written += terminal().Encode(filler, out + written);
+      if (filler == kNoFiller) return written;
+      if (!keeps_shift_jis_) return written + terminal().Encode(filler, out + written);
+      std::string_view bytes_of_filler = ShiftJisOfFiller(filler);
+      written += Copy(reinterpret_cast<const std::uint8_t*>(bytes_of_filler.data()),
+                      bytes_of_filler.size(), out + written);
     }
     return written;
   }
 
+  // A whole character of `size` bytes, decoded as `character`: in the terminal's units, or
+  // its own bytes to a terminal that keeps Shift_JIS.
+  std::size_t EncodeWhole(const std::uint8_t* bytes, std::size_t size, char32_t character,
+                          Unit* out) {
+    if (keeps_shift_jis_) return Copy(bytes, size, out);
+    return terminal().Encode(character, out);
+  }
+
+  static std::size_t Copy(const std::uint8_t* bytes, std::size_t size, Unit* out) {
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<Unit>(bytes[i]);
+    return size;
+  }
+
   ShiftJisSplitter splitter_;
   bool ambiguous_wide_ = false;
+  bool keeps_shift_jis_ = false;
 };

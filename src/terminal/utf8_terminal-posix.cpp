@@ -111,15 +111,18 @@ std::string_view CodesetOfLocaleName(std::string_view name) {
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
-std::unique_ptr<Utf8Terminal> Utf8Terminal::For(int fd) {
+std::unique_ptr<PosixTerminal> PosixTerminal::For(int fd, bool ambiguous_narrow) {
   if (isatty(fd) == 0) return nullptr;
   bool shift_jis = false;
   locale_t widths = Utf8LocaleOfUser(&shift_jis);
-  if (widths == nullptr) return nullptr;
-  return WithWidthsOf(widths);
+  if (widths != nullptr) return WithWidthsOf(widths);
+  if (!shift_jis || !ambiguous_narrow) return nullptr;
+  std::unique_ptr<PosixTerminal> terminal = WithWidthsOf("C.UTF-8");
+  if (terminal != nullptr) terminal->KeepShiftJis();
+  return terminal;
 }
 
-std::unique_ptr<Utf8Terminal> Utf8Terminal::WithWidthsOf(const char* name) {
+std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(const char* name) {
   locale_t widths = newlocale(LC_CTYPE_MASK, name, nullptr);
   if (widths == nullptr) return nullptr;
   if (!IsUtf8Codeset(nl_langinfo_l(CODESET, widths))) {
@@ -130,33 +133,33 @@ std::unique_ptr<Utf8Terminal> Utf8Terminal::WithWidthsOf(const char* name) {
 }
 
 // Takes `widths` over. Nothing is thrown: without memory the text simply stays as it is.
-std::unique_ptr<Utf8Terminal> Utf8Terminal::WithWidthsOf(locale_t widths) {
+std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(locale_t widths) {
   iconv_t to_wide = iconv_open("WCHAR_T", "CP932");
   if (to_wide != reinterpret_cast<iconv_t>(-1)) {
-    Utf8Terminal* terminal = new (std::nothrow) Utf8Terminal(to_wide, widths);
-    if (terminal != nullptr) return std::unique_ptr<Utf8Terminal>(terminal);
+    PosixTerminal* terminal = new (std::nothrow) PosixTerminal(to_wide, widths);
+    if (terminal != nullptr) return std::unique_ptr<PosixTerminal>(terminal);
     iconv_close(to_wide);
   }
   freelocale(widths);
   return nullptr;
 }
 
-Utf8Terminal::~Utf8Terminal() {
+PosixTerminal::~PosixTerminal() {
   iconv_close(to_wide_);
   freelocale(widths_);
 }
 
-std::size_t Utf8Terminal::Convert(const std::uint8_t* data, std::size_t size, char* out) {
+std::size_t PosixTerminal::Convert(const std::uint8_t* data, std::size_t size, char* out) {
   LocaleScope scope(widths_);
   return CharacterConversion::Convert(data, size, out);
 }
 
-std::size_t Utf8Terminal::Finish(char* out) {
+std::size_t PosixTerminal::Finish(char* out) {
   LocaleScope scope(widths_);
   return CharacterConversion::Finish(out);
 }
 
-char32_t Utf8Terminal::Decode(const std::uint8_t* bytes, std::size_t size) {
+char32_t PosixTerminal::Decode(const std::uint8_t* bytes, std::size_t size) {
   wchar_t wide[2];
   std::size_t wide_size = 0;
   if (ConvertWithIconv(to_wide_, bytes, size, wide, sizeof wide, &wide_size) &&
@@ -166,11 +169,11 @@ char32_t Utf8Terminal::Decode(const std::uint8_t* bytes, std::size_t size) {
   return kReplacement;
 }
 
-int Utf8Terminal::Columns(char32_t character) {
+int PosixTerminal::Columns(char32_t character) {
   return wcwidth(static_cast<wchar_t>(character));
 }
 
-std::size_t Utf8Terminal::Encode(char32_t character, char* out) {
+std::size_t PosixTerminal::Encode(char32_t character, char* out) {
   return EncodeCharacter(character, out);
 }
 

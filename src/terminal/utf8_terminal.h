@@ -1,6 +1,9 @@
-// A terminal that does not decode Shift_JIS, served in UTF-8 (POSIX). Every character is
-// converted by the C library's iconv, and its width on screen is the C library's wcwidth in
-// the terminal's locale, so that the fillers of terminal_text.h keep the columns in line.
+// A terminal that the program's exact bytes do not suit (POSIX): one that does not decode
+// Shift_JIS, served in UTF-8, and one that does but draws the characters of ambiguous width
+// one column wide, as the player has said, served the exact bytes with the fillers in
+// Shift_JIS. Every character is decoded by the C library's iconv, and its width on screen is
+// the C library's wcwidth in a UTF-8 locale, so that the fillers of terminal_text.h keep the
+// columns in line.
 #pragma once
 
 #include <iconv.h>
@@ -21,21 +24,23 @@ bool IsShiftJisCodeset(std::string_view name);
 // or nothing when it names none (C, POSIX, ja_JP).
 std::string_view CodesetOfLocaleName(std::string_view name);
 
-class Utf8Terminal : public CharacterConversion<Utf8Terminal, char> {
+class PosixTerminal : public CharacterConversion<PosixTerminal, char> {
  public:
-  // The conversion for the terminal behind `fd`, or nullptr when it needs none: a file, a
-  // pipe, a character device that is not a terminal, or a terminal whose locale is a
-  // Shift_JIS one, installed or not (then its name says so). A locale that cannot tell (the
-  // C locale, or one not installed whose name is not a Shift_JIS one) is taken as UTF-8
-  // with the widths of C.UTF-8.
-  static std::unique_ptr<Utf8Terminal> For(int fd);
+  // The conversion for the terminal behind `fd`, or nullptr when it takes the exact bytes: a
+  // file, a pipe, a character device that is not a terminal, or a terminal whose locale is a
+  // Shift_JIS one, installed or not (then its name says so), unless `ambiguous_narrow` (the
+  // player has said that the terminal draws the characters of ambiguous width one column
+  // wide): that one gets the exact bytes with fillers. A locale that cannot tell (the C
+  // locale, or one not installed whose name is not a Shift_JIS one) is taken as UTF-8 with the
+  // widths of C.UTF-8.
+  static std::unique_ptr<PosixTerminal> For(int fd, bool ambiguous_narrow);
   // The conversion for a terminal that follows the widths of the UTF-8 locale `name`;
   // nullptr when that locale or the conversion is missing.
-  static std::unique_ptr<Utf8Terminal> WithWidthsOf(const char* name);
+  static std::unique_ptr<PosixTerminal> WithWidthsOf(const char* name);
 
-  Utf8Terminal(const Utf8Terminal&) = delete;
-  Utf8Terminal& operator=(const Utf8Terminal&) = delete;
-  ~Utf8Terminal();
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+  ~PosixTerminal();
 
   // A piece of kMaxPiece bytes becomes at most kMaxUtf8 bytes: no character grows beyond
   // four bytes, nor beyond seven with its filler, and the lead byte held from the piece
@@ -47,9 +52,9 @@ class Utf8Terminal : public CharacterConversion<Utf8Terminal, char> {
   std::size_t Finish(char* out);
 
  private:
-  friend class CharacterConversion<Utf8Terminal, char>;
-  Utf8Terminal(iconv_t to_wide, locale_t widths) : to_wide_(to_wide), widths_(widths) {}
-  static std::unique_ptr<Utf8Terminal> WithWidthsOf(locale_t widths);
+  friend class CharacterConversion<PosixTerminal, char>;
+  PosixTerminal(iconv_t to_wide, locale_t widths) : to_wide_(to_wide), widths_(widths) {}
+  static std::unique_ptr<PosixTerminal> WithWidthsOf(locale_t widths);
   char32_t Decode(const std::uint8_t* bytes, std::size_t size);
   int Columns(char32_t character);
   std::size_t Encode(char32_t character, char* out);

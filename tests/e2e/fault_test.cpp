@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +25,8 @@
 #include "play/game.h"
 #include "support/child_process.h"
 #include "support/dialogue_check.h"
+#include "support/expected_output.h"
+#include "support/expected_utf8.h"
 #include "support/memory_streams.h"
 #include "support/program_under_test.h"
 
@@ -365,6 +369,151 @@ TEST(InputFault, InputEndingPartWay) {
     }
     EXPECT_EQ(run.err, "");
   }
+}
+
+// Standard input left non-blocking, by a non-blocking pipe or by a program that crashed on
+// the same terminal, is waited on as a blocking one is: the game plays as its lines come.
+// Each line is handed over only once the program has shown all it shows before it reads it,
+// so that it finds nothing there first.
+
+// Reads from `fd` into `*text` until `ready` holds of it; false when the writer has gone
+// before.
+bool ReadUntil(int fd, std::string* text, const std::function<bool(const std::string&)>& ready) {
+  while (!ready(*text)) {
+    char block[4096];
+    ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    text->append(block, static_cast<std::size_t>(got));
+  }
+  return true;
+}
+
+void ReadToTheEnd(int fd, std::string* text) {
+  ReadUntil(fd, text, [](const std::string&) { return false; });
+}
+
+void SetNonBlocking(int fd) {
+  int flags = fcntl(fd, F_GETFL);
+  ASSERT_GE(flags, 0);
+  ASSERT_EQ(fcntl(fd, F_SETFL, flags | O_NONBLOCK), 0);
+}
+
+const char* const kSampleLines[] = {"23\n", "45\n", "11\n", "58\n", "y\n"};
+
+TEST(InputFault, NonBlockingPipeIsWaitedOn) {
+  Pipe in = MakePipe();
+  Pipe out = MakePipe();
+  SetNonBlocking(in.read);
+  TempFile err;
+  int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+  Child child(e2e::ProgramCommand(), in.read, out.write, err_fd, seconds(60));
+  close(in.read);
+  close(out.write);
+  close(err_fd);
+  // To a pipe the text leaves in whole blocks of 128 bytes: all of them before a prompt's
+  // read have come once the output is as long as its whole blocks.
+  const std::string game = expected::SampleGame();
+  std::string output;
+  for (int line = 1; line <= 5; ++line) {
+    std::size_t shown = line <= 4 ? expected::SampleGameUpToPrompt(line).size() : game.size();
+    std::size_t whole_blocks = shown / 128 * 128;
+    if (!ReadUntil(out.read, &output,
+                   [&](const std::string& text) { return text.size() >= whole_blocks; })) {
+      break;
+    }
+    const char* typed = kSampleLines[line - 1];
+    if (write(in.write, typed, strlen(typed)) < 0) break;
+  }
+  close(in.write);
+  ReadToTheEnd(out.read, &output);
+  close(out.read);
+  ExpectExit(child.Wait(), 0);
+  EXPECT_EQ(output, game);
+  EXPECT_EQ(err.Contents(), "");
+}
+
+TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
+  if (BuildUnderTest() == Build::kWindows) {
+    GTEST_SKIP() << "Wine's console draws a terminal of its own on a pseudo-terminal";
+  }
+  PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) { cfmakeraw(&mode); });
+  if (pty.master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  SetNonBlocking(pty.slave);
+  ChildSetup setup;
+  setup.environment = std::vector<std::string>{"LC_ALL=C.UTF-8"};
+  Child child(e2e::ProgramCommand(), pty.slave, pty.slave, pty.slave, seconds(60), setup);
+  close(pty.slave);
+  // A terminal is handed every prompt before the program reads.
+  const std::string finish_prompt = "終了しますか";
+  std::string output;
+  for (int line = 1; line <= 5; ++line) {
+    auto prompted = [&](const std::string& text) {
+      if (line == 5) return text.find(finish_prompt) != std::string::npos;
+      std::size_t prompts = 0;
+      for (std::size_t at = text.find(expected::kUtf8MovePrompt); at != std::string::npos;
+           at = text.find(expected::kUtf8MovePrompt, at + 1)) {
+        ++prompts;
+      }
+      return prompts >= static_cast<std::size_t>(line);
+    };
+    if (!ReadUntil(pty.master, &output, prompted)) break;
+    const char* typed = kSampleLines[line - 1];
+    if (write(pty.master, typed, strlen(typed)) < 0) break;
+  }
+  // Until EIO, once the program and its terminal are gone.
+  ReadToTheEnd(pty.master, &output);
+  close(pty.master);
+  ExpectExit(child.Wait(), 0);
+  // The new line at the end is for a terminal that does not echo the "y" typed, which the
+  // native program can tell and the Node entry cannot: it takes every terminal to echo.
+  std::string game = expected::Utf8SampleGame();
+  if (BuildUnderTest() == Build::kNode) game.resize(game.size() - 2);
+  EXPECT_EQ(output, game);
+}
+
+// A terminal that hangs up mid-game (its master closed) while SIGHUP does not end the
+// program, as under nohup: every read and write there fails, and the program ends with its
+// report, on standard error (a file here) as standard output fails too, and status 1. The
+// report says what the read met: the end of input (100) or the read error EIO (5). A
+// terminal that is not the program's controlling one sends no SIGHUP at all.
+TEST(InputFault, TerminalHangingUpEndsWithTheReportAndStatus1) {
+  if (BuildUnderTest() == Build::kWindows) {
+    GTEST_SKIP() << "Wine's console draws a terminal of its own on a pseudo-terminal";
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);  // the child inherits it
+  for (bool controlling : {false, true}) {
+    SCOPED_TRACE(controlling ? "the controlling terminal" : "a terminal");
+    if (controlling && BuildUnderTest() == Build::kNode) {
+      // Node sets every signal's action back to the default when it starts.
+      continue;
+    }
+    PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) { cfmakeraw(&mode); });
+    if (pty.master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+    TempFile err;
+    int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
+    ChildSetup setup;
+    setup.environment = std::vector<std::string>{"LC_ALL=C.UTF-8"};
+    if (controlling) setup.terminal = pty.name;
+    int terminal = controlling ? kTerminal : pty.slave;
+    std::optional<Child> child;
+    child.emplace(e2e::ProgramCommand(), terminal, terminal, err_fd, seconds(60), setup);
+    close(pty.slave);
+    close(err_fd);
+    std::string output;
+    EXPECT_TRUE(ReadUntil(pty.master, &output, [](const std::string& text) {
+      return text.find(expected::kUtf8MovePrompt) != std::string::npos;
+    }));
+    close(pty.master);
+    ExpectExit(child->Wait(), 1);
+    child.reset();
+    dialogue::Report report = ReportIn(err.Contents());
+    EXPECT_TRUE(report.status == kReadPastEnd || report.status == EIO) << report.status;
+  }
+  sigaction(SIGHUP, &before, nullptr);
 }
 
 // ---- Input of any size -------------------------------------------------------------------

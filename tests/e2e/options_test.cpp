@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_output.h"
 #include "support/program_under_test.h"
 
 namespace {
@@ -65,33 +66,64 @@ TEST(Options, VersionIsTheProjectsVersion) {
   EXPECT_EQ(run.err, "");
 }
 
+// A width said by option or variable is for terminals: a file gets the exact bytes whatever
+// is said and whatever the locale, a Shift_JIS one included.
+TEST(Options, WidthsLeaveFilesTheExactBytes) {
+  const std::string game = "23\r\n45\r\n11\r\n58\r\ny\r\n";
+  const std::vector<std::vector<std::string>> settings = {
+      {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+      {"LC_ALL=C.UTF-8", "--ambiguous-width=2"},
+      {"LC_ALL=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+      {"LC_ALL=ja_JP.SJIS", "--ambiguous-width=1"},
+      {"LC_ALL=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=2", "--ambiguous-width=1"},
+  };
+  for (const std::vector<std::string>& said : settings) {
+    // The variables through env(1), then the program and its option.
+    std::vector<std::string> command = {"env"};
+    std::vector<std::string> options;
+    for (const std::string& word : said) (word[0] == '-' ? options : command).push_back(word);
+    for (const std::string& word : e2e::ProgramCommand()) command.push_back(word);
+    command.insert(command.end(), options.begin(), options.end());
+    std::string shown;
+    for (const std::string& word : said) shown += " " + word;
+    SCOPED_TRACE(shown);
+    FileRun run = RunWithFiles(command, game);
+    EXPECT_EQ(run.result.exit_status, 0) << HowItEnded(run.result);
+    EXPECT_EQ(run.out, expected::SampleGame());
+    EXPECT_EQ(run.err, "");
+  }
+}
+
 TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
+  const std::string kWidths = "' for '--ambiguous-width' (1, 2 or auto)";
   struct Case {
     std::vector<std::string> arguments;
-    std::string named;  // the argument that the line names
+    std::string says;  // what the line says before "; see 'ishioki --help'"
   };
   std::vector<Case> cases = {
-      {{"foo"}, "foo"},
-      {{"-x"}, "-x"},
-      {{"--HELP"}, "--HELP"},
-      {{"--help=all"}, "--help=all"},
-      {{"--"}, "--"},
-      {{""}, ""},
-      {{"--help", "foo"}, "foo"},
-      {{"--version", "--help"}, "--help"},
-      {{"foo", "--help"}, "foo"},
-      {{"--ambiguous-width=3"}, "--ambiguous-width=3"},
-      {{"--ambiguous-width"}, "--ambiguous-width"},
-      {{"--ambiguous-width", "wide"}, "wide"},
+      {{"foo"}, "unknown argument 'foo'"},
+      {{"-x"}, "unknown argument '-x'"},
+      {{"--HELP"}, "unknown argument '--HELP'"},
+      {{"--help=all"}, "unknown argument '--help=all'"},
+      {{"--"}, "unknown argument '--'"},
+      {{""}, "unknown argument ''"},
+      {{"--help", "foo"}, "unknown argument 'foo'"},
+      {{"--version", "--help"}, "unknown argument '--help'"},
+      {{"foo", "--help"}, "unknown argument 'foo'"},
+      {{"--ambiguous-width:2"}, "unknown argument '--ambiguous-width:2'"},
+      {{"--ambiguous-width=3"}, "invalid value '3" + kWidths},
+      {{"--ambiguous-width", "wide"}, "invalid value 'wide" + kWidths},
+      {{"--ambiguous-width"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
+      {{"--ambiguous-width", "--version"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
+      {{"--ambiguous-width=1", "--ambiguous-width", "2"}, "'--ambiguous-width' given twice"},
   };
-  if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "/?"});
+  if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "unknown argument '/?'"});
   for (const Case& c : cases) {
-    SCOPED_TRACE("named " + c.named);
+    SCOPED_TRACE(c.says);
     FileRun run = RunWith(c.arguments);
     EXPECT_EQ(run.result.exit_status, 2);
     EXPECT_EQ(run.out, "") << "a game started, or help was written";
-    EXPECT_EQ(run.err,
-              Lines("ishioki: unknown argument '" + c.named + "'; see 'ishioki --help'\n"));
+    EXPECT_EQ(run.err, Lines("ishioki: " + c.says + "; see 'ishioki --help'\n"));
   }
 }
 

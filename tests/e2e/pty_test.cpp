@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/program_under_test.h"
 #include "support/same_output.h"
 
@@ -58,16 +59,20 @@ bool WaitUntilAsleep(pid_t pid, Clock::duration patience) {
 
 // A fresh pseudo-terminal: its master, and the name of its slave for the child to open.
 bool OpenTerminal(int* master, std::string* slave) {
-  *master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (*master < 0 || grantpt(*master) != 0 || unlockpt(*master) != 0) return false;
-  *slave = ptsname(*master);
+  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+  if (pty.master < 0) return false;
+  close(pty.slave);
+  *master = pty.master;
+  *slave = pty.name;
   return true;
 }
 
 TEST(HandOver, OnATerminalTheMovePromptIsOnScreenBeforeAnythingIsTyped) {
   int master = -1;
   ChildSetup setup;
-  ASSERT_TRUE(OpenTerminal(&master, &setup.terminal)) << "no pseudo-terminal";
+  if (!OpenTerminal(&master, &setup.terminal)) {
+    GTEST_SKIP() << "no pseudo-terminal can be opened here (is /dev/pts mounted?)";
+  }
   Child child(e2e::ProgramCommand(), kTerminal, kTerminal, kTerminal, std::chrono::seconds(60),
               setup);
 

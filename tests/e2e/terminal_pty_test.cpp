@@ -12,6 +12,7 @@
 
 #include "support/expected_utf8.h"
 #include "support/program_under_test.h"
+#include "support/pseudo_terminal_test.h"
 #include "support/same_output.h"
 
 namespace {
@@ -113,9 +114,11 @@ class ScratchFolder {
 // The whole game 23, 45, 11, 58, then "y".
 const std::string kGameInput = "23\n45\n11\n58\ny\n";
 
+using TerminalPtyTest = PseudoTerminalTest;
+
 // ---- Tests ---------------------------------------------------------------------------------
 
-TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
+TEST_F(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
   // A UTF-8 locale, and locales that cannot tell: the C locale, one that is not installed,
   // none at all.
   const std::vector<std::vector<std::string>> environments = {
@@ -130,14 +133,14 @@ TEST(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
 
 // The width a player sets once for all runs reaches the program on every build (the Node
 // entry hands its process's variable over to the WebAssembly program's own environment).
-TEST(TerminalPtyTest, Utf8TerminalsSaidToDrawAmbiguousWideGetNoFillers) {
+TEST_F(TerminalPtyTest, Utf8TerminalsSaidToDrawAmbiguousWideGetNoFillers) {
   TerminalRun run = RunOnTerminal(e2e::ProgramCommand(),
                                   {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=2"}, kGameInput);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::Utf8WideSampleGame()));
 }
 
-TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
+TEST_F(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   fs::path output = scratch.path() / "out";
@@ -150,7 +153,7 @@ TEST(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   EXPECT_TRUE(expected::SameOutput(ReadFile(output), expected::SampleGame()));
 }
 
-TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
+TEST_F(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   // A Shift_JIS locale made for this test alone, as few systems have one installed.
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
@@ -176,7 +179,38 @@ TEST(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
 }
 
-TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
+// A player who says that the Shift_JIS terminal draws the characters of ambiguous width one
+// column wide (luit on a terminal that does) gets the exact bytes with the fillers of a UTF-8
+// terminal, in Shift_JIS, and like it a new line before the end; two columns, or nothing
+// said, the exact bytes alone, as the locale is not asked.
+TEST_F(TerminalPtyTest, ShiftJisTerminalsSaidToDrawAmbiguousNarrowGetFillers) {
+  const std::string narrow = expected::ShiftJisOf(Utf8SampleGame());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> env;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--ambiguous-width=1"}, {"LANG=ja_JP.SJIS"}, narrow},
+      {{}, {"LC_ALL=xx_XX.cp932", "ISHIOKI_AMBIGUOUS_WIDTH=1"}, narrow},
+      {{"--ambiguous-width=2"},
+       {"LANG=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+       expected::SampleGame()},
+      {{"--ambiguous-width=auto"},
+       {"LANG=ja_JP.SJIS", "ISHIOKI_AMBIGUOUS_WIDTH=1"},
+       expected::SampleGame()},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = e2e::ProgramCommand();
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    std::string name = c.env.back() + (c.arguments.empty() ? "" : " " + c.arguments[0]);
+    TerminalRun run = RunOnTerminal(command, c.env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0) << name;
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.shown)) << name;
+  }
+}
+
+TEST_F(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
   // None of these locales is installed: the name alone tells the character set, and the
   // first of LC_ALL, LC_CTYPE and LANG that is set and not empty is the one that counts.
   const std::vector<std::vector<std::string>> shift_jis = {
@@ -204,7 +238,7 @@ TEST(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) {
   }
 }
 
-TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
+TEST_F(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   // A copy under a Japanese name: the report names the file the program runs from.
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
@@ -237,7 +271,7 @@ TEST(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
                                              expected::kMessageNotANumber)));
 }
 
-TEST(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
+TEST_F(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
   // Standard output takes nothing; the report goes to standard error, the terminal.
   int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);

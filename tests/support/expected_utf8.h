@@ -3,6 +3,8 @@
 // line goes on, a blank elsewhere). Needs no GoogleTest.
 #pragma once
 
+#include <iconv.h>
+
 #include <cstddef>
 #include <string>
 
@@ -84,6 +86,24 @@ inline std::string Utf8WideSampleGame() {
            Utf8WideBoard(kSampleGame[static_cast<std::size_t>(move - 1)]);
   }
   return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
+}
+
+// ---- A Shift_JIS terminal said to draw them one column wide -------------------------------
+// The text of a UTF-8 terminal, fillers and all, in Shift_JIS: the exact bytes of the
+// program's text, each filler after its character.
+inline std::string ShiftJisOf(const std::string& utf8) {
+  std::string out(utf8.size() * 2, '\0');
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "(no conversion from UTF-8 to CP932)";
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  bool whole = iconv(cd, &in, &in_left, &at, &out_left) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  if (!whole) return "(not Shift_JIS: " + utf8 + ")";
+  out.resize(out.size() - out_left);
+  return out;
 }
 
 inline std::string Utf8Report(const std::string& module, const std::string& message) {

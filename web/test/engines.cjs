@@ -4,8 +4,8 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport) gives a browser whose open(url[, viewport]) gives a tab (in a
-// viewport of its own, else the browser's; WebKit has one tab, loaded anew) with
+// launch(name, viewport, appearance) gives a browser whose open(url[, viewport]) gives a tab
+// (in a viewport of its own, else the browser's; WebKit has one tab, loaded anew) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
@@ -19,6 +19,10 @@
 //   reload()               the page loaded again in the same tab
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
+// appearance, if given, is {scheme: 'light' or 'dark', forced: true or false}: the system's
+// colour scheme and forced colours (high contrast) as each engine can be told them: Chromium
+// by emulation, Firefox by its preferences, WebKit's MiniBrowser by its dark mode (it has no
+// forced colours: canEmulate says what each can do).
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -97,21 +101,45 @@ function puppeteerTab(name, page, viewport) {
   };
 }
 
-async function launchPuppeteer(name, viewport) {
+// Firefox's own settings for a colour scheme and for forced colours.
+function firefoxPrefs({scheme, forced} = {}) {
+  const prefs = {};
+  if (scheme) {
+    prefs['ui.systemUsesDarkTheme'] = scheme === 'dark' ? 1 : 0;
+    prefs['layout.css.prefers-color-scheme.content-override'] = scheme === 'dark' ? 0 : 1;
+  }
+  if (forced) {
+    // Its forced colours are the ones it is given (a dark scheme's on a dark background).
+    prefs['browser.display.document_color_use'] = 2;
+    prefs['browser.display.use_system_colors'] = false;
+    prefs['browser.display.background_color'] = scheme === 'dark' ? '#000000' : '#ffffff';
+    prefs['browser.display.foreground_color'] = scheme === 'dark' ? '#ffffff' : '#000000';
+  }
+  return prefs;
+}
+
+async function launchPuppeteer(name, viewport, appearance) {
   const puppeteer = require('puppeteer-core');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ishioki-${name}-`));
   const options = name === 'firefox'
     ? {browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-       headless: true, userDataDir: profile}
+       headless: true, userDataDir: profile, extraPrefsFirefox: firefoxPrefs(appearance)}
     : {executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
        args: [...kChromiumFlags, `--user-data-dir=${profile}`]};
   const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
   return {
     version: await browser.version(),
-    async open(url, tabViewport = viewport) {
+    async open(url, sized = viewport) {
       const page = await browser.newPage();
-      await page.setViewport(tabViewport);
-      const tab = puppeteerTab(name, page, tabViewport);
+      await page.setViewport(sized);
+      if (appearance && name === 'chromium') {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', {features: [
+          {name: 'prefers-color-scheme', value: appearance.scheme || 'light'},
+          {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
+        ]});
+      }
+      const tab = puppeteerTab(name, page, sized);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },
@@ -186,7 +214,8 @@ function webDriverTab(session, pointerType) {
   };
 }
 
-async function launchWebKit(viewport) {
+async function launchWebKit(viewport, appearance) {
+  if (appearance && appearance.forced) throw new Error('MiniBrowser has no forced colours');
   const xvfb = await startXvfb();
   let session;
   try {
@@ -194,7 +223,8 @@ async function launchWebKit(viewport) {
       'webkitgtk:browserOptions': {
         binary: process.env.MINIBROWSER ||
           '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-        args: ['--automation'],
+        args: ['--automation',
+               ...(appearance && appearance.scheme === 'dark' ? ['--dark-mode'] : [])],
       },
     }, {...process.env, DISPLAY: xvfb.display});
   } catch (error) {
@@ -219,10 +249,15 @@ async function launchWebKit(viewport) {
   };
 }
 
-function launch(name, viewport) {
-  if (name === 'webkit') return launchWebKit(viewport);
-  if (name === 'chromium' || name === 'firefox') return launchPuppeteer(name, viewport);
+function launch(name, viewport, appearance) {
+  if (name === 'webkit') return launchWebKit(viewport, appearance);
+  if (name === 'chromium' || name === 'firefox') return launchPuppeteer(name, viewport, appearance);
   throw new Error(`no engine named ${name}: chromium, firefox or webkit`);
 }
 
-module.exports = {launch};
+// Whether an engine can be shown the given appearance.
+function canEmulate(name, appearance) {
+  return !(name === 'webkit' && appearance.forced);
+}
+
+module.exports = {launch, canEmulate};

@@ -407,7 +407,7 @@ async function checkStones(page, what) {
                 `${what}: the stone on ${number} is not whole around its centre ` +
                 `(${at(dx, dy)} against ${centre})`);
     }
-    for (const [dx, dy] of [[-0.45, -0.45], [0.45, 0.45]]) {
+    for (const [dx, dy] of [[-0.4, -0.4], [0.4, 0.4]]) {  // clear of the square's lines
       assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
                 `${what}: the stone on ${number} reaches its square's corner`);
     }

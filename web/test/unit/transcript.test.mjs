@@ -4,6 +4,14 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {keptTail, makeTranscript} from '../../transcript.js';
 
+// The browser's frames, run by the test: requestAnimationFrame's callbacks wait for frame().
+const frames = [];
+globalThis.requestAnimationFrame = (callback) => frames.push(callback);
+function frame() {
+  for (const callback of frames.splice(0)) callback(0);
+}
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 // A terminal that records what it is given, and tells each write done at once.
 function fakeTerminal() {
   return {
@@ -36,6 +44,34 @@ test('what was written before the terminal is made reaches it whole, then writes
   const late = [];
   transcript.onTerminal((made) => late.push(made));  // asked once it is there: at once
   assert.deepEqual(late, [terminal]);
+});
+
+test('beside the board view, the terminal takes what is written after the next frame', async () => {
+  const transcript = makeTranscript();
+  const terminal = fakeTerminal();
+  transcript.attach(terminal);
+  transcript.showBoardFirst(true);
+  const told = [];
+  transcript.write('echo\r\n', () => told.push('echo'));
+  transcript.write('board', () => told.push('board'));
+  await nextTask();
+  assert.deepEqual([terminal.calls, told], [['\x1b[?45h'], []], 'before the frame');
+  frame();
+  assert.deepEqual(terminal.calls, ['\x1b[?45h'], 'in the frame itself');
+  await nextTask();
+  assert.deepEqual([terminal.calls, told], [['\x1b[?45h', 'echo\r\nboard'], ['echo', 'board']]);
+  // A new run takes in what is waiting first, then clears the screen.
+  transcript.write('last', () => told.push('last'));
+  transcript.reset();
+  assert.deepEqual(terminal.calls.slice(2), ['last', '<reset>', '\x1b[?45h']);
+  assert.deepEqual(told, ['echo', 'board', 'last']);
+  frame();
+  await nextTask();
+  assert.equal(terminal.calls.length, 5, 'a write after the frame that was already done');
+  // Alone on screen, it takes it at once.
+  transcript.showBoardFirst(false);
+  transcript.write('alone');
+  assert.deepEqual(terminal.calls.slice(5), ['alone']);
 });
 
 test('a write with no terminal is told done after the writer has returned', async () => {

@@ -1,0 +1,113 @@
+// The terminal's line editing as the program does it while the terminal's own is off: by the
+// terminal's own characters and echo flags, lines handed on once ended.
+#include "terminal/line_editor.h"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <string>
+
+namespace {
+
+// A terminal's usual settings (as stty sane leaves them), changed by `adjust`.
+termios Mode(tcflag_t off = 0, tcflag_t on = 0) {
+  termios mode{};
+  mode.c_iflag = ICRNL | IUTF8;
+  mode.c_lflag = (ISIG | ICANON | IEXTEN | ECHO | ECHOE | ECHOK | ECHOCTL | ECHOKE | on) & ~off;
+  mode.c_cc[VERASE] = 0x7F;
+  mode.c_cc[VKILL] = 0x15;
+  mode.c_cc[VWERASE] = 0x17;
+  mode.c_cc[VEOF] = 0x04;
+  mode.c_cc[VEOL] = _POSIX_VDISABLE;
+  mode.c_cc[VEOL2] = _POSIX_VDISABLE;
+  return mode;
+}
+
+struct Edited {
+  std::string lines;  // handed on, each read ending in '|'
+  std::string echo;
+};
+
+Edited Edit(const termios& mode, const std::string& typed) {
+  LineEditor editor(mode);
+  Edited edited;
+  for (char byte : typed) editor.Type(static_cast<std::uint8_t>(byte), &edited.echo);
+  while (editor.LineReady()) {
+    std::uint8_t out[8];
+    std::size_t size = editor.Take(out, sizeof out);
+    edited.lines.append(out, out + size);
+    edited.lines += '|';
+  }
+  return edited;
+}
+
+TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
+  struct Case {
+    const char* name;
+    termios mode;
+    std::string typed;
+    std::string lines;
+    std::string echo;
+  };
+  const Case cases[] = {
+      {"erase", Mode(),
+       "24\x7f"
+       "3\n",
+       "23\n|", "24\b \b3\n"},
+      {"erase on an empty line", Mode(),
+       "\x7f"
+       "23\n",
+       "23\n|", "23\n"},
+      {"erase without ECHOE shows the character", Mode(ECHOE),
+       "24\x7f"
+       "3\n",
+       "23\n|", "24^?3\n"},
+      {"a control character takes two columns", Mode(),
+       "2\x01\x7f"
+       "3\n",
+       "23\n|", "2^A\b \b\b \b3\n"},
+      {"a UTF-8 character goes whole", Mode(),
+       "2\xe2\x97\x8f\x7f"
+       "3\n",
+       "23\n|", "2\xe2\x97\x8f\b \b3\n"},
+      {"kill wipes the line", Mode(),
+       "45\x15"
+       "23\n",
+       "23\n|", "45\b \b\b \b23\n"},
+      {"kill without ECHOKE shows itself and a new line", Mode(ECHOKE),
+       "45\x15"
+       "23\n",
+       "23\n|", "45^U\n23\n"},
+      {"word-erase takes the word and the blanks before it", Mode(),
+       "1 45 \x17"
+       "3\n",
+       "1 3\n|", "1 45 \b \b\b \b\b \b3\n"},
+      {"word-erase needs IEXTEN", Mode(IEXTEN), "4\x17\n", "4\x17\n|", "4^W\n"},
+      {"no echo", Mode(ECHO),
+       "24\x7f"
+       "3\n",
+       "23\n|", ""},
+      {"no echo but the new line", Mode(ECHO, ECHONL), "23\n", "23\n|", "\n"},
+      {"lines longer than a read", Mode(), "1234567890\n", "12345678|90\n|", "1234567890\n"},
+      {"a line under way waits", Mode(), "23\n45", "23\n|", "23\n45"},
+      {"end of file ends a line as it is", Mode(), "23\x04", "23|", "23"},
+      {"end of file on an empty line ends the input", Mode(), "23\n\x04", "23\n||", "23\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edited edited = Edit(c.mode, c.typed);
+    EXPECT_EQ(edited.lines, c.lines);
+    EXPECT_EQ(edited.echo, c.echo);
+  }
+}
+
+TEST(LineEditorTest, ALineTakesNoMoreThanTheTerminalWouldTake) {
+  std::string typed(LineEditor::kMaxLine + 10, '7');
+  Edited edited = Edit(Mode(ECHO), typed + "\n");
+  std::string line = typed.substr(0, LineEditor::kMaxLine) + "\n";
+  std::string expected;
+  for (std::size_t at = 0; at < line.size(); at += 8) expected += line.substr(at, 8) + "|";
+  EXPECT_EQ(edited.lines, expected);
+}
+
+}  // namespace
