@@ -28,6 +28,7 @@
 //   handed      what was handed over since it was last emptied, as text that typed again
 //               at the same prompts gives the same bytes (a line with its Enter, "\r")
 //   hint        why the last line or key was kept back, '' once a line went over
+//   keptLine    the line kept back with the hint (its first part, if too long), or ''
 //   rest        'pass' or 'drop': what becomes of the rest of a line whose earlier part
 //               went over or was dropped; null at a line's start
 import {endOfInputHint, lineForProgram} from './slips.js';
@@ -77,7 +78,7 @@ export function encode(characters) {
 
 export function newLineInput() {
   return {incoming: [], edit: [], bytes: [], inputEnded: false, lastLine: null, screen: '',
-          handed: [], hint: '', rest: null};
+          handed: [], hint: '', keptLine: '', rest: null};
 }
 
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
@@ -138,6 +139,7 @@ function endEdit(input, prompt, lineEnd) {
   const {line, hint} = lineForProgram(prompt, typed, whole);
   if (line === null) {
     input.hint = hint;
+    input.keptLine = typed;
     if (!whole) input.rest = 'drop';
     return unecho([...typed]);
   }
@@ -171,6 +173,7 @@ export function takeIncoming(input, prompt = null) {
         if (input.edit.length > 0) continue;
         const hint = endOfInputHint(prompt);
         input.hint = hint;
+        input.keptLine = '';
         if (hint === '') {
           input.inputEnded = true;
           ready = true;

@@ -94,10 +94,13 @@ function main() {
   const terminalHint = document.getElementById('terminal-hint');
   const clearHint = () => { terminalHint.textContent = ''; };
   for (const name of ['start', 'input', 'end']) runner.events.addEventListener(name, clearHint);
-  // A line kept back from the program in the terminal: why, beside it and read out.
+  // A line kept back from the program in the terminal: why, beside it and read out, the
+  // line quoted short.
   runner.events.addEventListener('hint', (event) => {
-    terminalHint.textContent = event.detail.hint;
-    boardView.announce(event.detail.hint);
+    const {hint, line} = event.detail;
+    const words = line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
+    terminalHint.textContent = words;
+    boardView.announce(words);
   });
   const controls = setUpGameControls({runner, focusInput: () => layout.focusInput()});
 

@@ -9,7 +9,8 @@
 //            latest part of it), detail.prompt the prompt that waits ('move', 'finish' or
 //            null), detail.restored at the first wait after lines replayed: why they were
 //            ('kept', 'undo'), else undefined
-//   hint     a line or key was kept back from the program (slips.js): detail.hint says why
+//   hint     a line or key was kept back from the program (slips.js): detail.hint says why,
+//            detail.line is the line ('' for a key)
 //   input    lines went to the program: detail.lines, all it was handed since the run began
 //   end      the run ended; detail.status, detail.interrupted, detail.said,
 //            detail.lastLine (the last line typed), detail.inputEnded
@@ -119,7 +120,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
       tell('input', {lines: self.record.lines});
     }
     if (self.hint !== '') {
-      tell('hint', {hint: self.hint});
+      tell('hint', {hint: self.hint, line: self.keptLine});
       self.hint = '';
     }
     return ready;

@@ -99,14 +99,13 @@ async function doubleTapSquare(tab, number) {
   await tab.doublePress(spot.x, spot.y);
 }
 
-// The transcript behind the switch (or beside the board), as the terminal shows it.
-async function transcriptText(tab) {
+// The transcript behind the switch (or beside the board), once the terminal shows `lines`.
+async function waitForTranscript(tab, lines, what) {
   const {buttons} = await tab.evaluate(lookAtPage);
   if (buttons[kTerminalView]) await pressButton(tab, kTerminalView);
-  const {text} = await waitFor(tab, 'the transcript', (view) =>
-    view.text.includes('どこに置きますか') && view);
+  await waitFor(tab, `${what}: the transcript with ${lines.join(', ')}`, (view) =>
+    lines.every((line) => view.text.includes(line)));
   if (buttons[kTerminalView]) await pressButton(tab, kBoardOnly);
-  return text;
 }
 
 async function playOnTheBoard(browser, url) {
@@ -137,11 +136,7 @@ async function playOnTheBoard(browser, url) {
   await tab.reload();
   await waitForStones(tab, {23: '●', 45: '○'}, 'the reload');
   await waitForLive(tab, '前のゲームの続きです。●の番です。', 'the reload');
-  const transcript = await transcriptText(tab);
-  for (const line of ['? 23', '? 45', kRefusal, ' 3手目：● の番です']) {
-    assert.ok(transcript.includes(line), `${engine}: the transcript after the reload lacks ` +
-              `${line}:\n${transcript}`);
-  }
+  await waitForTranscript(tab, ['? 23', '? 45', kRefusal, ' 3手目：● の番です'], 'the reload');
 
   // 「一手戻す」: 45 is taken back, ○ to move again.
   await pressButton(tab, kUndo);
@@ -219,8 +214,10 @@ async function playInTheTerminal(browser, url) {
   await tab.evaluate(inputIntoTerminal, '１１');
   await tab.keys(['Enter']);
   await waitForStones(tab, {11: '●'}, 'full-width 11 in the terminal');
-  const {text} = await tab.evaluate(lookAtPage);
-  assert.ok(text.includes('? 11') && !text.includes('１１'), `${engine}: the echo of １１`);
+  // The terminal draws a moment after the board: its echo, once there, is the ASCII one.
+  const {text} = await waitFor(tab, 'the echo of １１ in the terminal',
+                               (view) => view.text.includes('? 11') && view);
+  assert.ok(!text.includes('１１'), `${engine}: the echo of １１ kept its full-width digits`);
 
   // Slips at a move prompt: a hint, the prompt stays, the game goes on.
   await tab.keys(['a', 'b', 'Enter']);

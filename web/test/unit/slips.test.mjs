@@ -117,6 +117,7 @@ test('the input ends at a prompt only by the program, never by Ctrl-D or Ctrl-Z'
 test('what went over is kept as lines that, typed again, give the same bytes', () => {
   const got = typeAt('move', '２３\rab\r45\r');
   assert.deepEqual(got.input.handed, ['23\r', '45\r']);
+  assert.equal(typeAt('move', 'ab\r').input.keptLine, 'ab');  // quoted with the hint
   assert.equal(got.input.lastLine, '45');
 });
 
