@@ -29,6 +29,7 @@ version=$(sed -n 's/^project(ishioki VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
 deb="dist/ishioki_${version}-1_amd64.deb"
 zip="dist/ishioki-${version}-windows-x86_64.zip"
 tarball="dist/ishioki-${version}.tar.gz"
+web_zip="dist/ishioki-${version}-web.zip"
 
 work=$(mktemp -d)
 chmod 755 "$work"  # nobody builds the Debian package in here
@@ -54,7 +55,7 @@ build/tests/ishioki_expected_game > "$work/one_game.expected"
 listed=$(sed 's/^[0-9a-f]*  //' dist/SHA256SUMS | sort)
 present=$(find dist -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | sort)
 [ "$listed" = "$present" ] || fail "SHA256SUMS lists \"$listed\", dist/ has \"$present\""
-for artifact in "$deb" "$zip" "$tarball"; do
+for artifact in "$deb" "$zip" "$tarball" "$web_zip"; do
   [ -f "$artifact" ] || fail "no $artifact"
 done
 ls -l dist/
@@ -302,3 +303,15 @@ page="dist/ishioki-${version}.html"
 [ -f "$page" ] || fail "no $page"
 grep -q "MIT License" "$page" || fail "$page does not name the license"
 node .ci/page-notices.cjs "$page" "$version"
+
+# The served page's folder: the files a web server needs, in one folder, each 0644; its page
+# shows its version and the notices.
+web_folder="ishioki-${version}-web"
+unzip -Z1 "$web_zip" > "$work/web-zip.list"
+printf '%s\n' icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png index.html \
+  manifest.webmanifest service-worker.js | sed "s|^|$web_folder/|" |
+  cmp - "$work/web-zip.list" || fail "$web_zip holds: $(cat "$work/web-zip.list")"
+zipinfo "$web_zip" | awk '/^[-d]/ && $1 != "-rw-r--r--"' > "$work/odd_modes"
+[ ! -s "$work/odd_modes" ] || fail "$web_zip has entries of other modes: $(cat "$work/odd_modes")"
+unzip -q "$web_zip" -d "$work/web"
+node .ci/page-notices.cjs "$work/web/$web_folder/index.html" "$version"

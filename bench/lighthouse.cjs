@@ -2,7 +2,9 @@
 // in Debian's headless Chromium, with Lighthouse's own mobile settings (a phone's screen, its
 // simulated slow CPU and network). Prints the four categories' scores and every audit that
 // does not pass in accessibility, and leaves the whole report in <scratch>/lighthouse.json.
-//   node bench/lighthouse.cjs <build-web/ishioki.html> <scratch dir>
+//   node bench/lighthouse.cjs <build-web/ishioki.html | build-web/site> <scratch dir>
+// Given the page, it serves the page alone at /; given the served folder, its files, with
+// index.html at / (and the page's service worker registered as it loads).
 // BENCH_LIGHTHOUSE_GZIP=0 serves the page uncompressed, as a server that compresses nothing.
 'use strict';
 const fs = require('fs');
@@ -14,26 +16,40 @@ const {run, withChromium} = require('./chromium.cjs');
 
 const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const compress = process.env.BENCH_LIGHTHOUSE_GZIP !== '0';
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
 
-// The page, and nothing else, at / on a free port of the loopback interface; gzipped where
-// the browser accepts it, as a web server serves HTML (Lighthouse's simulated slow network
-// counts the bytes sent).
+// What is served at each path: the page at /, and the served folder's other files.
+function servedFiles() {
+  if (!fs.statSync(pagePath).isDirectory()) return new Map([['/', fs.readFileSync(pagePath)]]);
+  const files = new Map(fs.readdirSync(pagePath).map((name) =>
+    [`/${name}`, fs.readFileSync(path.join(pagePath, name))]));
+  files.set('/', files.get('/index.html'));
+  return files;
+}
+
+// The files on a free port of the loopback interface; text gzipped where the browser accepts
+// it, as a web server serves HTML (Lighthouse's simulated slow network counts the bytes sent).
 function serve() {
-  const page = fs.readFileSync(pagePath);
-  const gzipped = zlib.gzipSync(page, {level: 9});
+  const files = servedFiles();
+  const gzipped = new Map([...files].map(([name, body]) => [name, zlib.gzipSync(body, {level: 9})]));
   const server = http.createServer((request, response) => {
-    if (request.url !== '/') {
+    const name = new URL(request.url, 'http://x').pathname;
+    const type = name === '/' ? kTypes['.html'] : kTypes[path.extname(name)];
+    if (!files.has(name)) {
       response.writeHead(404).end();
       return;
     }
-    const gzip = compress && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-    const body = gzip ? gzipped : page;
-    response.writeHead(200, {'content-type': 'text/html; charset=utf-8',
-                             ...(gzip ? {'content-encoding': 'gzip'} : {}),
+    const gzip = compress && !type.startsWith('image/') &&
+      /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = gzip ? gzipped.get(name) : files.get(name);
+    response.writeHead(200, {'content-type': type, ...(gzip ? {'content-encoding': 'gzip'} : {}),
                              'content-length': body.length});
     response.end(body);
   });
-  server.sizes = {page: page.length, gzipped: gzipped.length};
+  server.sizes = {page: files.get('/').length, gzipped: gzipped.get('/').length};
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 

@@ -3,7 +3,7 @@
 # window (bench/web.cjs: the page's size, navigation to the first board, Enter to the next
 # board), on a slow phone (bench/phone.cjs: open and tap to a board with the CPU slowed 6
 # times, layout shift, forced layouts), and Lighthouse's mobile report on the page served from
-# 127.0.0.1 (bench/lighthouse.cjs). Run by hand from anywhere: bash bench/web.sh. Not part of
+# 127.0.0.1 (bench/lighthouse.cjs), alone and as the served folder (build-web/site/). Run by hand from anywhere: bash bench/web.sh. Not part of
 # the tests. Needs what .ci/web.sh needs (emscripten, nodejs, npm, chromium); npm fetches
 # Lighthouse (bench/package-lock.json) the first time. Knobs: BENCH_LOADS (15),
 # BENCH_WEB_GAMES (5), BENCH_PHONE_LOADS (7), BENCH_PHONE_GAMES (3).
@@ -20,3 +20,4 @@ export NODE_PATH="$PWD/build-web/test-npm/node_modules:$PWD/build-web/bench-npm/
 node bench/web.cjs build-web/ishioki.html build-web/npm/node_modules/@xterm/xterm build-web/bench
 node bench/phone.cjs build-web/ishioki.html build-web/npm/node_modules/@xterm/xterm build-web/bench
 node bench/lighthouse.cjs build-web/ishioki.html build-web/bench
+node bench/lighthouse.cjs build-web/site build-web/bench/site

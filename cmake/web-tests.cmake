@@ -9,22 +9,9 @@ enable_testing()
 set(page_file ${CMAKE_BINARY_DIR}/ishioki.html)
 set(page_test_dir ${web_dir}/test)
 set(page_test_npm ${CMAKE_BINARY_DIR}/test-npm)
-file(MAKE_DIRECTORY ${page_test_npm})
-
-add_custom_command(
-  OUTPUT ${page_test_npm}/node_modules/.package-lock.json
-  COMMAND ${CMAKE_COMMAND} -E copy ${page_test_dir}/package.json ${page_test_dir}/package-lock.json
-          ${page_test_npm}
-  COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
-  WORKING_DIRECTORY ${page_test_npm}
-  DEPENDS ${page_test_dir}/package.json ${page_test_dir}/package-lock.json
-  COMMENT "npm ci: the browser tests' driver (puppeteer-core) and axe-core"
-)
-add_custom_target(ishioki_page_test_packages
-                  DEPENDS ${page_test_npm}/node_modules/.package-lock.json)
-add_test(NAME page_test_packages
-         COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ishioki_page_test_packages)
-set_tests_properties(page_test_packages PROPERTIES FIXTURES_SETUP page_test_packages)
+include(${CMAKE_SOURCE_DIR}/cmake/npm-fixture.cmake)
+ishioki_add_npm_fixture(page_test_packages ${NPM} ${page_test_dir} ${page_test_npm}
+                        "the browser tests' driver (puppeteer-core) and axe-core")
 
 add_test(NAME page_notices
          COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/.ci/page-notices.cjs ${page_file} ${PROJECT_VERSION})
@@ -46,3 +33,6 @@ foreach(engine chromium firefox webkit)
   add_browser_test(page_play_${engine} ${page_test_dir}/play-test.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
 endforeach()
+# The served folder: installable, kept by its service worker, and playing offline.
+add_browser_test(page_site_chromium ${page_test_dir}/site-test.cjs ${CMAKE_BINARY_DIR}/site
+                 ${page_file} ${CMAKE_BINARY_DIR})

@@ -4,6 +4,9 @@
 #   build-web/ishioki.cjs               node build-web/ishioki.cjs: the program on the
 #                                       process's standard streams
 #   build-web/ishioki.html              the page: terminal, program and styles in one file
+#   build-web/site/                     the page served: index.html (the same page, with
+#                                       its manifest), the web app manifest, the icons and
+#                                       the service worker that keeps it for play offline
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 
 # The game ends by an error it throws and catches at the top.
@@ -80,6 +83,7 @@ set(page_modules
   ${web_dir}/program-text.js ${web_dir}/short-text.js ${web_dir}/sizing.js
   ${web_dir}/terminal-script.js
   ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
+  ${web_dir}/offline.js
   ${web_dir}/slips.js ${web_dir}/replay-record.js ${web_dir}/kept-game.js
   ${web_dir}/game-controls.js
 )
@@ -129,24 +133,48 @@ add_custom_command(
   COMMENT "The page's third-party notices"
 )
 
-# The page: the template with everything inline.
+# The page: the template with everything inline, alone and as the served folder's index.
+set(site_dir ${CMAKE_BINARY_DIR}/site)
+set(site_scripts ${web_dir}/site-files.cjs ${web_dir}/theme-colours.cjs)
 set(page_sources
   ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${page_early}
-  ${page_script}
+  ${page_script} ${site_scripts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html
+  OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/index.html
   COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
           --early ${page_early}
           --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
           --terminal ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
+          --theme ${web_dir}/page.css --served ${site_dir}
   DEPENDS ishioki ${page_sources}
-  COMMENT "The page: build-web/ishioki.html"
+  COMMENT "The page: build-web/ishioki.html and build-web/site/index.html"
 )
-add_custom_target(ishioki_page ALL DEPENDS ${CMAKE_BINARY_DIR}/ishioki.html)
+
+# The served folder's icons, drawn as the Windows program's is (by the python3 above), and
+# its manifest and service worker.
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+set(icon_drawing ${CMAKE_SOURCE_DIR}/packaging/windows/draw-icon.py)
+add_custom_command(
+  OUTPUT ${icon_dir}/drawn
+  COMMAND ${NODE} ${web_dir}/build-site.cjs icons ${icon_dir} ${FONT_PYTHON} ${icon_drawing}
+  COMMAND ${CMAKE_COMMAND} -E touch ${icon_dir}/drawn
+  DEPENDS ${web_dir}/build-site.cjs ${site_scripts} ${icon_drawing}
+  COMMENT "The served page's icons"
+)
+add_custom_command(
+  OUTPUT ${site_dir}/service-worker.js
+  COMMAND ${NODE} ${web_dir}/build-site.cjs site ${site_dir} ${icon_dir} ${web_dir}/page.css
+          ${web_dir}/service-worker.js
+  DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${web_dir}/build-site.cjs ${site_scripts}
+          ${web_dir}/page.css ${web_dir}/service-worker.js
+  COMMENT "The served page: build-web/site/"
+)
+add_custom_target(ishioki_page ALL
+                  DEPENDS ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/service-worker.js)
 
 # The page's pure parts, under node's own test runner (the headless terminal from the npm
 # folder above, for the widths): `ctest --test-dir build-web`.

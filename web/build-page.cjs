@@ -3,17 +3,26 @@
 // allows exactly those scripts (by their hashes) and nothing from the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
 //        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
-//        --terminal <js>
+//        --terminal <js> --theme <page.css> [--served <folder>]
 // The --early script comes first in the body, with the font (base64) where it says @FONT@;
 // the --script files go in as they are, in order, each its own script element, at the end
 // (the last one the page's own, its modules bundled). The --terminal script (xterm.js) goes
 // in gzipped, as base64 in a script element that does not run: the page unpacks and runs it
 // when it first shows the terminal, allowed by its hash like the others. Packed, it is a
-// third of its size: less to send and less to read.
+// third of its size: less to send and less to read. The browser's bars take the colour of
+// the page's background (--theme), light and dark.
+// With --served, the same page is also written as the served folder's index.html, with its
+// web app manifest and icons linked, the manifest naming the service worker that the page
+// registers (see build-site.cjs and offline.js), and a policy that allows the manifest, its
+// icons and the worker from the page's own origin (Chromium takes no icon that img-src
+// forbids); the rest is the single file's, byte for byte.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
+const path = require('path');
 const zlib = require('zlib');
+const site = require('./site-files.cjs');
+const {themeColours} = require('./theme-colours.cjs');
 
 function parseArguments(args) {
   const parsed = {template: args[0], out: args[1], style: [], script: []};
@@ -48,17 +57,35 @@ const terminalPacked = zlib.gzipSync(Buffer.from(terminalScript, 'utf8'), {level
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
 
-// xterm.js puts a style element of its own into the page: styles must be allowed inline.
-const csp = [
-  "default-src 'none'",
-  `script-src ${[early, terminalScript, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
-  "style-src 'unsafe-inline'",
-  "base-uri 'none'",
-  "form-action 'none'",
-].join('; ');
+const theme = themeColours(fs.readFileSync(options.theme, 'utf8'));
 
-const page = fs.readFileSync(options.template, 'utf8')
-  .replace('@CSP@', () => csp)
+// xterm.js puts a style element of its own into the page: styles must be allowed inline.
+// Served, the manifest, its icons and the service worker come from the page's own origin.
+function policy(served) {
+  return [
+    "default-src 'none'",
+    `script-src ${[early, terminalScript, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
+    "style-src 'unsafe-inline'",
+    ...(served ? ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"] : []),
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+}
+
+function servedLinks() {
+  const icon = (purpose) => site.icons.find((i) => i.purpose === purpose && i.size === 192);
+  return `<link rel="manifest" href="${site.manifest}" ` +
+         `data-service-worker="${site.serviceWorker}">\n` +
+         `<link rel="icon" href="${icon('any').file}" type="image/png" sizes="192x192">\n` +
+         `<link rel="apple-touch-icon" href="${icon('maskable').file}">\n`;
+}
+
+const template = fs.readFileSync(options.template, 'utf8');
+const pageOf = (served) => template
+  .replace('@CSP@', () => policy(served))
+  .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
+  .replace('@THEME_LIGHT@', () => theme.light)
+  .replace('@THEME_DARK@', () => theme.dark)
   .replace('@STYLES@', () => styles)
   .replace('@EARLY@', () => `<script>${early}</script>`)
   .replace('@VERSION@', () => options.version)
@@ -66,4 +93,8 @@ const page = fs.readFileSync(options.template, 'utf8')
   .replace('@WASM@', () => wasm)
   .replace('@TERMINAL@', () => terminalPacked)
   .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
-fs.writeFileSync(options.out, page);
+fs.writeFileSync(options.out, pageOf(false));
+if (options.served) {
+  fs.mkdirSync(options.served, {recursive: true});
+  fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(true));
+}

@@ -12,6 +12,7 @@ import {setUpGameControls} from './game-controls.js';
 import {keptLines} from './kept-game.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
+import {keepOfflineCopy} from './offline.js';
 import {endWords} from './program-text.js';
 import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
@@ -130,3 +131,4 @@ function main() {
 }
 
 main();
+keepOfflineCopy();

@@ -1,6 +1,6 @@
 # Writes a release into dist/: the source tarball, the Debian package built from it by
 # dpkg-buildpackage (debian/), the Windows zip of the cross build, the web page of the web
-# build, and SHA256SUMS over them all.
+# build and its served folder in a zip, and SHA256SUMS over them all.
 #
 # The same source gives the same bytes, wherever it lies and whoever builds it when, from a
 # git clone or from the unpacked source tarball (in a git repository of its own or not):
@@ -205,11 +205,37 @@ else()
   file(WRITE "${out}/${page_name}" "${notice}\n${page}")
 endif()
 
-# ---- The Windows zip -----------------------------------------------------------------------
-# CPack takes files in the order the file system lists them and a zip's owners from the
-# builder: the zip is packed again by Info-ZIP's zip with no extra fields (-X: neither owner
-# nor a second time stamp), its members sorted by name, directories and programs 0755, other
-# files 0644, their times the local time of SOURCE_DATE_EPOCH, which here is UTC.
+# ---- The zips ------------------------------------------------------------------------------
+# A zip of everything in a folder, the same bytes wherever it is packed: by Info-ZIP's zip
+# with no extra fields (-X: neither owner nor a second time stamp), its members sorted by
+# name, directories and programs 0755, other files 0644, their times the local time of
+# SOURCE_DATE_EPOCH, which here is UTC.
+function(pack_zip zip_tree zip_file)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${zip_tree}/*")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${entry}" OR entry MATCHES "\\.exe$")
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    else()
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+  endforeach()
+  run_in("${zip_tree}" find . -exec touch -h -d "@${epoch}" {} +)
+  file(GLOB_RECURSE zip_files RELATIVE "${zip_tree}" "${zip_tree}/*")
+  list(SORT zip_files)
+  run_in("${zip_tree}" zip -X -D -9 -q "${zip_file}" ${zip_files})
+endfunction()
+
+# The served page: build-web/site/ as it is built, in one folder, for a web server (a player
+# installs it from there as an app, and plays it offline).
+set(web_zip "ishioki-${VERSION}-web.zip")
+set(web_tree "${scratch}/web-zip")
+file(MAKE_DIRECTORY "${web_tree}")
+file(COPY "${tree}/build-web/site/" DESTINATION "${web_tree}/ishioki-${VERSION}-web")
+pack_zip("${web_tree}" "${out}/${web_zip}")
+
+# The Windows zip: CPack takes files in the order the file system lists them and a zip's
+# owners from the builder, so it is unpacked and packed again.
 set(windows_zip "ishioki-${VERSION}-windows-x86_64.zip")
 set(windows_build "${tree}/build-release-windows")
 set(zip_tree "${scratch}/zip")
@@ -218,19 +244,7 @@ run_in("${tree}" "${CMAKE_COMMAND}" --build --preset release-windows)
 run_in("${tree}" "${cpack}" --config "${windows_build}/CPackConfig.cmake"
        -B "${windows_build}/packages")
 file(ARCHIVE_EXTRACT INPUT "${windows_build}/packages/${windows_zip}" DESTINATION "${zip_tree}")
-file(GLOB_RECURSE entries LIST_DIRECTORIES true "${zip_tree}/*")
-foreach(entry IN LISTS entries)
-  if(IS_DIRECTORY "${entry}" OR entry MATCHES "\\.exe$")
-    file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  else()
-    file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  endif()
-endforeach()
-run_in("${zip_tree}" find . -exec touch -h -d "@${epoch}" {} +)
-file(GLOB_RECURSE zip_files RELATIVE "${zip_tree}" "${zip_tree}/*")
-list(SORT zip_files)
-run_in("${zip_tree}" zip -X -D -9 -q "${out}/${windows_zip}" ${zip_files})
+pack_zip("${zip_tree}" "${out}/${windows_zip}")
 
 # ---- The Debian package --------------------------------------------------------------------
 # Built from the tarball, unpacked afresh, by dpkg-buildpackage as any Debian package is:

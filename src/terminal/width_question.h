@@ -26,8 +26,9 @@ class WidthQuestion {
   // once the input has been looked at after it, so that an answer that came while the
   // program itself waited for the processor (on a busy machine) still counts. A terminal
   // whose answer misses it loses only the measure: the board comes narrow, and the answer,
-  // when it comes, is taken out of the input unseen.
-  static constexpr int kShortWaitMilliseconds = 150;
+  // when it comes, is taken out of the input unseen. mlterm was seen to take up to 145 ms
+  // for its first answer in a new window, so the wait leaves it room.
+  static constexpr int kShortWaitMilliseconds = 300;
   // How long a terminal that has answered where the cursor is, is waited for to answer
   // where it is after the ●: drawing a character can take a terminal far longer than
   // answering (rxvt-unicode was seen to take up to half a second for its first one). When

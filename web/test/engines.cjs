@@ -19,6 +19,7 @@
 //   reload()               the page loaded again in the same tab
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
+//   page                   (Chromium and Firefox) puppeteer's page, for what only they do
 // appearance, if given, is {scheme: 'light' or 'dark', forced: true or false}: the system's
 // colour scheme and forced colours (high contrast) as each engine can be told them: Chromium
 // by emulation, Firefox by its preferences, WebKit's MiniBrowser by its dark mode (it has no
@@ -78,6 +79,7 @@ function puppeteerTab(name, page, viewport) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   return {
     problems,
+    page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     run: async (source) => { await page.evaluate(source); },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),

@@ -43,12 +43,44 @@ test('a line is echoed and handed over with CR LF; Backspace erases what the ter
     ['a\u0301\x7f\x7f1\r', 'a\u0301\x1b[K\b\x1b[K1\r\n', '1\r\n'],  // a combining mark: none
     ['\x7f\r', '\r\n', '\r\n'],
     ['1\t2\r', '1 2\r\n', '1\t2\r\n'],
+    [' y\r', ' y\r\n', ' y\r\n'],  // not "y": the program goes on
+    ['2 3\r', '2 3\r\n', '2 3\r\n'],  // not the square 23
   ];
   for (const [typed, echo, bytes] of cases) {
     const got = typeText(typed);
     assert.equal(got.echo, echo, JSON.stringify(typed));
     assert.equal(got.bytes, bytes, JSON.stringify(typed));
   }
+});
+
+test('keys arrive one at a time: each echoes, and only Enter hands the line over', () => {
+  const input = newLineInput();
+  for (const key of ['2', '3']) {
+    input.incoming.push(key);
+    assert.equal(takeIncoming(input), false, key);
+    assert.equal(takeBytes(input, 128).length, 0, key);
+    assert.equal(lineInputIsEmpty(input), false, key);
+  }
+  assert.equal(input.screen, '23');
+  input.incoming.push('\r');
+  assert.equal(takeIncoming(input), true);
+  assert.equal(Buffer.from(takeBytes(input, 128)).toString(), '23\r\n');
+  assert.equal(lineInputIsEmpty(input), true);
+});
+
+test('a line longer than a read goes over in reads of 128 bytes, each once, in order', () => {
+  const line = Array.from({length: 300}, (_, i) => String.fromCharCode(0x41 + i % 26)).join('');
+  const input = newLineInput();
+  input.incoming.push(line + '\r');
+  takeIncoming(input);
+  const reads = [];
+  for (let read = takeBytes(input, 128); read.length > 0 && reads.length < 10;
+       read = takeBytes(input, 128)) {
+    reads.push(Buffer.from(read).toString('latin1'));
+  }
+  assert.deepEqual(reads.map((read) => read.length), [128, 128, 46]);
+  assert.equal(reads.join(''), line + '\r\n');
+  assert.equal(lineInputIsEmpty(input), true);
 });
 
 test('Ctrl-D or Ctrl-Z ends the input on an empty line only', () => {

@@ -5,7 +5,8 @@ import {readdirSync, readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
 const folder = new URL('../../', import.meta.url);
-const kNotModules = ['host-library.js'];  // Emscripten's library
+// Emscripten's library, and the served folder's service worker (a script of its own).
+const kNotModules = ['host-library.js', 'service-worker.js'];
 
 function importsOf(file) {
   const text = readFileSync(new URL(file, folder), 'utf8');

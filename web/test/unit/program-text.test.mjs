@@ -9,6 +9,7 @@ import {endWords, lastPrompt, placedStone, readBoard, readTurn, spokenText} from
 const afterMove = readFileSync(new URL('said-after-23.txt', import.meta.url), 'utf8');
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
+const empty = Array.from({length: 5}, () => Array(8).fill('空き'));
 
 test('the prompt that waits is the last one written, or the one before when none was', () => {
   const cases = [
@@ -55,8 +56,17 @@ test('the turn, and where a stone went', () => {
   assert.equal(placedStone(before, before), null);
 });
 
+test('a stone in any corner of the board is found and said', () => {
+  const cases = [[0, 0, '1行1列'], [0, 7, '1行8列'], [4, 0, '5行1列'], [4, 7, '5行8列']];
+  for (const [row, column, name] of cases) {
+    const after = empty.map((squares) => [...squares]);
+    after[row][column] = '●';
+    assert.deepEqual(placedStone(empty, after), {row, column, player: '●'}, name);
+    assert.equal(spokenText(kMove, empty, after), `●を${name}に置きました。`);
+  }
+});
+
 test('spoken text says the move and the turn, never the drawing', () => {
-  const empty = Array.from({length: 5}, () => Array(8).fill('空き'));
   assert.equal(spokenText(afterMove, empty, readBoard(afterMove)),
                '●を2行3列に置きました。○の番です。');
   assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null), 'そこには置けません。');

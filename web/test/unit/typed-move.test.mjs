@@ -17,6 +17,7 @@ test('digits of either width make a square; slips are kept back with a hint', ()
     [['6'], '', kTypeHint],           // no row 6
     [['0'], '', kTypeHint],
     [['5', '9'], '5', kTypeHint],     // no column 9
+    [['2', '0'], '2', kTypeHint],     // nor 0
     [['1', '1', '2'], '11', kTypeHint],  // a third digit
     [['2', '3', 'Backspace', '4'], '24', ''],
     [['😀'], '', kTypeHint],
@@ -29,6 +30,7 @@ test('digits of either width make a square; slips are kept back with a hint', ()
 test('a square only once both digits are there', () => {
   assert.equal(typedSquare('58'), '58');
   assert.equal(typedSquare('5'), null);
+  assert.equal(typedSquare('20'), null);
   assert.equal(typedSquare(''), null);
 });
 
