@@ -1,6 +1,7 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
-# its stones' contrast in each engine, and a whole game in each browser engine. The
+# its stones' contrast in each engine, and in each browser engine a whole game and a game
+# kept over a reload, with undo, new game, a double tap and slips in the terminal. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
 enable_testing()
@@ -27,6 +28,9 @@ add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMA
 add_browser_test(page_look ${page_test_dir}/look-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
 foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
+                   ${CMAKE_BINARY_DIR})
+  # The game kept and given back, undo, new game, a double tap, slips in the terminal.
+  add_browser_test(page_play_${engine} ${page_test_dir}/play-test.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.

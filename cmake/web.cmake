@@ -84,6 +84,8 @@ set(page_modules
   ${web_dir}/terminal-script.js
   ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
   ${web_dir}/offline.js
+  ${web_dir}/slips.js ${web_dir}/replay-record.js ${web_dir}/kept-game.js
+  ${web_dir}/game-controls.js
 )
 # Two entries, each bundled into one script: early.js, the first script of the page (its
 # font), and page.js, the page's own at the end.

@@ -4,20 +4,25 @@
 // grid, each named by its row, column and state ("2行3列 ●"), aria-disabled while no move
 // waits. A tap or click on a square, or the arrow keys and Enter on the grid, enters the
 // square's number as a line; at the finish prompt two buttons answer. A square is taken only
-// while a move prompt waits, once per prompt. What the program said is read out through one
-// polite live region, in words.
-import {kBlocked, kColumns, kEmpty, kRefusal, kRows, placedStone, readBoard, readTurn,
-        spokenText, squareName} from './program-text.js';
+// while a move prompt waits, once per prompt; a second tap on the square just taken, within a
+// double tap's time, is the same tap and goes nowhere (it would land on the next player's
+// prompt). What the program said is read out through one polite live region, in words.
+import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, placedStone, readBoard,
+        readTurn, spokenText, squareName} from './program-text.js';
+import {kAnswerHint} from './slips.js';
 
+// The words under the board for each prompt; how a square is chosen is said as the device
+// does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
 const kPromptWords = {
-  move: '置くマスをタップするか、番号を入力してください',
-  finish: '終了しますか',
+  move: ['置くマスを', {touch: 'タップ', mouse: 'クリック'}, 'するか、番号を入力してください'],
+  finish: ['終了しますか'],
 };
 const kInputLabels = {
   move: '石置きの入力：マスの番号（例 23）を入力して Enter',
   finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
   none: '石置きの入力',
 };
+const kDoubleTapMilliseconds = 500;  // the usual longest time between a double click's two
 
 export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
@@ -30,6 +35,8 @@ export function setUpBoardView(runner, transcript) {
   const squares = [];  // squares[row][column], both from 0
   let board = null;    // the latest board read, kRows x kColumns states
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
+  let lastTurn = null;  // the turn the program announced last: {move, player}
+  let lastTap = null;   // the tap that entered a move: {number, time}
 
   // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
   // "5-" beside the rows, each named as the squares name their row and column. The corner
@@ -111,7 +118,7 @@ export function setUpBoardView(runner, transcript) {
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
     const words = kPromptWords[prompt];
-    if (words) promptText.textContent = words;
+    if (words) promptText.replaceChildren(...words.map(wordsNode));
     promptText.style.visibility = words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
     if (terminal && terminal.textarea) {
@@ -133,7 +140,14 @@ export function setUpBoardView(runner, transcript) {
     return true;
   }
 
+  // A square chosen: its number entered at a move prompt; at the finish prompt, a word on
+  // how to answer.
   function choose(square) {
+    if (runner.promptWaiting() === 'finish') {
+      showTyped('', kAnswerHint);
+      announce(kAnswerHint);
+      return false;
+    }
     return enter('move', square.dataset.number);
   }
 
@@ -171,7 +185,13 @@ export function setUpBoardView(runner, transcript) {
   });
   grid.addEventListener('click', (event) => {
     const square = event.target.closest('.square');
-    if (square) choose(square);
+    if (!square) return;
+    const number = square.dataset.number;
+    if (lastTap && lastTap.number === number &&
+        event.timeStamp - lastTap.time < kDoubleTapMilliseconds) {
+      return;  // the second tap of a double tap
+    }
+    if (choose(square)) lastTap = {number, time: event.timeStamp};
   });
   grid.addEventListener('focusin', (event) => {
     const square = event.target.closest('.square');
@@ -183,6 +203,8 @@ export function setUpBoardView(runner, transcript) {
 
   runner.events.addEventListener('start', () => {
     board = null;
+    lastTurn = null;
+    lastTap = null;
     drawBoard(null);
     markLast(null);
     showTurn('', null);
@@ -190,7 +212,7 @@ export function setUpBoardView(runner, transcript) {
     showTyped('', '');
   });
   runner.events.addEventListener('waiting', (event) => {
-    const {said, prompt} = event.detail;
+    const {said, prompt, restored} = event.detail;
     const next = readBoard(said);
     if (next) {
       drawBoard(next);
@@ -199,12 +221,14 @@ export function setUpBoardView(runner, transcript) {
       const stone = placedStone(boardBefore(said, board), next);
       if (stone || !placedStone(null, next)) markLast(stone);
     }
-    const turn = readTurn(said);
-    if (turn) showTurn('', turn);
-    if (prompt === 'finish') showTurn('4手が終わりました', null);
+    lastTurn = readTurn(said) || lastTurn;
+    if (lastTurn) showTurn('', lastTurn);
+    if (prompt === 'finish') showTurn(finishedWords(lastTurn), null);
     showPrompt(prompt);
     if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
-    announce(spokenText(said, board, next || board));
+    // A game given back is not a move just made: where it stands is read out.
+    announce(restored ? restoredWords(restored, prompt, lastTurn)
+                      : spokenText(said, board, next || board, lastTurn));
     if (next) board = next;
   });
   runner.events.addEventListener('busy', () => showPrompt(null));
@@ -213,7 +237,29 @@ export function setUpBoardView(runner, transcript) {
     showTyped('', '');
   });
 
-  return {enter, showPrompt, showTyped, typed: () => typedText.textContent};
+  return {enter, showPrompt, showTyped, typed: () => typedText.textContent,
+          announce};
+}
+
+// Text, or for {touch, mouse} the words for each kind of device, one of them shown.
+function wordsNode(words) {
+  if (typeof words === 'string') return document.createTextNode(words);
+  const both = document.createDocumentFragment();
+  for (const kind of ['touch', 'mouse']) {
+    const span = document.createElement('span');
+    span.className = `on-${kind}`;
+    span.textContent = words[kind];
+    both.appendChild(span);
+  }
+  return both;
+}
+
+// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
+// last move taken back).
+function restoredWords(why, prompt, turn) {
+  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
+  if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
+  return turn ? `${what}${turn.player}の番です。` : what;
 }
 
 // A header cell of the grid: the program's label shown, the row's or column's name read.

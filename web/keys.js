@@ -4,10 +4,11 @@
 // Shift-Insert paste (the browser's paste, which the terminal hands on as typed text). Tab
 // and Shift-Tab move the focus on through the page, as everywhere else: they are not typed.
 // Everywhere else on the page (the board, its buttons, the page itself): digits and Enter
-// play a square at a move prompt, y and n answer the finish prompt, and nothing else
-// reaches the program (typed-move.js). Enter after the end starts a new run, wherever the
-// focus is.
-import {answerOf, kEndKeyHint, typeKey, typedSquare} from './typed-move.js';
+// play a square at a move prompt, y or n and Enter answer the finish prompt (as in the
+// terminal), and nothing else reaches the program (typed-move.js). Enter after the end
+// starts a new run, wherever the focus is. A dialog of the page's keeps its keys.
+import {kEndKeyHint} from './slips.js';
+import {typeAnswer, typeKey, typedSquare} from './typed-move.js';
 
 function isPlainKey(event, key) {
   return event.key.toLowerCase() === key && !event.altKey && !event.shiftKey;
@@ -50,6 +51,7 @@ export function setUpKeys({runner, transcript, boardView, newGame}) {
   function onPageKey(event) {
     const terminal = transcript.terminal();
     if (event.defaultPrevented || (terminal && event.target === terminal.textarea)) return;
+    if (event.target.closest && event.target.closest('dialog')) return;
     if (event.ctrlKey && !event.altKey && ['d', 'z'].includes(event.key.toLowerCase())) {
       if (runner.isActive()) setTyped({text: boardView.typed(), hint: kEndKeyHint});
       return;
@@ -62,29 +64,22 @@ export function setUpKeys({runner, transcript, boardView, newGame}) {
       newGame();
       return;
     }
-    const typedNow = typedSquare(boardView.typed());
+    const answering = runner.promptWaiting() === 'finish';
+    const line = answering ? boardView.typed() : typedSquare(boardView.typed());
     if (onControl && event.key === ' ') return;
-    if (onControl && event.key === 'Enter' && typedNow === null) return;  // the button's own
-    const prompt = runner.promptWaiting();
-    if (prompt === 'finish') {
-      const answer = answerOf(event.key);
-      if (answer === null) return;
-      event.preventDefault();
-      boardView.enter('finish', answer);
-      return;
-    }
+    if (onControl && event.key === 'Enter' && !line) return;  // the button's own
     if (!runner.isActive()) return;
     if (event.key === 'Escape') {
       setTyped({text: '', hint: ''});
     } else if (event.key === 'Enter') {
-      if (typedNow === null) return;
+      if (!line) return;
       event.preventDefault();
-      boardView.enter('move', typedNow);
+      boardView.enter(answering ? 'finish' : 'move', line);
       return;
     } else if (event.key.length === 1 || event.key === 'Backspace') {
       if (event.key === ' ') return;
       event.preventDefault();
-      setTyped(typeKey(boardView.typed(), event.key));
+      setTyped((answering ? typeAnswer : typeKey)(boardView.typed(), event.key));
     }
   }
 

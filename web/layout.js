@@ -88,13 +88,15 @@ export function makeLayout(transcript, makeTerminal) {
   }
 
   // The space the terminal's text may take: its area's width, and the visible height less
-  // the parts above the terminal and the controls below it, less the terminal's own frame.
+  // the parts above the terminal and the hint and the controls below it, less the
+  // terminal's own frame.
   function spaceForTerminal() {
     const shown = screen();
     const frameWidth = shown ? box.offsetWidth - shown.offsetWidth : 8;
     const frameHeight = shown ? box.offsetHeight - shown.offsetHeight : 8;
     const above = area.getBoundingClientRect().top + window.scrollY;
-    const below = document.getElementById('controls').offsetHeight + 8;
+    const below = document.getElementById('controls').offsetHeight + 8 +
+        document.getElementById('terminal-hint').offsetHeight + 4;
     return {width: area.clientWidth - frameWidth,
             height: visibleHeight() - above - below - frameHeight};
   }

@@ -4,14 +4,19 @@
 // Enter hands the line to the program with CR LF, as a Windows console does; pasted lines
 // are handed over one by one, each as the program asks for input; Ctrl-D or Ctrl-Z on an
 // empty line ends the input. The text goes to the program in Shift_JIS, as a console on
-// code page 932 hands it over. Full-width digits from an input method stay what they are,
-// as in a console: the program reads them and says what it says (the board view keeps such
-// slips from the program: see typed-move.js).
+// code page 932 hands it over.
+//
+// Where the page differs from a console: at the program's prompts a line reaches the
+// program only as slips.js lets it (full-width digits made ASCII; a line the program would
+// end on kept back), and the input's end is not taken there. A line kept back is erased
+// back to the prompt, which stays, and `hint` says why; a line made ASCII is echoed again
+// as the program receives it, so the transcript shows what the program read.
 //
 // Memory stays bounded whatever is typed or pasted: a run keeps the text it was given and
 // has not yet handed over, and a line being typed holds at most kEditLimit characters;
-// beyond that its earlier part goes to the program as it is (Backspace no longer reaches
-// it), so nothing is lost, and the program reads a line of any length in constant memory.
+// beyond that its earlier part is judged as it stands and goes to the program (Backspace no
+// longer reaches it) or is dropped with the rest of the line, so the program reads a line of
+// any length in constant memory.
 //
 // A run's input state, which these functions work on:
 //   incoming    text typed or pasted and not yet taken into a line
@@ -20,6 +25,13 @@
 //   inputEnded  Ctrl-D or Ctrl-Z was taken
 //   lastLine    the last line handed over, as typed (null before the first)
 //   screen      echo (and output) not yet given to the terminal
+//   handed      what was handed over since it was last emptied, as text that typed again
+//               at the same prompts gives the same bytes (a line with its Enter, "\r")
+//   hint        why the last line or key was kept back, '' once a line went over
+//   keptLine    the line kept back with the hint (its first part, if too long), or ''
+//   rest        'pass' or 'drop': what becomes of the rest of a line whose earlier part
+//               went over or was dropped; null at a line's start
+import {endOfInputHint, lineForProgram} from './slips.js';
 import {columnsOf} from './widths.js';
 
 const kEditLimit = 4096;
@@ -65,13 +77,14 @@ export function encode(characters) {
 }
 
 export function newLineInput() {
-  return {incoming: [], edit: [], bytes: [], inputEnded: false, lastLine: null, screen: ''};
+  return {incoming: [], edit: [], bytes: [], inputEnded: false, lastLine: null, screen: '',
+          handed: [], hint: '', keptLine: '', rest: null};
 }
 
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
 export function lineInputIsEmpty(input) {
   return input.incoming.length === 0 && input.edit.length === 0 && input.bytes.length === 0 &&
-      !input.inputEnded;
+      !input.inputEnded && input.rest === null;
 }
 
 // Takes at most `capacity` bytes of what is ready for the program.
@@ -89,16 +102,56 @@ export function takeBytes(input, capacity) {
   return out.subarray(0, size);
 }
 
-function handOver(input, characters, lineEnd) {
-  if (lineEnd !== '') input.lastLine = characters.join('');
-  const bytes = encode(characters.join('') + lineEnd);
+function handOver(input, text, lineEnd) {
+  if (lineEnd !== '') input.lastLine = text;
+  const bytes = encode(text + lineEnd);
   if (bytes.length > 0) input.bytes.push(bytes);
+  input.handed.push(text + (lineEnd === '' ? '' : '\r'));
+  input.hint = '';
 }
 
-// The line input over the text not yet taken: stops once something is ready for the program
-// (a line, the input's end, a long line's earlier part) or all is taken. The echo goes to
-// input.screen. Says whether something is ready.
-export function takeIncoming(input) {
+// A tab shows as a blank.
+function echoOf(ch) {
+  return ch === '\t' ? ' ' : ch;
+}
+
+// Takes back the echo of `characters`, to where they began.
+function unecho(characters) {
+  if (characters.length === 0) return '';
+  const columns = characters.reduce((sum, ch) => sum + columnsOf(echoOf(ch)), 0);
+  return '\b'.repeat(columns) + '\x1b[J';
+}
+
+// The line being typed, ended (`lineEnd` '\r\n') or, when too long to hold, its part so far
+// (''), judged for `prompt`: handed over, echoed anew as handed, or taken back with a hint.
+// Gives the echo; says by input.bytes whether something went over.
+function endEdit(input, prompt, lineEnd) {
+  const typed = input.edit.join('');
+  const whole = lineEnd !== '';
+  const rest = input.rest;
+  input.edit = [];
+  input.rest = whole ? null : rest;
+  if (rest === 'drop') return '';
+  if (rest === 'pass') {
+    handOver(input, typed, lineEnd);
+    return lineEnd;
+  }
+  const {line, hint} = lineForProgram(prompt, typed, whole);
+  if (line === null) {
+    input.hint = hint;
+    input.keptLine = typed;
+    if (!whole) input.rest = 'drop';
+    return unecho([...typed]);
+  }
+  if (!whole) input.rest = 'pass';
+  handOver(input, line, lineEnd);
+  return (line === typed ? '' : unecho([...typed]) + line) + lineEnd;
+}
+
+// The line input over the text not yet taken, for the prompt the program waits at: stops
+// once something is ready for the program (a line, the input's end, a long line's earlier
+// part) or all is taken. The echo goes to input.screen. Says whether something is ready.
+export function takeIncoming(input, prompt = null) {
   let echo = '';
   let ready = false;
   while (!ready && input.incoming.length > 0) {
@@ -108,25 +161,30 @@ export function takeIncoming(input) {
       const ch = String.fromCodePoint(chunk.codePointAt(i));
       i += ch.length;
       if (ch === '\r') {
-        echo += '\r\n';
-        handOver(input, input.edit, '\r\n');
-        input.edit = [];
-        ready = true;
+        const sent = input.bytes.length;
+        echo += endEdit(input, prompt, '\r\n');
+        ready = input.bytes.length > sent;
+      } else if (input.rest === 'drop') {
+        continue;  // the rest of a line too long, kept back
       } else if (ch === '\x7f' || ch === '\b') {
         const last = input.edit.pop();
-        if (last !== undefined) echo += '\b'.repeat(columnsOf(last)) + '\x1b[K';
+        if (last !== undefined) echo += '\b'.repeat(columnsOf(echoOf(last))) + '\x1b[K';
       } else if (ch === '\x04' || ch === '\x1a') {
-        if (input.edit.length === 0) {
+        if (input.edit.length > 0) continue;
+        const hint = endOfInputHint(prompt);
+        input.hint = hint;
+        input.keptLine = '';
+        if (hint === '') {
           input.inputEnded = true;
           ready = true;
         }
       } else if (ch === '\t' || ch >= ' ') {
         input.edit.push(ch);
-        echo += ch === '\t' ? ' ' : ch;
+        echo += echoOf(ch);
         if (input.edit.length >= kEditLimit) {
-          handOver(input, input.edit, '');
-          input.edit = [];
-          ready = true;
+          const sent = input.bytes.length;
+          echo += endEdit(input, prompt, '');
+          ready = input.bytes.length > sent;
         }
       }
     }

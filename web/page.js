@@ -2,11 +2,14 @@
 // keys, put together; then one run of the program after another. The terminal (xterm.js, in
 // the page's own font) is made only when its view is first shown (terminal-script.js). Once
 // a run ends, the notice says how in words (the status in small print), the cursor stops
-// blinking, and Enter or the button starts a new one. Leaving or reloading the page while a
-// game runs asks first. The program's module factory is a script of its own before this one
-// (globalThis.createIshioki).
+// blinking, and Enter or the button starts a new one. The game under way is kept in the
+// tab's storage, and the page opens on it again (game-controls.js, kept-game.js); leaving or
+// reloading asks first only where the tab cannot keep it. The program's module factory is a
+// script of its own before this one (globalThis.createIshioki).
 import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
+import {setUpGameControls} from './game-controls.js';
+import {keptLines} from './kept-game.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
 import {keepOfflineCopy} from './offline.js';
@@ -89,7 +92,22 @@ function main() {
     }
   });
 
-  runner.start();  // the WebAssembly compiles in the background while the rest is set up
+  const terminalHint = document.getElementById('terminal-hint');
+  const clearHint = () => { terminalHint.textContent = ''; };
+  for (const name of ['start', 'input', 'end']) runner.events.addEventListener(name, clearHint);
+  // A line kept back from the program in the terminal: why, beside it and read out, the
+  // line quoted short.
+  runner.events.addEventListener('hint', (event) => {
+    const {hint, line} = event.detail;
+    const words = line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
+    terminalHint.textContent = words;
+    boardView.announce(words);
+  });
+  const controls = setUpGameControls({runner, focusInput: () => layout.focusInput()});
+
+  // The WebAssembly compiles in the background while the rest is set up; a game the tab
+  // kept is played again into it.
+  runner.start(keptLines(), 'kept');
   setUpKeys({runner, transcript, boardView, newGame});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
@@ -103,7 +121,7 @@ function main() {
     if (event.target.id === 'notices-link') document.getElementById('notices').open = true;
   });
   window.addEventListener('beforeunload', (event) => {
-    if (!runner.isActive()) return;
+    if (!controls.wouldLoseGame()) return;
     event.preventDefault();
     event.returnValue = '';
   });

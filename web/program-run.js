@@ -5,18 +5,28 @@
 //   start    a new run began (the transcript was reset)
 //   busy     the program was handed input at a prompt and no longer waits there
 //   waiting  the program waits for input and all it wrote is handed to the transcript;
-//            detail.said is what it wrote since it last waited, detail.prompt the prompt
-//            that waits ('move', 'finish' or null)
+//            detail.said is what it wrote since the page was last told it waited (the
+//            latest part of it), detail.prompt the prompt that waits ('move', 'finish' or
+//            null), detail.restored at the first wait after lines replayed: why they were
+//            ('kept', 'undo'), else undefined
+//   hint     a line or key was kept back from the program (slips.js): detail.hint says why,
+//            detail.line is the line ('' for a key)
+//   input    lines went to the program: detail.lines, all it was handed since the run began
 //   end      the run ended; detail.status, detail.interrupted, detail.said,
 //            detail.lastLine (the last line typed), detail.inputEnded
 // Which prompt waits is known from the program's waiting and the last prompt it wrote, never
-// from the screen: an empty line read again leaves the prompt as it was.
+// from the screen: an empty line read again leaves the prompt as it was. A run may start
+// with lines to replay (a kept game, or one with its last move taken back): they go to the
+// program as if pasted, and the page is told of the wait they end at, not of those on the way.
 import {lastPrompt} from './program-text.js';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from './line-input.js';
+import {newRecord, noteLines, noteWait} from './replay-record.js';
+import {keptTail} from './transcript.js';
 
 const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet shown
 const kInterruptStatus = 130;  // what a shell reports after Ctrl-C
 const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
+const kSaidLimit = 64 * 1024;  // of what the program wrote between two told waits, the latest
 
 export function makeRunner(transcript, wasmBinary, createProgram) {
   const events = new EventTarget();
@@ -43,7 +53,10 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
       waiting: null,     // the program's read, {capacity, done}, while it waits
       lastPrompt: null,  // the last prompt the program wrote
       pumpScheduled: false,
-      said: '',          // the program's output since it last waited
+      said: '',          // the program's output since the page was last told it waited
+      sinceRead: '',     // the program's output since it last read
+      record: newRecord(),  // the lines it was handed, and the turns they led to
+      replaying: false,  // why lines replayed still go in ('kept', 'undo'), else false
       decoder: new TextDecoder(),
     });
   }
@@ -89,13 +102,28 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
         schedulePump();
         break;
       }
-      if (self.bytes.length === 0 && !self.inputEnded && !takeIncoming(self)) break;
+      if (self.bytes.length === 0 && !self.inputEnded && !takeLine(self)) break;
       const waiting = self.waiting;
       self.waiting = null;
       const bytes = self.bytes.length > 0 ? takeBytes(self, waiting.capacity) : new Uint8Array(0);
       deliver(waiting, bytes);
     }
     if (!self.ended) showScreen(self);  // the echo of a line not yet ended
+  }
+
+  // The next line for the program, judged for the prompt it reads at; what went over is
+  // recorded, and a line kept back is told with its hint.
+  function takeLine(self) {
+    const ready = takeIncoming(self, self.lastPrompt);
+    if (self.handed.length > 0) {
+      noteLines(self.record, self.handed.splice(0));
+      tell('input', {lines: self.record.lines});
+    }
+    if (self.hint !== '') {
+      tell('hint', {hint: self.hint, line: self.keptLine});
+      self.hint = '';
+    }
+    return ready;
   }
 
   function schedulePump() {
@@ -135,25 +163,32 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
         if (run !== self || self.ended) return 0;
         const text = self.decoder.decode(bytes, {stream: true});
         self.screen += text;
-        self.said += text;
+        self.said = keptTail(self.said + text, kSaidLimit);
+        self.sinceRead += text;
         return 0;
       },
       // What is ready is handed over at once; the rest of a line comes on a later turn.
       read(capacity, done) {
+        noteWait(self.record, self.sinceRead);
+        self.lastPrompt = lastPrompt(self.sinceRead, self.lastPrompt);
+        self.sinceRead = '';
         if (self.bytes.length > 0) return done(takeBytes(self, capacity));
         if (self.inputEnded) return done(new Uint8Array(0));
         const waiting = {capacity, done};
         self.waiting = waiting;
-        const said = self.said;
-        self.said = '';
+        const prompt = self.lastPrompt;
         // The page is told once the program's run has returned (a microtask), before the
         // terminal has drawn what it said: the board view shows the next board first.
         showScreen(self);
         queueMicrotask(() => {
           if (self.waiting !== waiting) return;
-          self.prompt = lastPrompt(said, self.lastPrompt);
-          self.lastPrompt = self.prompt;
-          tell('waiting', {said, prompt: self.prompt});
+          if (self.replaying && self.incoming.length > 0) return;  // a wait on the way
+          const restored = self.replaying || undefined;
+          self.replaying = false;
+          self.prompt = prompt;
+          const said = self.said;
+          self.said = '';
+          tell('waiting', {said, prompt, restored});
         });
         if (self.incoming.length > 0) schedulePump();
       },
@@ -176,12 +211,18 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     finish(run, kInterruptStatus, true);
   }
 
-  function start() {
+  // A new run, with `lines` to replay into it (none for a new game), told at the wait they
+  // end at as restored for the reason `why`.
+  function start(lines = [], why = 'kept') {
     if (isActive()) return;  // one run at a time
     transcript.reset();
     const self = newRun();
     run = self;
-    tell('start', {});
+    if (lines.length > 0) {
+      self.incoming.push(lines.join(''));
+      self.replaying = why;
+    }
+    tell('start', {replay: lines.length > 0});
     createProgram({
       host: makeHost(self),
       wasmBinary,
@@ -192,5 +233,22 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     });
   }
 
-  return {events, start, enterText, enterLine, interrupt, isActive, hasEnded, promptWaiting};
+  // The run that goes on is given up, unsaid (no end is told), and a new one starts with
+  // `lines` replayed: a new game, or the game with its last move taken back.
+  function restart(lines = [], why = 'undo') {
+    if (isActive()) {
+      run.ended = true;
+      run.waiting = null;
+    }
+    run = null;
+    start(lines, why);
+  }
+
+  // The run's record of lines and turns (replay-record.js), or null before the first run.
+  function record() {
+    return run === null ? null : run.record;
+  }
+
+  return {events, start, restart, record, enterText, enterLine, interrupt, isActive, hasEnded,
+          promptWaiting};
 }

@@ -68,17 +68,25 @@ export function placedStone(before, after) {
   return null;
 }
 
+// The words on a game's end, its length the program's own: `turn` is the last turn it
+// announced ({move, player}), null if none was read.
+export function finishedWords(turn) {
+  return turn ? `${turn.move}手が終わりました` : '対局が終わりました';
+}
+
 // What a screen reader says after the program has spoken: where the stone went and whose
-// turn it is, a refusal, or that the game is over; never the board's drawing.
-export function spokenText(said, before, after) {
+// turn it is, a refusal, or that the game is over; never the board's drawing. `lastTurn` is
+// the turn the program announced last, before `said` or in it.
+export function spokenText(said, before, after, lastTurn = readTurn(said)) {
   const words = [];
   const stone = placedStone(before, after);
   if (stone) words.push(`${stone.player}を${squareName(stone.row, stone.column)}に置きました。`);
   if (said.includes(kRefusal)) words.push(`${kRefusal}。`);
-  const turn = readTurn(said);
+  // After a refusal too the turn is said, so that a refusal read out in place of the move
+  // before it still tells whose turn it is.
   const prompt = lastPrompt(said, null);
-  if (turn && prompt === 'move') words.push(`${turn.player}の番です。`);
-  if (prompt === 'finish') words.push('4手が終わりました。終了しますか。');
+  if (lastTurn && prompt === 'move') words.push(`${lastTurn.player}の番です。`);
+  if (prompt === 'finish') words.push(`${finishedWords(lastTurn)}。終了しますか。`);
   return words.join('');
 }
 

@@ -1,18 +1,13 @@
-// What a key typed in the board view adds to the move being typed there: only a square's
-// number (row 1-5, column 1-8) or an answer ever reaches the program from that view, so a
-// slip never ends the game. Full-width digits (an input method's) count as the digits they
-// are; anything else is kept back with a word on why.
+// What a key typed in the board view adds to the move or answer being typed there: only a
+// square's number (row 1-5, column 1-8) is typed at a move prompt, and only y or n at the
+// finish prompt, each then entered with Enter, as in the terminal. Full-width digits (an
+// input method's) count as the digits they are (slips.js, the rule both views share);
+// anything else is kept back with a word on why.
 import {kColumns, kRows} from './program-text.js';
+import {answerOf, digitOf, kAnswerHint, kMoveHint} from './slips.js';
 
-export const kTypeHint = 'マスの番号（例 23）を数字で入力してください。';
-// Ctrl-D and Ctrl-Z end a console's input, and with it the game: not from the board.
-export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は盤では入力しません。ゲームは続きます。';
-
-// An ASCII digit for a digit typed either width, or null.
-export function digitOf(key) {
-  const ascii = key.length === 1 ? key.normalize('NFKC') : '';
-  return /^[0-9]$/.test(ascii) ? ascii : null;
-}
+export {answerOf};
+export const kTypeHint = kMoveHint;
 
 // The text typed so far with one more key: {text, hint}. A third digit or a digit that no
 // square starts with is not taken.
@@ -37,8 +32,10 @@ export function typedSquare(text) {
   return text.length === 2 && isSquarePrefix(text) ? text : null;
 }
 
-// "y" or "n" for a key that answers the finish prompt, else null.
-export function answerOf(key) {
-  const letter = key.length === 1 ? key.normalize('NFKC').toLowerCase() : '';
-  return letter === 'y' || letter === 'n' ? letter : null;
+// The answer typed so far at the finish prompt with one more key: {text, hint}; a letter
+// y or n stands for the answer, replacing one typed before.
+export function typeAnswer(text, key) {
+  if (key === 'Backspace') return {text: '', hint: ''};
+  const answer = key.length === 1 ? answerOf(key) : null;
+  return answer ? {text: answer, hint: ''} : {text, hint: kAnswerHint};
 }

@@ -250,7 +250,13 @@ async function main() {
               `${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+// The same view of the page serves the other plays in each engine (play-test.cjs).
+module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
+                  waitForFinishPrompt, squareName, cellNamed};
+
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}

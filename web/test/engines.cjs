@@ -4,13 +4,19 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport, appearance) gives a browser whose open(url) gives a tab (Chromium
-// and Firefox also open(url, viewport) for a tab of another size) with
+// launch(name, viewport, appearance) gives a browser whose open(url[, viewport]) gives a tab
+// (in a viewport of its own, else the browser's; WebKit has one tab, loaded anew) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
+//   doublePress(x, y)      two of them, back to back: a double tap or a double click, its
+//                          two presses a tenth of a second apart by the events' own time
+//                          stamps however busy the machine (Chromium: the time stamps
+//                          given; elsewhere one action sequence that the browser plays)
 //   keys(names)            each key pressed and released, into whatever holds the focus:
-//                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...
+//                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...;
+//                          'Control+d' with Control held
+//   reload()               the page loaded again in the same tab
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
 //   page                   (Chromium and Firefox) puppeteer's page, for what only they do
@@ -32,7 +38,38 @@ const kChromiumFlags = [
 
 // ---- Chromium and Firefox through puppeteer ------------------------------------------------
 
-function puppeteerTab(page, viewport) {
+// Chromium: the two presses of a double press with the time stamps a player's would have.
+async function chromiumDoublePress(page, viewport, x, y) {
+  const client = await page.createCDPSession();
+  const start = Date.now() / 1000;
+  for (const at of [start, start + 0.1]) {
+    if (viewport.hasTouch) {
+      await client.send('Input.dispatchTouchEvent', {type: 'touchStart', timestamp: at,
+                                                     touchPoints: [{x, y}]});
+      await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', timestamp: at + 0.02,
+                                                     touchPoints: []});
+    } else {
+      const clickCount = at === start ? 1 : 2;
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await client.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount,
+                                                       timestamp: at});
+      }
+    }
+  }
+  await client.detach();
+}
+
+// Firefox: the two presses in one action sequence of WebDriver BiDi.
+function firefoxDoublePress(page, viewport, x, y) {
+  const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+  return page.mainFrame().browsingContext.performActions([{
+    type: 'pointer', id: 'double-press',
+    parameters: {pointerType: viewport.hasTouch ? 'touch' : 'mouse'},
+    actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y)}, ...press, ...press],
+  }]);
+}
+
+function puppeteerTab(name, page, viewport) {
   const problems = [];
   page.on('console', (message) => {
     if (['error', 'assert'].includes(message.type())) {
@@ -46,9 +83,21 @@ function puppeteerTab(page, viewport) {
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     run: async (source) => { await page.evaluate(source); },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    doublePress: (x, y) => (name === 'chromium' ? chromiumDoublePress : firefoxDoublePress)(
+      page, viewport, x, y),
     async keys(names) {
-      for (const name of names) await page.keyboard.press(name);
+      for (const name of names) {
+        const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
+        if (!modifier) {
+          await page.keyboard.press(name);
+          continue;
+        }
+        await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        await page.keyboard.up(modifier);
+      }
     },
+    reload: async () => { await page.reload({waitUntil: 'load'}); },
     screenshot: (file) => page.screenshot({path: file}),
     close: () => page.close(),
   };
@@ -92,7 +141,7 @@ async function launchPuppeteer(name, viewport, appearance) {
           {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
         ]});
       }
-      const tab = puppeteerTab(page, sized);
+      const tab = puppeteerTab(name, page, sized);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },
@@ -126,8 +175,9 @@ function startXvfb() {
 }
 
 const kWebDriverKeys = {
-  Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C', Home: '\uE011',
-  End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Control: '\uE009', Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C',
+  Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
 };
 
 function webDriverTab(session, pointerType) {
@@ -144,11 +194,23 @@ function webDriverTab(session, pointerType) {
       actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
                 {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
     }]),
+    doublePress: (x, y) => session.performActions([{
+      type: 'pointer', id: pointerId, parameters: {pointerType},
+      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0},
+                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
+    }]),
     keys: (names) => session.performActions([{
       type: 'key', id: 'keyboard',
-      actions: names.map((name) => kWebDriverKeys[name] || name)
-        .flatMap((value) => [{type: 'keyDown', value}, {type: 'keyUp', value}]),
+      actions: names.flatMap((name) => {
+        const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
+        const press = (value) => [{type: 'keyDown', value}, {type: 'keyUp', value}];
+        if (!modifier) return press(kWebDriverKeys[name] || name);
+        const held = kWebDriverKeys[modifier];
+        return [{type: 'keyDown', value: held}, ...press(key), {type: 'keyUp', value: held}];
+      }),
     }]),
+    reload: () => session.command('POST', '/refresh', {}),
     screenshot: async (file) => fs.writeFileSync(file, await session.screenshot()),
     close: async () => {},
   };
@@ -174,10 +236,10 @@ async function launchWebKit(viewport, appearance) {
   const version = `MiniBrowser (WebKitGTK ${session.capabilities.browserVersion})`;
   return {
     version,
-    async open(url) {
-      await session.setWindowRect({width: viewport.width, height: viewport.height});
+    async open(url, tabViewport = viewport) {
+      await session.setWindowRect({width: tabViewport.width, height: tabViewport.height});
       await session.navigate(url);
-      return webDriverTab(session, viewport.hasTouch ? 'touch' : 'mouse');
+      return webDriverTab(session, tabViewport.hasTouch ? 'touch' : 'mouse');
     },
     async close() {
       try {

@@ -11,11 +11,11 @@
 //   accessibility tree shows, an arrow key and digits typed there play the digits' square;
 //   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
 //   end notice in words, the cursor no longer blinking; typing after the end changes
-//   nothing; Tab reaches the restart button; a new start with Enter; Ctrl-D at a move
-//   prompt and the report in the terminal, the end read out in words alone; a new start
-//   with the button, and none while the program runs; pasted lines fed one by one, a
-//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload asks first
-//   while the game runs, and not once the program has ended.
+//   nothing; Tab reaches the restart button; a new start with Enter; a new start with the
+//   button, and none while the program runs; Ctrl-C; pasted lines fed one by one, a
+//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload mid-game asks
+//   nothing and plays on from where the game was; after the end, it opens afresh.
+//   (The slips kept from the program in the terminal: play-test.cjs.)
 // On phones and a desktop screen with touch (a table of sizes, light and dark, one with
 //   reduced motion), by taps only, in the board view they open in: the whole board in view
 //   with no sideways scrolling and every square a target of at least 24 x 24 CSS pixels;
@@ -650,6 +650,16 @@ async function playByKeys(browser, problems) {
     assert.ok(notices.includes(name), `the notices lack ${name}`);
   }
 
+  // A reload before the first move asks nothing either (the listener below counts).
+  const asked = [];
+  page.on('dialog', async (dialog) => {
+    asked.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await waitForScreen(page, kPrompt.trim(), 'the first prompt');
+  await page.mouse.click(2, 2);  // the page used, as a browser asks before leaving only then
+  await page.reload({waitUntil: 'load'});
+
   // A double-width character typed and erased, a refused move.
   await waitForScreen(page, kPrompt.trim(), 'the first prompt');
   await page.keyboard.sendCharacter('４');
@@ -658,17 +668,11 @@ async function playByKeys(browser, problems) {
   await page.keyboard.press('Backspace');
   await typeLine(page, '23');
   await waitForScreen(page, ' 2手目：○ の番です', 'after 23');
-  // Leaving mid-game asks first; the player stays.
-  const asked = [];
-  page.on('dialog', async (dialog) => {
-    asked.push(dialog.type());
-    await dialog.dismiss();
-  });
-  await page.evaluate(() => setTimeout(() => location.reload(), 0));
-  for (let i = 0; i < 50 && asked.length === 0; i++) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  assert.deepEqual(asked, ['beforeunload'], 'a reload mid-game');
+  // A reload mid-game asks nothing: the tab kept the game, and the page plays on from it.
+  await page.reload({waitUntil: 'load'});
+  await waitForScreen(page, ' 2手目：○ の番です', 'after the reload');
+  await page.waitForFunction(() => document.activeElement.classList.contains(
+    'xterm-helper-textarea'), {timeout: 30000}).catch(() => assert.fail('the reload: no focus'));
   // An empty Enter, then a click on the board beside the terminal: 24, refused.
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'after an empty Enter');
@@ -768,7 +772,7 @@ async function playByKeys(browser, problems) {
   assert.ok(await page.evaluate(() => document.activeElement.classList.contains(
     'xterm-helper-textarea')), 'a click beside the terminal left it without the focus');
 
-  // A new start with Enter; Ctrl-D at a move prompt ends the input: the report.
+  // A new start with Enter.
   await page.keyboard.press('Enter');
   await waitForScreen(page, kPrompt.trim(), 'after a new start with Enter');
   assert.equal(await notice(page), null);
@@ -780,31 +784,23 @@ async function playByKeys(browser, problems) {
             `run:\n${running.join('\n')}`);
   await page.evaluate(() => document.getElementById('restart').click());
   assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
+  // Ctrl-C ends the run as an interrupt does.
   await page.keyboard.down('Control');
-  await page.keyboard.press('d');
+  await page.keyboard.press('c');
   await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-D'), /エラーで終了しました.*終了コード 1/);
-  await page.waitForFunction(() => /^入力の終わり.*エラーで終了しました/.test(
-    document.getElementById('announce').textContent), {timeout: 5000})
-    .catch(() => assert.fail('the end by an error was not read out in words'));
-  assert.ok(!(await page.$eval('#announce', (e) => e.textContent)).includes('EInOutError'),
-            'the report itself was read out');
-  // The report starts a line of its own, not on the prompt's line where the input ended.
-  const report = (await screenLines(page)).join('\n');
-  assert.match(report, /\?\nEInOutErrorがモジュール ishioki の [0-9A-F]{8} で発生しました。\n/);
-  assert.match(report, /\nファイルの末尾以降を読み込みました\.$/m);
+  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
 
-  // A new start with the button: a game and an answer other than "y" pasted at once; a
-  // megabyte on one line answers the next finish prompt; then thousands of refused moves,
-  // every one of them answered; Ctrl-C ends it.
+  // A new start with the button: a game with a megabyte on one line, and an answer other
+  // than "y", pasted at once; then thousands of refused moves, every one of them answered;
+  // Ctrl-C ends it.
   await page.click('#restart');
   await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
   await forgetWritten(page);
   await paste(page, '23\n45\n11\n58\nn\n');
   await waitForWrittenCount(page, '└─', 5, 'the pasted game and the next board');
   assert.equal(await writtenCount(page, kFinish), 1);
-  await paste(page, '23\n45\n11\n58\n' + 'n'.repeat(1 << 20) + '\n');
-  await waitForWrittenCount(page, '└─', 10, 'the game before the megabyte answer, and the next');
+  await paste(page, '23 ' + 'n'.repeat(1 << 20) + '\n45\n11\n58\nn\n');
+  await waitForWrittenCount(page, '└─', 10, 'the game with a megabyte line, and the next');
   assert.equal(await writtenCount(page, kFinish), 2);
   const refusals = 3000;
   const prompts = await writtenCount(page, kPrompt);
@@ -820,9 +816,11 @@ async function playByKeys(browser, problems) {
   await page.keyboard.up('Control');
   assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
   assert.ok(await screenHas(page, '^C'));
-  // Once the program has ended, leaving asks nothing.
+  // Once the program has ended, leaving asks nothing either, and the page opens afresh.
   await page.reload({waitUntil: 'load'});
-  assert.deepEqual(asked, ['beforeunload'], 'a reload after the end asked');
+  await waitForScreen(page, kPrompt.trim(), 'the reload after the end');
+  assert.ok(!(await screenHas(page, kPrompt + '19')), 'an ended game came back');
+  assert.deepEqual(asked, [], 'a reload asked');
   await page.close();
 }
 

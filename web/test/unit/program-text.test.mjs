@@ -70,7 +70,13 @@ test('spoken text says the move and the turn, never the drawing', () => {
   assert.equal(spokenText(afterMove, empty, readBoard(afterMove)),
                '●を2行3列に置きました。○の番です。');
   assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null), 'そこには置けません。');
-  assert.equal(spokenText(kFinish, null, null), '4手が終わりました。終了しますか。');
+  assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null, {move: 2, player: '○'}),
+               'そこには置けません。○の番です。');
+  // The game's length is the program's: the move it announced last.
+  assert.equal(spokenText(kFinish, null, null, {move: 4, player: '○'}),
+               '4手が終わりました。終了しますか。');
+  assert.equal(spokenText(' 3手目：● の番です\r\n' + kMove + '\r\n' + kFinish, null, null),
+               '3手が終わりました。終了しますか。');
 });
 
 test('the end in words, with what was typed before an error', () => {

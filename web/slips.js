@@ -1,0 +1,80 @@
+// What the page lets reach the program at its prompts, in either view, so that no slip ends a
+// game: the program ends on a number it cannot read at the move prompt, and on the end of
+// its input (Ctrl-D or Ctrl-Z on an empty line). A line is handed over as the program would
+// read it or not at all: full-width forms (an input method's digits) become the ASCII they
+// stand for; at a move prompt a line passes when the program's number reader reads its first
+// token as a number (a refusal of a square that is not free stays the program's own); at
+// the finish prompt only an answer, y or n, passes. Anything else is kept back with a hint.
+export const kMoveHint = 'マスの番号（例 23）を数字で入力してください。';
+export const kAnswerHint = '終了するなら y、もう一局なら n を入力して Enter。';
+export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は入力しません。ゲームは続きます。';
+export const kLongLineHint = '行が長すぎます。マスの番号を入力してください。';
+
+const kTokenLimit = 32;  // the number reader's longest token, in bytes
+
+// Full-width ASCII forms (U+FF01 to U+FF5E) and the ideographic space made ASCII.
+export function asciiForms(text) {
+  return text.replace(/[\uFF01-\uFF5E\u3000]/g, (ch) => ch.normalize('NFKC'));
+}
+
+// An ASCII digit for a digit key typed either width, or null.
+export function digitOf(key) {
+  const ascii = key.length === 1 ? asciiForms(key) : '';
+  return /^[0-9]$/.test(ascii) ? ascii : null;
+}
+
+// "y" or "n" for a line or key that answers the finish prompt, either width or case, else null.
+export function answerOf(text) {
+  const letter = asciiForms(text).toLowerCase();
+  return letter === 'y' || letter === 'n' ? letter : null;
+}
+
+// A token as the number reader converts it: an optional sign and decimal digits within the
+// signed 32-bit range, or "$", "x", "X", "0x" or "0X" and at most 8 significant hex digits.
+export function readsAsNumber(token) {
+  const hex = /^(?:0[xX]|[$xX])([0-9a-fA-F]+)$/.exec(token);
+  if (hex) return hex[1].replace(/^0+/, '').length <= 8;
+  const decimal = /^([+-]?)([0-9]+)$/.exec(token);
+  if (!decimal) return false;
+  const digits = decimal[2].replace(/^0+/, '');
+  const limit = decimal[1] === '-' ? '2147483648' : '2147483647';
+  return digits.length < limit.length || (digits.length === limit.length && digits <= limit);
+}
+
+// How the number reader meets the start of a line: 'pass' (its first token reads as a
+// number, or the line is blank and the reader reads on), 'refuse', or 'open' when the text
+// is only a line's beginning and the token may go on past it.
+function moveVerdict(text, whole) {
+  const start = text.search(/[^\x00-\x20]/);
+  if (start < 0) return whole ? 'pass' : 'open';
+  let token = '';
+  for (const ch of text.slice(start)) {
+    if (ch <= ' ' || token.length === kTokenLimit) break;
+    if (ch > '\x7f') return 'refuse';  // a byte of 128 or more in the token: no number
+    token += ch;
+  }
+  const ended = token.length === kTokenLimit || start + token.length < text.length;
+  if (!whole && !ended) return 'open';
+  return readsAsNumber(token) ? 'pass' : 'refuse';
+}
+
+// What to hand the program for `typed` at `prompt` ('move', 'finish' or null when no prompt
+// is known): {line} to hand over, or {line: null, hint}. `whole` is false for the first part
+// of a line too long to hold, which is judged on that part (and kept back unless it decides).
+export function lineForProgram(prompt, typed, whole = true) {
+  if (prompt === 'finish') {
+    const answer = whole ? answerOf(typed) : null;
+    return answer ? {line: answer, hint: ''} : {line: null, hint: kAnswerHint};
+  }
+  if (prompt !== 'move') return {line: typed, hint: ''};
+  const line = asciiForms(typed);
+  const verdict = moveVerdict(line, whole);
+  if (verdict === 'pass') return {line, hint: ''};
+  return {line: null, hint: verdict === 'open' ? kLongLineHint : kMoveHint};
+}
+
+// The hint for the input's end (Ctrl-D or Ctrl-Z on an empty line) at `prompt`, or '' where
+// no prompt waits and the end is the console's own.
+export function endOfInputHint(prompt) {
+  return prompt === 'move' || prompt === 'finish' ? kEndKeyHint : '';
+}

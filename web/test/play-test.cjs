@@ -1,0 +1,285 @@
+// The page as a game players come back to, played in one browser engine (engines.cjs:
+// chromium, firefox or webkit) from file://, through what a player and assistive technology
+// meet (the grid's cells by name, buttons by name, the live region, the dialog by its name):
+//   In the board view (a touch phone in Chromium and Firefox, a narrow window clicked in
+//   WebKit): a double tap places one stone and blames nobody (no refusal, the move read out);
+//   a tap by a player on a taken square is still refused by the program; a
+//   reload mid-game gives the game back (board, turn, the transcript behind the switch);
+//   「一手戻す」, not offered before the first move, takes the last move back;
+//   「新しいゲーム」 asks in a dialog, 「このゲームを続ける」 keeps the game and
+//   「新しいゲームを始める」 throws it away; at the finish prompt a tap on a square or a
+//   digit gets a hint, y alone answers nothing and y with Enter ends the program; the words
+//   say タップ on a touch screen and クリック where there is none.
+//   In the terminal view (a desktop window, by keyboard): an input method's full-width
+//   digits play as the ASCII they stand for, and are echoed so; "ab", Ctrl-D and Ctrl-Z at
+//   a move prompt,
+//   and an empty line or "yes" at the finish prompt, get a hint while the prompt stays; the
+//   game goes on, and "Y" with Enter ends it. 「一手戻す」 and 「新しいゲーム」 by Tab and
+//   Enter, the dialog left with Escape.
+// Every step waits for the state it needs, never for a time.
+//     node play-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
+'use strict';
+const assert = require('assert/strict');
+const path = require('path');
+const {launch} = require('./engines.cjs');
+const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
+       waitForFinishPrompt, squareName, cellNamed} = require('./engine-game.cjs');
+
+const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
+const kRefusal = 'そこには置けません';
+const kUndo = '一手戻す';
+const kNewGame = '新しいゲーム';
+const kStartAfresh = '新しいゲームを始める';
+const kKeepPlaying = 'このゲームを続ける';
+const kFinish = '終了する (y)';
+const kTerminalView = '端末で表示';
+const kBoardOnly = '盤だけを表示';
+
+const kBoardViewports = {
+  chromium: {width: 360, height: 800, isMobile: true, hasTouch: true},
+  firefox: {width: 412, height: 915, hasTouch: true},
+  webkit: {width: 600, height: 800},
+};
+const kDesktop = {width: 1280, height: 800};
+
+// Run in the page: what lookAtPage does not say — the open dialog and its name, the words
+// on how to choose a square, the hint under the terminal, whether a run has ended.
+function lookFurther() {
+  const dialog = document.querySelector('dialog[open], [role="dialog"]:not([hidden])');
+  const labelled = dialog && dialog.getAttribute('aria-labelledby');
+  return {
+    dialog: dialog ? (labelled ? document.getElementById(labelled).textContent :
+      dialog.getAttribute('aria-label')) : null,
+    words: document.getElementById('how-to').innerText + '\n' +
+      document.getElementById('prompt-text').innerText,
+    terminalHint: document.getElementById('terminal-hint').textContent,
+    typed: document.getElementById('typed').textContent,
+    ended: document.body.dataset.state === 'ended',
+  };
+}
+
+async function waitForMore(tab, what, test) {
+  const deadline = Date.now() + 60000;
+  let seen;
+  for (;;) {
+    seen = await tab.evaluate(lookFurther);
+    if (test(seen)) return seen;
+    if (Date.now() > deadline) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.fail(`${engine}: ${what}, never came: ${JSON.stringify(seen)}`);
+}
+
+// The stones on the board, as the grid names them: {'23': '●', ...}.
+function stonesOf(view) {
+  const stones = {};
+  for (const cell of view.cells) {
+    const match = /^(\d)行(\d)列 ([●○])$/.exec(cell.name);
+    if (match) stones[match[1] + match[2]] = match[3];
+  }
+  return stones;
+}
+
+async function waitForStones(tab, stones, what) {
+  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
+                (view) => view.moveWaits &&
+                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
+}
+
+async function waitForLive(tab, words, what) {
+  await waitFor(tab, `${what}: 「${words}」 read out`, (view) => view.live.includes(words));
+}
+
+async function doubleTapSquare(tab, number) {
+  const name = squareName(number);
+  const spot = await waitFor(tab, `the square ${name} to double-tap`, (view) => {
+    const cell = cellNamed(view, name);
+    return view.moveWaits && cell && cell.hit && cell;
+  });
+  await tab.doublePress(spot.x, spot.y);
+}
+
+// The transcript behind the switch (or beside the board), once the terminal shows `lines`.
+async function waitForTranscript(tab, lines, what) {
+  const {buttons} = await tab.evaluate(lookAtPage);
+  if (buttons[kTerminalView]) await pressButton(tab, kTerminalView);
+  await waitFor(tab, `${what}: the transcript with ${lines.join(', ')}`, (view) =>
+    lines.every((line) => view.text.includes(line)));
+  if (buttons[kTerminalView]) await pressButton(tab, kBoardOnly);
+}
+
+async function playOnTheBoard(browser, url) {
+  const viewport = kBoardViewports[engine];
+  const tab = await browser.open(url, viewport);
+  await waitForStones(tab, {}, 'a fresh board');
+  const first = await tab.evaluate(lookAtPage);
+  assert.ok(!first.buttons[kUndo], `${engine}: 「${kUndo}」 offered before the first move`);
+  // Firefox's touch emulation gives the page no touch screen to see (no coarse pointer, no
+  // touch points): there the words are checked on the desktop alone.
+  if (engine === 'chromium') {
+    const {words} = await tab.evaluate(lookFurther);
+    assert.ok(words.includes('マスをタップするか') && !words.includes('クリック'),
+              `${engine}: a touch screen is not told to tap: ${words}`);
+  }
+
+  // A double tap: one stone, no refusal for ○, the move read out.
+  await doubleTapSquare(tab, '23');
+  await waitForStones(tab, {23: '●'}, 'the double tap');
+  await waitForLive(tab, '●を2行3列に置きました。○の番です。', 'the double tap');
+  await tapSquare(tab, '45');
+  await waitForStones(tab, {23: '●', 45: '○'}, 'the move on 45');
+  // ● taps a taken square: the program's own refusal.
+  await tapSquare(tab, '23');
+  await waitForLive(tab, kRefusal, 'a tap on the taken square');
+
+  // A reload mid-game: the same board and turn, the transcript as it was, read out.
+  await tab.reload();
+  await waitForStones(tab, {23: '●', 45: '○'}, 'the reload');
+  await waitForLive(tab, '前のゲームの続きです。●の番です。', 'the reload');
+  await waitForTranscript(tab, ['? 23', '? 45', kRefusal, ' 3手目：● の番です'], 'the reload');
+
+  // 「一手戻す」: 45 is taken back, ○ to move again.
+  await pressButton(tab, kUndo);
+  await waitForStones(tab, {23: '●'}, 'the undo');
+  await waitForLive(tab, '一手戻しました。○の番です。', 'the undo');
+
+  // 「新しいゲーム」 asks first: kept, then thrown away.
+  await pressButton(tab, kNewGame);
+  await waitForMore(tab, 'the dialog before a new game', (seen) => seen.dialog &&
+                    seen.dialog.includes('新しいゲームを始めますか'));
+  await pressButton(tab, kKeepPlaying);
+  await waitForMore(tab, 'the dialog closed', (seen) => seen.dialog === null);
+  await waitForStones(tab, {23: '●'}, 'the game kept');
+  await pressButton(tab, kNewGame);
+  await pressButton(tab, kStartAfresh);
+  await waitForStones(tab, {}, 'the new game');
+  assert.ok(!(await tab.evaluate(lookAtPage)).buttons[kUndo], `${engine}: undo on a new game`);
+
+  // A game to its end: at the finish prompt a tap or a digit gets a hint; y alone answers
+  // nothing, y and Enter end the program.
+  const stones = {};
+  for (const [i, number] of ['11', '13', '15', '17'].entries()) {
+    await tapSquare(tab, number);
+    stones[number] = i % 2 === 0 ? '●' : '○';
+    await waitForStone(tab, number, stones[number]);
+  }
+  await waitForFinishPrompt(tab, 'the game by taps');
+  await pressWhenReady(tab, 'the square 3行3列 at the finish prompt',
+                       (view) => cellNamed(view, '3行3列'));
+  await waitForLive(tab, '終了するなら y、もう一局なら n', 'a tap at the finish prompt');
+  if (screenshotFolder) {
+    await tab.screenshot(path.join(screenshotFolder, `play-${engine}-finish-hint.png`));
+  }
+  await tab.keys(['y']);
+  await waitForMore(tab, 'y typed at the finish prompt', (seen) => seen.typed === 'y');
+  assert.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: y alone answered`);
+  await tab.keys(['Enter']);
+  await waitForMore(tab, 'the end after y and Enter', (seen) => seen.ended);
+  return tab;
+}
+
+// Text an input method gives the terminal, as it gives it: one input event.
+function inputIntoTerminal(text) {
+  document.querySelector('.xterm-helper-textarea').dispatchEvent(
+    new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}));
+}
+
+async function waitForTerminalHint(tab, words, what) {
+  await waitForMore(tab, `${what}: the hint 「${words}」`,
+                    (seen) => seen.terminalHint.includes(words));
+  await waitFor(tab, `${what}: the move prompt still waiting`, (view) => view.moveWaits ||
+                view.buttons[kFinish]);
+}
+
+// Tab pressed until the focus is on the button named `name`.
+async function tabTo(tab, name) {
+  for (let i = 0; i < 20; i++) {
+    await tab.keys(['Tab']);
+    const focused = await tab.evaluate(() => document.activeElement.textContent.trim());
+    if (focused === name) return;
+  }
+  assert.fail(`${engine}: Tab never reached 「${name}」`);
+}
+
+async function playInTheTerminal(browser, url) {
+  const tab = await browser.open(url, kDesktop);
+  await waitFor(tab, 'the terminal with the first prompt', (view) => view.moveWaits &&
+                view.text.includes('どこに置きますか'));
+  await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
+  const {words} = await tab.evaluate(lookFurther);
+  assert.ok(words.includes('マスをクリックするか') && !words.includes('タップ'),
+            `${engine}: a desktop with no touch is told to tap: ${words}`);
+
+  // Full-width digits: played as ASCII, and echoed as the program read them.
+  await tab.evaluate(inputIntoTerminal, '１１');
+  await tab.keys(['Enter']);
+  await waitForStones(tab, {11: '●'}, 'full-width 11 in the terminal');
+  // The terminal draws a moment after the board: its echo, once there, is the ASCII one.
+  const {text} = await waitFor(tab, 'the echo of １１ in the terminal',
+                               (view) => view.text.includes('? 11') && view);
+  assert.ok(!text.includes('１１'), `${engine}: the echo of １１ kept its full-width digits`);
+
+  // Slips at a move prompt: a hint, the prompt stays, the game goes on.
+  await tab.keys(['a', 'b', 'Enter']);
+  await waitForTerminalHint(tab, '数字で入力', '"ab" and Enter');
+  for (const key of ['Control+d', 'Control+z']) {
+    await tab.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
+    await tab.keys([key]);
+    await waitForTerminalHint(tab, 'Ctrl-D と Ctrl-Z は入力しません', key);
+  }
+  if (screenshotFolder) {
+    await tab.screenshot(path.join(screenshotFolder, `play-${engine}-terminal-hint.png`));
+  }
+  // By keyboard: Tab to 「一手戻す」 and Enter takes 13 back; 「新しいゲーム」 with Enter asks,
+  // and Escape keeps the game.
+  await tab.keys(['1', '3', 'Enter']);
+  await waitForStones(tab, {11: '●', 13: '○'}, '13 typed');
+  await tabTo(tab, kUndo);
+  await tab.keys(['Enter']);
+  await waitForStones(tab, {11: '●'}, 'the undo by keyboard');
+  await tabTo(tab, kNewGame);
+  await tab.keys(['Enter']);
+  await waitForMore(tab, 'the dialog by keyboard', (seen) => seen.dialog !== null);
+  await tab.keys(['Escape']);
+  await waitForMore(tab, 'the dialog gone after Escape', (seen) => seen.dialog === null);
+  await waitForStones(tab, {11: '●'}, 'the game kept after Escape');
+  await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
+  for (const [i, number] of ['13', '15', '17'].entries()) {
+    await waitFor(tab, `the move prompt for ${number}`, (view) => view.moveWaits);
+    await tab.keys([...number, 'Enter']);
+    await waitForStone(tab, number, i % 2 === 0 ? '○' : '●');
+  }
+  // At the finish prompt: an empty line and "yes" get a hint; "Y" and Enter end the game.
+  await waitForFinishPrompt(tab, 'the game in the terminal');
+  await tab.keys(['Enter']);
+  await waitForTerminalHint(tab, '終了するなら y', 'an empty line at the finish prompt');
+  await tab.keys(['y', 'e', 's', 'Enter']);
+  await waitForTerminalHint(tab, '終了するなら y', '"yes" at the finish prompt');
+  assert.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: a slip ended the game`);
+  await tab.keys(['Y', 'Enter']);
+  await waitForMore(tab, 'the end after Y', (seen) => seen.ended);
+  const end = await tab.evaluate(lookAtPage);
+  assert.match(end.text, /終了コード 0/, `${engine}: the end after Y`);
+  assert.ok(!end.text.includes('EInOutError'), `${engine}: a slip reached the program`);
+  return tab;
+}
+
+async function main() {
+  assert.ok(kBoardViewports[engine], `no engine named ${engine}: chromium, firefox or webkit`);
+  const started = Date.now();
+  const browser = await launch(engine, kBoardViewports[engine]);
+  const url = `file://${path.resolve(pageArgument)}`;
+  try {
+    const tabs = [await playOnTheBoard(browser, url), await playInTheTerminal(browser, url)];
+    assert.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
+  } finally {
+    await browser.close();
+  }
+  console.log(`${engine} (${browser.version}): the board view and the terminal view played, ` +
+              `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,67 @@
+// The record a game is given back from: the lines the program was handed, and where its
+// turns began, read from what it wrote before each read.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, newRecord, noteLines,
+        noteWait} from '../../replay-record.js';
+
+const kMove = 'どこに置きますか [11～58] ? ';
+const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
+const turn = (move, player) =>
+  `(the board)\r\n${String(move).padStart(2)}手目：${player}の番です\r\n${kMove}`;
+
+// A run as the program reads: each [line handed over, what it wrote before reading again].
+function play(steps) {
+  const record = newRecord();
+  noteWait(record, turn(1, '●'));
+  for (const [line, said] of steps) {
+    noteLines(record, [line]);
+    noteWait(record, said);
+  }
+  return record;
+}
+
+const kGame = [
+  ['23\r', turn(2, '○')],
+  ['24\r', 'そこには置けません\r\n' + kMove],  // refused: the same turn
+  ['\r', ''],                                  // an empty line: read on
+  ['45\r', turn(3, '●')],
+  ['11\r', turn(4, '○')],
+  ['58\r', '(the board)\r\n' + kFinish],
+];
+
+test('the turns are the program\'s, and only a move taken starts one', () => {
+  const record = play(kGame.slice(0, 3));
+  assert.deepEqual(record.turns, [{move: 1, at: 0}, {move: 2, at: 1}]);
+  assert.equal(movesMade(record), 1);
+  assert.equal(movesMade(play([])), 0);
+  const finished = play(kGame);
+  assert.deepEqual(currentTurn(finished), {move: 4, at: 6, finish: true});
+  assert.equal(movesMade(finished), 4);
+});
+
+test('the last move taken back: the lines before its turn began', () => {
+  assert.equal(linesBeforeLastMove(play([])), null);
+  // After 23 and a refused 24: 23 is taken back, with all after it.
+  assert.deepEqual(linesBeforeLastMove(play(kGame.slice(0, 3))), []);
+  // After 45: back to where ○'s turn began, before the refused 24 and the empty line.
+  assert.deepEqual(linesBeforeLastMove(play(kGame.slice(0, 4))), ['23\r']);
+  // At the finish prompt: the fourth move.
+  assert.deepEqual(linesBeforeLastMove(play(kGame)), ['23\r', '24\r', '\r', '45\r', '11\r']);
+  // A new game after n has no move yet; after its first, that one goes back.
+  const again = play([...kGame, ['n\r', turn(1, '●')]]);
+  assert.equal(linesBeforeLastMove(again), null);
+  noteLines(again, ['33\r']);
+  noteWait(again, turn(2, '○'));
+  assert.deepEqual(linesBeforeLastMove(again), [...kGame.map(([line]) => line), 'n\r']);
+});
+
+test('what the tab keeps: all the lines, or the game under way\'s when they are too many', () => {
+  const game = play(kGame);
+  assert.equal(linesToKeep(game), game.lines);
+  const long = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')], ...kGame.slice(3),
+                     ['n\r', turn(1, '●')], ['33\r', turn(2, '○')]]);
+  assert.deepEqual(linesToKeep(long), ['33\r']);
+  const tooLong = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')]]);
+  assert.equal(linesToKeep(tooLong), null);
+});

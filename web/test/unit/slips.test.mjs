@@ -1,0 +1,136 @@
+// What reaches the program at its prompts, from either view: the line as the program's
+// number reader would take it, full-width forms made ASCII, and the lines and keys it would
+// end on kept back with a hint; and the terminal's line input applying that rule.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../line-input.js';
+import {kAnswerHint, kEndKeyHint, kLongLineHint, kMoveHint, lineForProgram} from
+  '../../slips.js';
+
+test('at a move prompt, a line passes when its first token reads as a number', () => {
+  const cases = [
+    // typed, handed over (null: kept back)
+    ['23', '23'],
+    ['２３', '23'],                  // an input method's digits
+    ['　２３　', ' 23 '],            // and its space
+    ['19', '19'],                   // a number: the program's own refusal follows
+    ['0', '0'],
+    ['', ''],                       // a blank line: the program reads on
+    [' \t ', ' \t '],
+    ['25 36', '25 36'],             // the rest of the line is the program's to skip
+    ['25\tabc', '25\tabc'],
+    ['+25', '+25'], ['025', '025'], ['-245', '-245'],
+    ['$19', '$19'], ['x19', 'x19'], ['X19', 'X19'], ['0x19', '0x19'], ['0X19', '0X19'],
+    ['0'.repeat(30) + '25', '0'.repeat(30) + '25'],
+    ['0'.repeat(31) + '25', '0'.repeat(31) + '25'],  // a 32-byte token: its 33rd byte is left
+    ['2'.repeat(32) + 'x', null],                    // 32 digits out of range
+    ['2147483647', '2147483647'], ['-2147483648', '-2147483648'],
+    ['2147483648', null], ['-2147483649', null],
+    ['$FFFFFFFF', '$FFFFFFFF'], ['$000FFFFFFFF', '$000FFFFFFFF'], ['$100000000', null],
+    ['abc', null], ['ab', null], ['25abc', null], ['1.5', null], ['-$19', null],
+    ['+0x19', null], ['0x', null], ['$', null], ['-', null], ['x', null],
+    ['２３x', null], ['2３', '23'], ['２ ３', '2 3'],
+    ['石', null], ['23石', null], ['😀', null],
+  ];
+  for (const [typed, wanted] of cases) {
+    const {line, hint} = lineForProgram('move', typed);
+    assert.equal(line, wanted, JSON.stringify(typed));
+    assert.equal(hint, wanted === null ? kMoveHint : '', JSON.stringify(typed));
+  }
+});
+
+test('at the finish prompt only y or n passes, of either width or case', () => {
+  const cases = [['y', 'y'], ['n', 'n'], ['Y', 'y'], ['ｙ', 'y'], ['Ｎ', 'n'],
+                 ['', null], ['yes', null], [' y', null], ['y ', null], ['1', null]];
+  for (const [typed, wanted] of cases) {
+    const {line, hint} = lineForProgram('finish', typed);
+    assert.equal(line, wanted, JSON.stringify(typed));
+    assert.equal(hint, wanted === null ? kAnswerHint : '');
+  }
+});
+
+test('where no prompt is known, a line goes over as it is', () => {
+  assert.deepEqual(lineForProgram(null, 'ab'), {line: 'ab', hint: ''});
+});
+
+test('the start of a line too long to hold is judged when it decides', () => {
+  const cases = [
+    ['23 ' + 'x'.repeat(100), '23 ' + 'x'.repeat(100)],
+    ['0'.repeat(40), '0'.repeat(40)],        // the token ends at 32 bytes
+    ['ab' + ' '.repeat(100), null],
+    [' '.repeat(100), null],                  // still open: kept back
+    [' '.repeat(90) + '23', null],            // the token may go on
+  ];
+  for (const [typed, wanted] of cases) {
+    const {line, hint} = lineForProgram('move', typed, false);
+    assert.equal(line, wanted, JSON.stringify(typed.slice(0, 12)));
+    if (wanted === null) assert.ok([kMoveHint, kLongLineHint].includes(hint));
+  }
+  assert.equal(lineForProgram('finish', 'y'.repeat(10), false).line, null);
+});
+
+// Types `text` at `prompt`; gives the echo, the bytes handed over, and the input.
+function typeAt(prompt, text) {
+  const input = newLineInput();
+  input.incoming.push(text);
+  const bytes = [];
+  while (input.incoming.length > 0 || input.bytes.length > 0) {
+    takeIncoming(input, prompt);
+    bytes.push(...takeBytes(input, 1 << 20));
+    if (input.inputEnded) break;
+  }
+  return {echo: input.screen, bytes: Buffer.from(bytes).toString('latin1'), input};
+}
+
+test('the terminal keeps back a slip, erases it back to the prompt and says why', () => {
+  const cases = [
+    // prompt, typed, echo, bytes, hint
+    ['move', 'ab\r', 'ab\b\b\x1b[J', '', kMoveHint],
+    ['move', 'ab\r23\r', 'ab\b\b\x1b[J23\r\n', '23\r\n', ''],
+    ['move', '１１\r', '１１\b\b\b\b\x1b[J11\r\n', '11\r\n', ''],  // echoed as handed
+    ['move', '\r', '\r\n', '\r\n', ''],
+    ['finish', 'Y\r', 'Y\b\x1b[Jy\r\n', 'y\r\n', ''],
+    ['finish', '\r', '', '', kAnswerHint],
+    ['finish', 'n\r', 'n\r\n', 'n\r\n', ''],
+    ['move', 'a\tb\r', 'a b\b\b\b\x1b[J', '', kMoveHint],
+  ];
+  for (const [prompt, typed, echo, bytes, hint] of cases) {
+    const got = typeAt(prompt, typed);
+    assert.equal(got.echo, echo, `${prompt} ${JSON.stringify(typed)}`);
+    assert.equal(got.bytes, bytes, `${prompt} ${JSON.stringify(typed)}`);
+    assert.equal(got.input.hint, hint, `${prompt} ${JSON.stringify(typed)}`);
+  }
+});
+
+test('the input ends at a prompt only by the program, never by Ctrl-D or Ctrl-Z', () => {
+  for (const key of ['\x04', '\x1a']) {
+    for (const prompt of ['move', 'finish']) {
+      const got = typeAt(prompt, key);
+      assert.equal(got.input.inputEnded, false, `${prompt} ${JSON.stringify(key)}`);
+      assert.equal(got.input.hint, kEndKeyHint);
+      assert.ok(lineInputIsEmpty(got.input));
+    }
+    assert.equal(typeAt(null, key).input.inputEnded, true);
+  }
+});
+
+test('what went over is kept as lines that, typed again, give the same bytes', () => {
+  const got = typeAt('move', '２３\rab\r45\r');
+  assert.deepEqual(got.input.handed, ['23\r', '45\r']);
+  assert.equal(typeAt('move', 'ab\r').input.keptLine, 'ab');  // quoted with the hint
+  assert.equal(got.input.lastLine, '45');
+});
+
+test('a line too long to hold goes over in parts once its start passes, or not at all', () => {
+  const passing = typeAt('move', '23 ' + 'x'.repeat(10000) + '\r');
+  assert.equal(passing.bytes, '23 ' + 'x'.repeat(10000) + '\r\n');
+  const kept = typeAt('move', 'ab' + 'x'.repeat(10000) + '\r23\r');
+  assert.equal(kept.bytes, '23\r\n');
+  assert.ok(kept.input.screen.length < 8200, 'the rest of the line kept back was echoed');
+  assert.equal(typeAt('finish', 'n'.repeat(10000) + '\r').bytes, '');
+  // Until its Enter, such a line is still being typed: a tap does not go into it.
+  const pending = newLineInput();
+  pending.incoming.push('ab' + 'x'.repeat(5000));
+  takeIncoming(pending, 'move');
+  assert.equal(lineInputIsEmpty(pending), false);
+});
