@@ -508,6 +508,8 @@ async function playByTaps(browser, viewport, problems) {
   await tapWhenReady(page, '.square[data-number="33"]');
   await tapWhenReady(page, '#answer-no');
   await waitForPromptKind(page, 'move', `${what}: after もう一局`);
+  // The board view is told first; the terminal beside it takes the text a frame later.
+  await waitForScreen(page, kFinish + 'n', `${what}: the answer's echo`);
   assert.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
                    [kFinish + 'n'], `${what}: the answers`);
   for (const number of ['11', '13', '15', '17']) await play(number);
