@@ -6,17 +6,14 @@
 import {kColumns, kRows} from './program-text.js';
 import {answerOf, digitOf, kAnswerHint, kMoveHint} from './slips.js';
 
-export {answerOf};
-export const kTypeHint = kMoveHint;
-
 // The text typed so far with one more key: {text, hint}. A third digit or a digit that no
 // square starts with is not taken.
 export function typeKey(text, key) {
   if (key === 'Backspace') return {text: text.slice(0, -1), hint: ''};
   const digit = digitOf(key);
-  if (digit === null) return {text, hint: kTypeHint};
+  if (digit === null) return {text, hint: kMoveHint};
   const next = text + digit;
-  if (!isSquarePrefix(next)) return {text, hint: kTypeHint};
+  if (!isSquarePrefix(next)) return {text, hint: kMoveHint};
   return {text: next, hint: ''};
 }
 

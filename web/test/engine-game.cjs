@@ -252,7 +252,7 @@ async function main() {
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
 module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForFinishPrompt, squareName, cellNamed};
+                  waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish, kTerminalView};
 
 if (require.main === module) {
   main().catch((error) => {

@@ -23,16 +23,14 @@ const assert = require('assert/strict');
 const path = require('path');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForFinishPrompt, squareName, cellNamed} = require('./engine-game.cjs');
+       waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish,
+       kTerminalView} = require('./engine-game.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
-const kRefusal = 'そこには置けません';
 const kUndo = '一手戻す';
 const kNewGame = '新しいゲーム';
 const kStartAfresh = '新しいゲームを始める';
 const kKeepPlaying = 'このゲームを続ける';
-const kFinish = '終了する (y)';
-const kTerminalView = '端末で表示';
 const kBoardOnly = '盤だけを表示';
 
 const kBoardViewports = {

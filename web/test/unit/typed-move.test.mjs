@@ -1,7 +1,8 @@
 // Keys typed in the board view: only a square's number or an answer is ever taken.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {answerOf, kTypeHint, typeKey, typedSquare} from '../../typed-move.js';
+import {answerOf, kMoveHint} from '../../slips.js';
+import {typeKey, typedSquare} from '../../typed-move.js';
 
 function typeAll(keys) {
   let state = {text: '', hint: ''};
@@ -13,14 +14,14 @@ test('digits of either width make a square; slips are kept back with a hint', ()
   const cases = [
     [['2', '3'], '23', ''],
     [['２', '３'], '23', ''],          // an input method's full-width digits
-    [['4', 'x'], '4', kTypeHint],     // a letter
-    [['6'], '', kTypeHint],           // no row 6
-    [['0'], '', kTypeHint],
-    [['5', '9'], '5', kTypeHint],     // no column 9
-    [['2', '0'], '2', kTypeHint],     // nor 0
-    [['1', '1', '2'], '11', kTypeHint],  // a third digit
+    [['4', 'x'], '4', kMoveHint],     // a letter
+    [['6'], '', kMoveHint],           // no row 6
+    [['0'], '', kMoveHint],
+    [['5', '9'], '5', kMoveHint],     // no column 9
+    [['2', '0'], '2', kMoveHint],     // nor 0
+    [['1', '1', '2'], '11', kMoveHint],  // a third digit
     [['2', '3', 'Backspace', '4'], '24', ''],
-    [['😀'], '', kTypeHint],
+    [['😀'], '', kMoveHint],
   ];
   for (const [keys, text, hint] of cases) {
     assert.deepEqual(typeAll(keys), {text, hint}, keys.join(' '));
