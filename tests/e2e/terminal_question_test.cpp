@@ -520,13 +520,17 @@ class Shell {
     }
     return true;
   }
-  // What the shell's `stty -g` prints: the terminal's settings, between the shell's own.
+  // What the shell's `stty -g` prints: the terminal's settings, between the shell's own. The
+  // shell's prompt may still be on its way from the step before, so what is waited for is a
+  // line the shell writes only after stty's (its echo shows the sum unworked).
   std::string Settings() {
     std::size_t from = screen_.size();
-    if (!Type("stty -g\n", "$ ")) return "";
-    std::size_t start = screen_.find_first_of("0123456789abcdef", screen_.find("\n", from));
-    std::size_t end = screen_.find_first_not_of("0123456789abcdef:", start);
-    return start == std::string::npos ? "" : screen_.substr(start, end - start);
+    if (!Type("stty -g; echo settings-$((6*7))\n", "settings-42")) return "";
+    std::size_t marker = screen_.find("settings-42", from);
+    std::size_t end = screen_.find_last_of("0123456789abcdef", marker - 1);
+    if (end == std::string::npos || end < from) return "";
+    std::size_t start = screen_.find_last_not_of("0123456789abcdef:", end) + 1;
+    return screen_.substr(start, end + 1 - start);
   }
   const std::string& screen() const { return screen_; }
 
