@@ -6,7 +6,9 @@
 // square's number as a line; at the finish prompt two buttons answer. A square is taken only
 // while a move prompt waits, once per prompt; a second tap on the square just taken, within a
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
-// prompt). What the program said is read out through one polite live region, in words.
+// prompt). What the program said is read out through one polite live region, in words; a
+// tapped square the program refuses is felt too (haptics.js).
+import {refusalVibration, vibrate} from './haptics.js';
 import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, placedStone, readBoard,
         readTurn, spokenText, squareName} from './program-text.js';
 import {kAnswerHint} from './slips.js';
@@ -37,6 +39,8 @@ export function setUpBoardView(runner, transcript) {
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
   let lastTurn = null;  // the turn the program announced last: {move, player}
   let lastTap = null;   // the tap that entered a move: {number, time}
+  let tapped = false;   // the line the program reads now was a square tapped or clicked
+  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
   // "5-" beside the rows, each named as the squares name their row and column. The corner
@@ -191,7 +195,10 @@ export function setUpBoardView(runner, transcript) {
         event.timeStamp - lastTap.time < kDoubleTapMilliseconds) {
       return;  // the second tap of a double tap
     }
-    if (choose(square)) lastTap = {number, time: event.timeStamp};
+    if (choose(square)) {
+      lastTap = {number, time: event.timeStamp};
+      tapped = true;
+    }
   });
   grid.addEventListener('focusin', (event) => {
     const square = event.target.closest('.square');
@@ -205,6 +212,7 @@ export function setUpBoardView(runner, transcript) {
     board = null;
     lastTurn = null;
     lastTap = null;
+    tapped = false;
     drawBoard(null);
     markLast(null);
     showTurn('', null);
@@ -226,9 +234,14 @@ export function setUpBoardView(runner, transcript) {
     if (prompt === 'finish') showTurn(finishedWords(lastTurn), null);
     showPrompt(prompt);
     if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
-    // A game given back is not a move just made: where it stands is read out.
-    announce(restored ? restoredWords(restored, prompt, lastTurn)
-                      : spokenText(said, board, next || board, lastTurn));
+    vibrate(refusalVibration({tapped, said, reducedMotion: reducedMotion.matches}));
+    tapped = false;
+    // A game given back is not a move just made: where it stands is read out, and shown
+    // where it is the last one played in the browser rather than this tab's own.
+    const words = restored ? restoredWords(restored, prompt, lastTurn)
+                           : spokenText(said, board, next || board, lastTurn);
+    if (restored === 'last') showTyped('', words);
+    announce(words);
     if (next) board = next;
   });
   runner.events.addEventListener('busy', () => showPrompt(null));
@@ -254,10 +267,12 @@ function wordsNode(words) {
   return both;
 }
 
-// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
-// last move taken back).
+// Where a game given back stands: `why` is 'kept' (the game the tab kept), 'last' (the last
+// game played in the browser, in a tab with none of its own) or 'undo' (the last move taken
+// back).
 function restoredWords(why, prompt, turn) {
-  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
+  const what = {undo: '一手戻しました。', last: '前回のゲームの続きです。'}[why] ||
+      '前のゲームの続きです。';
   if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
   return turn ? `${what}${turn.player}の番です。` : what;
 }
