@@ -8,7 +8,7 @@
 // the program has ended, a game the players finished leaves a new game kept; one that an
 // error, an interrupt or the end of input ended stays kept as it stood at the turn it ended
 // in (game-keeping.js), and is offered to play on.
-import {gameToOpen, linesAfterEnd} from './game-keeping.js';
+import {afterEnd, gameToOpen} from './game-keeping.js';
 import {keepAsLast, keepInTab, keptGames, replaceLast} from './kept-game.js';
 import {linesBeforeLastMove, linesToKeep, movesMade} from './replay-record.js';
 
@@ -85,12 +85,12 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   });
   runner.events.addEventListener('end', (event) => {
     const record = runner.record();
-    const after = linesAfterEnd(record, event.detail.status);
-    if (after !== undefined) {
-      kept = keepInTab(after === null ? [] : after);
-      replaceLast(linesToKeep(record), after);
+    const {keep, offer} = afterEnd(record, event.detail.status, keptGames().tab);
+    if (keep !== undefined) {
+      kept = keepInTab(keep);
+      replaceLast(linesToKeep(record), offer);
     }
-    offered = after && movesMade(record) > 0 ? after : null;
+    offered = offer;
     // 「新しいゲーム」 stays beside the offer to play on; else the restart is the new game.
     newButton.hidden = offered === null;
     offerUndo();

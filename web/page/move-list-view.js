@@ -7,9 +7,13 @@ import {movesOfGame} from './replay-record.js';
 
 function moveItem({move, player, square}) {
   const item = document.createElement('li');
+  // The number alone on screen (the heading says what it counts); read as "1手目".
   const number = document.createElement('span');
   number.className = 'move-number';
-  number.textContent = `${move}手目`;
+  const counted = document.createElement('span');
+  counted.className = 'visually-hidden';
+  counted.textContent = '手目';
+  number.append(String(move), counted);
   const stone = document.createElement('span');
   stone.className = 'turn-stone';
   stone.dataset.player = player;

@@ -139,6 +139,22 @@ async function waitForStone(tab, number, stone) {
                 (view) => view.cells.some((cell) => cell.name === name));
 }
 
+// The stones on the board, as the grid names them: {'23': '●', ...}.
+function stonesOf(view) {
+  const stones = {};
+  for (const cell of view.cells) {
+    const match = /^(\d)行(\d)列 ([●○])$/.exec(cell.name);
+    if (match) stones[match[1] + match[2]] = match[3];
+  }
+  return stones;
+}
+
+async function waitForStones(tab, stones, what) {
+  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
+                (view) => view.moveWaits &&
+                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
+}
+
 async function waitForFinishPrompt(tab, what) {
   await waitFor(tab, `${what}: the answer buttons`, (view) =>
     !view.moveWaits && view.buttons[kAgain] && view.buttons[kFinish] && true);
@@ -252,7 +268,8 @@ async function main() {
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
 module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish, kTerminalView};
+                  waitForStones, waitForFinishPrompt, squareName, cellNamed,
+                  checkAccessibility, kRefusal, kFinish, kTerminalView};
 
 if (require.main === module) {
   main().catch((error) => {

@@ -12,9 +12,10 @@
 //   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
 //   end notice in words, the cursor no longer blinking; typing after the end changes
 //   nothing; Tab reaches the restart button; a new start with Enter; a new start with the
-//   button, and none while the program runs; Ctrl-C; pasted lines fed one by one, a
-//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload mid-game asks
-//   nothing and plays on from where the game was; after the end, it opens afresh.
+//   button, and none while the program runs; Ctrl-C, the game it ended played on with the
+//   button, then thrown away by 「新しいゲーム」; pasted lines fed one by one, a megabyte on
+//   one line and thousands of lines, none lost; Ctrl-C. A reload mid-game asks nothing and
+//   plays on from where the game was; after the end of a game with no move, it opens afresh.
 //   (The slips kept from the program in the terminal: play-test.cjs.)
 // On phones and a desktop screen with touch (a table of sizes, light and dark, one with
 //   reduced motion), by taps only, in the board view they open in: the whole board in view
@@ -786,17 +787,25 @@ async function playByKeys(browser, problems) {
             `run:\n${running.join('\n')}`);
   await page.evaluate(() => document.getElementById('restart').click());
   assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
-  // Ctrl-C ends the run as an interrupt does.
+  // Ctrl-C ends the run as an interrupt does; the game it ended, a move made, is offered:
+  // the button plays it on, and 「新しいゲーム」 throws it away after asking.
   await page.keyboard.down('Control');
   await page.keyboard.press('c');
   await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
-
-  // A new start with the button: a game with a megabyte on one line, and an answer other
-  // than "y", pasted at once; then thousands of refused moves, every one of them answered;
-  // Ctrl-C ends it.
+  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*続きから遊ぶ.*終了コード 130/);
   await page.click('#restart');
-  await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
+  await waitForScreen(page, ' 2手目：○ の番です', 'the game played on after Ctrl-C');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await waitForNotice(page, 'Ctrl-C again');
+  await page.click('#new-game');
+  await page.click('#confirm-new-yes');
+
+  // A new game: a game with a megabyte on one line, and an answer other than "y", pasted at
+  // once; then thousands of refused moves, every one of them answered; Ctrl-C ends it.
+  await waitForScreen(page, kPrompt.trim(), 'after a new game');
+  assert.ok(!(await screenHas(page, '2手目')), 'the new game kept the old one');
   await forgetWritten(page);
   await paste(page, '23\n45\n11\n58\nn\n');
   await waitForWrittenCount(page, '└─', 5, 'the pasted game and the next board');

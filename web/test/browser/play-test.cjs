@@ -23,7 +23,7 @@ const assert = require('assert/strict');
 const path = require('path');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish,
+       waitForStones, waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish,
        kTerminalView} = require('./engine-game.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
@@ -66,22 +66,6 @@ async function waitForMore(tab, what, test) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   assert.fail(`${engine}: ${what}, never came: ${JSON.stringify(seen)}`);
-}
-
-// The stones on the board, as the grid names them: {'23': '●', ...}.
-function stonesOf(view) {
-  const stones = {};
-  for (const cell of view.cells) {
-    const match = /^(\d)行(\d)列 ([●○])$/.exec(cell.name);
-    if (match) stones[match[1] + match[2]] = match[3];
-  }
-  return stones;
-}
-
-async function waitForStones(tab, stones, what) {
-  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
-                (view) => view.moveWaits &&
-                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
 }
 
 async function waitForLive(tab, words, what) {

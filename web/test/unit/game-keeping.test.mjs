@@ -1,7 +1,7 @@
 // Which game a page opens on, and what stays kept once a run has ended.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {gameToOpen, linesAfterEnd} from '../../page/game-keeping.js';
+import {afterEnd, gameToOpen} from '../../page/game-keeping.js';
 import {newRecord, noteLines, noteWait} from '../../page/replay-record.js';
 
 test('a tab opens on its own game, else on the last one played, else on a new one', () => {
@@ -21,18 +21,45 @@ test('a tab opens on its own game, else on the last one played, else on a new on
 });
 
 const kMove = 'どこに置きますか [11～58] ? ';
+const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
 const turn = (move, player) => `${String(move).padStart(2)}手目：${player} の番です\r\n${kMove}`;
 
-test('after an end, the game as it stood at the turn it ended in; nothing after a finish', () => {
+// A run as the program reads: each [line handed over, what it wrote before reading again].
+function play(steps) {
   const record = newRecord();
-  assert.equal(linesAfterEnd(record, 1), undefined);  // before any prompt: what was kept stays
   noteWait(record, turn(1, '●'));
-  noteLines(record, ['23\r']);
-  noteWait(record, turn(2, '○'));
-  noteLines(record, ['24\r']);
-  noteWait(record, 'そこには置けません\r\n' + kMove);
-  noteLines(record, ['\x1a']);  // the end of input, at ○'s turn
-  assert.deepEqual(linesAfterEnd(record, 1), ['23\r']);
-  assert.deepEqual(linesAfterEnd(record, 130), ['23\r']);
-  assert.equal(linesAfterEnd(record, 0), null);
+  for (const [line, said] of steps) {
+    noteLines(record, [line]);
+    noteWait(record, said);
+  }
+  return record;
+}
+
+test('after an end, the game as its last turn began, offered; nothing once it is finished', () => {
+  // ○ to move after 23, a refusal, then the line that ended the run.
+  const ended = play([['23\r', turn(2, '○')], ['24\r', 'そこには置けません\r\n' + kMove],
+                      ['\x1a', '']]);
+  for (const status of [1, 130]) {
+    assert.deepEqual(afterEnd(ended, status, ['99\r']), {keep: ['23\r'], offer: ['23\r']});
+  }
+  const finished = play([['23\r', turn(2, '○')], ['45\r', turn(3, '●')],
+                         ['11\r', turn(4, '○')], ['58\r', kFinish], ['y\r', '']]);
+  assert.deepEqual(afterEnd(finished, 0, null), {keep: [], offer: null});
+  // A game with no move yet (after "n"): nothing to play on, a new game kept.
+  const again = play([['23\r', turn(2, '○')], ['45\r', turn(3, '●')], ['11\r', turn(4, '○')],
+                      ['58\r', kFinish], ['n\r', turn(1, '●')], ['ab\r', '']]);
+  assert.deepEqual(afterEnd(again, 1, null), {keep: [], offer: null});
+  // Before the first prompt: the tab's kept game stays, offered if it is one.
+  assert.deepEqual(afterEnd(newRecord(), 130, ['23\r']), {keep: undefined, offer: ['23\r']});
+  assert.deepEqual(afterEnd(newRecord(), 130, []), {keep: undefined, offer: null});
+});
+
+test('a game offered after an end is cut to the game under way when too long to keep', () => {
+  const long = '23 ' + 'x'.repeat(300000) + '\r';
+  const record = play([[long, turn(2, '○')], ['45\r', turn(3, '●')], ['11\r', turn(4, '○')],
+                       ['58\r', kFinish], ['n\r', turn(1, '●')], ['33\r', turn(2, '○')],
+                       ['\x1a', '']]);
+  const {keep, offer} = afterEnd(record, 1, null);
+  assert.deepEqual(offer, ['33\r']);
+  assert.deepEqual(keep, ['33\r']);
 });
