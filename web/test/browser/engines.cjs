@@ -4,9 +4,11 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport, appearance) gives a browser whose open(url[, viewport]) gives a tab
-// (in a viewport of its own, else the browser's; in Chromium and Firefox a player of its own,
-// with storage of its own; WebKit has one tab, loaded anew, its storage kept) with
+// launch(name, viewport, appearance) gives a browser whose open(url[, viewport[, options]])
+// gives a tab (in a viewport of its own, else the browser's; in Chromium and Firefox a player
+// of its own, in a private context with storage of its own, or with {private: false} in the
+// browser's own profile, where an app can be installed; WebKit has one tab, loaded anew, its
+// storage kept) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
@@ -151,8 +153,9 @@ async function launchPuppeteer(name, viewport, appearance) {
   const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
   return {
     version: await browser.version(),
-    async open(url, sized = viewport) {
-      const page = await (await browser.createBrowserContext()).newPage();
+    async open(url, sized = viewport, {private: isPrivate = true} = {}) {
+      const page = isPrivate ? await (await browser.createBrowserContext()).newPage()
+                             : await browser.newPage();
       await page.setViewport(sized);
       if (appearance && name === 'chromium') {
         const session = await page.createCDPSession();
