@@ -6,8 +6,9 @@
 // The game under way is kept in the tab, and as the last game played in the browser, and the
 // page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
 // only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
-// rules (rules.js), and a notice when the served page's new version has come (offline.js). The program's module factory is a
-// script of its own before this one (globalThis.createIshioki).
+// rules (rules.js), and a notice when the served page's new version has come (offline.js).
+// The program's module factory is a script of its own before this one
+// (globalThis.createIshioki).
 import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpGameControls} from './game-controls.js';
@@ -20,6 +21,7 @@ import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
 import {kColumns, kMinRows} from './sizing.js';
+import {keptBackWords} from './slips.js';
 import {runTerminalScript} from './terminal-script.js';
 import {makeTranscript} from './transcript.js';
 
@@ -115,8 +117,7 @@ function main() {
   // A line kept back from the program in the terminal: why, beside it and read out, the
   // line quoted short.
   runner.events.addEventListener('hint', (event) => {
-    const {hint, line} = event.detail;
-    const words = line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
+    const words = keptBackWords(event.detail);
     terminalHint.textContent = words;
     boardView.announce(words);
   });

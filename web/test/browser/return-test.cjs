@@ -16,8 +16,8 @@
 // Every step waits for the state it needs, never for a time.
 //     node return-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
 const path = require('path');
+const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, tapSquare, pressButton, waitForStones, checkAccessibility,
        kRefusal} = require('./engine-game.cjs');
@@ -65,7 +65,7 @@ async function waitForMoves(tab, moves, what) {
     if (Date.now() > deadline) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  assert.fail(`${engine}: ${what}: the moves ${JSON.stringify(moves)} never listed: ` +
+  check.fail(`${engine}: ${what}: the moves ${JSON.stringify(moves)} never listed: ` +
               JSON.stringify(seen));
 }
 
@@ -74,7 +74,7 @@ async function waitForDialog(tab, name, what) {
   for (;;) {
     const seen = await tab.evaluate(lookAtMoves);
     if (seen.dialog === name) return seen;
-    if (Date.now() > deadline) assert.fail(`${engine}: ${what}: ${JSON.stringify(seen)}`);
+    if (Date.now() > deadline) check.fail(`${engine}: ${what}: ${JSON.stringify(seen)}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
@@ -109,14 +109,14 @@ async function comeBack(browser, url) {
   await tapSquare(tab, '24');
   await waitFor(tab, 'the refusal of 24', (view) => view.live.includes(kRefusal));
   await waitForStones(tab, {23: '●', 45: '○'}, 'after the refusal');
-  assert.equal((await tab.evaluate(() => window.felt)).length, 1,
+  check.equal((await tab.evaluate(() => window.felt)).length, 1,
                `${engine}: a refused tap is not felt once`);
   if (engine === 'chromium') {
     await tab.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
     await tab.evaluate(() => { document.getElementById('announce').textContent = ''; });
     await tapSquare(tab, '13');
     await waitFor(tab, 'the refusal of 13', (view) => view.live.includes(kRefusal));
-    assert.equal((await tab.evaluate(() => window.felt)).length, 1,
+    check.equal((await tab.evaluate(() => window.felt)).length, 1,
                  `${engine}: a refused tap felt under reduced motion`);
     await tab.page.emulateMediaFeatures([]);
   }
@@ -143,16 +143,16 @@ async function comeBack(browser, url) {
   // The rules: a dialog named 遊び方 with the focus in it; Escape, and the focus is back.
   await pressButton(tab, kRules);
   const open = await waitForDialog(tab, kRules, 'the rules');
-  assert.ok(open.focusInDialog, `${engine}: the rules opened with the focus outside`);
+  check.ok(open.focusInDialog, `${engine}: the rules opened with the focus outside`);
   const {text} = await tab.evaluate(lookAtPage);
   for (const words of ['4 手', '勝ち負けはありません', '置けない', 'Enter']) {
-    assert.ok(text.includes(words), `${engine}: the rules do not say 「${words}」`);
+    check.ok(text.includes(words), `${engine}: the rules do not say 「${words}」`);
   }
   await checkAccessibility(tab);
   await screenshot(tab, 'rules');
   await tab.keys(['Escape']);
   const closed = await waitForDialog(tab, null, 'the rules closed by Escape');
-  assert.equal(closed.focused, kRules, `${engine}: the focus after the rules closed`);
+  check.equal(closed.focused, kRules, `${engine}: the focus after the rules closed`);
   await waitForStones(tab, {23: '●', 45: '○'}, 'after the rules');
   return tab;
 }
@@ -191,26 +191,33 @@ async function storageOff(browser, url) {
   await tapSquare(tab, '45');
   await waitForStones(tab, {23: '●', 45: '○'}, 'no storage: 45');
   const {text} = await tab.evaluate(lookAtPage);
-  assert.equal(text.split(kCannotKeep).length - 1, 1,
+  check.equal(text.split(kCannotKeep).length - 1, 1,
                `${engine}: no storage, not said once:\n${text}`);
   return tab;
 }
 
 async function main() {
-  assert.ok(kViewports[engine], `no engine named ${engine}: chromium, firefox or webkit`);
+  if (!kViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
   const started = Date.now();
   const browser = await launch(engine, kViewports[engine]);
   const url = `file://${path.resolve(pageArgument)}`;
   try {
-    const tabs = [await comeBack(browser, url)];
-    if (engine !== 'webkit') tabs.push(...await twoTabs(tabs[0]));
-    if (engine === 'chromium') tabs.push(await storageOff(browser, url));
-    assert.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
+    const tabs = [];
+    await check.part(`${engine}: the game come back to`,
+                     async () => tabs.push(await comeBack(browser, url)));
+    if (engine !== 'webkit' && tabs.length > 0) {
+      await check.part(`${engine}: two tabs`, async () => tabs.push(...await twoTabs(tabs[0])));
+    }
+    if (engine === 'chromium') {
+      await check.part(`${engine}: no storage`,
+                       async () => tabs.push(await storageOff(browser, url)));
+    }
+    check.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
   } finally {
     await browser.close();
   }
-  console.log(`${engine} (${browser.version}): the game came back, with its moves and the ` +
-              `rules, passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(`${engine} (${browser.version}): the game came back, with its moves and the ` +
+               `rules, passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
 main().catch((error) => {
