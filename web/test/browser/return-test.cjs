@@ -12,7 +12,7 @@
 //   Two tabs at once (Chromium and Firefox): each keeps its own game over a reload, and a
 //   new tab opens on the last one played in either.
 //   Storage turned off (Chromium): the game plays, and the page says once that it cannot be
-//   kept; nothing is logged as an error.
+//   kept (axe-core finds nothing serious there); nothing is logged as an error.
 // Every step waits for the state it needs, never for a time.
 //     node return-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -110,14 +110,14 @@ async function comeBack(browser, url) {
   await waitFor(tab, 'the refusal of 24', (view) => view.live.includes(kRefusal));
   await waitForStones(tab, {23: '●', 45: '○'}, 'after the refusal');
   check.equal((await tab.evaluate(() => window.felt)).length, 1,
-               `${engine}: a refused tap is not felt once`);
+              `${engine}: a refused tap is not felt once`);
   if (engine === 'chromium') {
     await tab.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
     await tab.evaluate(() => { document.getElementById('announce').textContent = ''; });
     await tapSquare(tab, '13');
     await waitFor(tab, 'the refusal of 13', (view) => view.live.includes(kRefusal));
     check.equal((await tab.evaluate(() => window.felt)).length, 1,
-                 `${engine}: a refused tap felt under reduced motion`);
+                `${engine}: a refused tap felt under reduced motion`);
     await tab.page.emulateMediaFeatures([]);
   }
   await screenshot(tab, 'moves');
@@ -192,7 +192,8 @@ async function storageOff(browser, url) {
   await waitForStones(tab, {23: '●', 45: '○'}, 'no storage: 45');
   const {text} = await tab.evaluate(lookAtPage);
   check.equal(text.split(kCannotKeep).length - 1, 1,
-               `${engine}: no storage, not said once:\n${text}`);
+              `${engine}: no storage, not said once:\n${text}`);
+  await checkAccessibility(tab);
   return tab;
 }
 

@@ -9,8 +9,8 @@
 //   Offline (the server answering nothing): a reload still gives the page, from the service
 //   worker, and a tap places a stone.
 //   A new build (its page changed, the worker made by the build's own script) replaces the
-//   worker, and its cache the old one; the page open says a new version has come, and its
-//   button loads it, the game under way kept.
+//   worker, and its cache the old one; the page open says a new version has come (axe-core
+//   finds nothing serious there), and its button loads it, the game under way kept.
 //   The single file, served over HTTP on its own, registers no worker.
 //   The served page's Content-Security-Policy is the single file's with img-src,
 //   manifest-src and worker-src 'self' added, and nothing else; nothing logs an error.
@@ -24,6 +24,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const {checkAccessibility} = require('./engine-game.cjs');
 const {launch} = require('./engines.cjs');
 const {squareLabel} = require('./squares.cjs');
 
@@ -256,6 +257,7 @@ async function main() {
     await page.waitForFunction((label) => [...document.querySelectorAll('button')].some((b) =>
       b.textContent === label && b.getClientRects().length > 0), kWait, kReloadLabel)
       .catch(() => check.fail('no notice of the new version'));
+    await checkAccessibility(tab);
     await screenshot(page, 'site-new-version.png');
     const [reloaded] = await Promise.all([
       page.waitForNavigation({waitUntil: 'load'}),
