@@ -169,6 +169,20 @@ for flag in -DFROM_CPPFLAGS -DFROM_CXXFLAGS -fstack-protector-strong; do
 done
 grep -q -- "--as-needed.*-z,now" "$work/plain/build.ninja" || fail "a plain configure drops LDFLAGS"
 
+# A plain configure with no option reaches no network: on a machine with none, and npm's
+# cache empty, as a distribution's build machine has them, the tests that need npm's
+# packages are skipped, saying why, and none fails.
+mkdir "$work/empty-npm-cache"
+unshare --net env npm_config_cache="$work/empty-npm-cache" sh -c \
+  'cmake -S . -B "$1" -G Ninja > /dev/null && ctest --test-dir "$1" -L page -V' sh \
+  "$work/offline" > "$work/offline.log" 2>&1 ||
+  { tail -n 40 "$work/offline.log"; fail "the page's tests fail with no network and no option"; }
+grep -F "skipped: " "$work/offline.log"
+for test in page_unit_packages page.units; do
+  grep -qE "^\s+[0-9]+ - $test \(Skipped\)" "$work/offline.log" ||
+    fail "$test is not skipped with no network and no option: $(tail -n 20 "$work/offline.log")"
+done
+
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
 # /etc/dpkg/dpkg.cfg.d/); the page the package ships is unpacked all the same, since it is
 # what is checked here.
