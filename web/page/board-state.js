@@ -54,7 +54,7 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   // at once, the last is.
   const announce = restored ? restoredWords(restored, prompt, lastTurn)
                             : spokenText(said, before, next || state.board, lastTurn);
-  if (restored === 'last') hint = announce;
+  if (restored === 'last') hint = restoredWords(restored, null, null);
   return {state: {board: next || state.board, lastTurn}, board: next, mark, turn, hint,
           announce};
 }

@@ -21,9 +21,10 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   let offered = null;   // once a run has ended: the lines of the game offered to play on
   let cannotKeepSaid = false;
 
-  // Keeps `lines` in the tab and, where a player just played them, as the last game played.
+  // Keeps `lines` in the tab and, where a player just played them, as the last game played;
+  // null, a game too long to keep, leaves a new game kept in the tab and none as the last.
   function keepGame(lines, asLast) {
-    kept = keepInTab(lines);
+    kept = keepInTab(lines || []) && lines !== null;
     const keptAsLast = !asLast || keepAsLast(lines);
     if ((!kept || !keptAsLast) && !cannotKeepSaid) {
       cannotKeepSaid = true;

@@ -80,7 +80,7 @@ test('the finish prompt and a game given back are told in words', () => {
   // The last game played elsewhere, given back in a new tab: said, and shown under the board.
   const last = after([kAfter23 + turn(2, '○') + kMove, 'move', 'last']);
   assert.equal(last.announce, '前回のゲームの続きです。○の番です。');
-  assert.equal(last.hint, last.announce);
+  assert.equal(last.hint, '前回のゲームの続きです。');
   assert.equal(after([kAfter23 + turn(2, '○') + kMove, 'move', 'kept']).hint, null);
 });
 
