@@ -26,7 +26,9 @@ export function gameToOpen(tab, last) {
 //   A run that ended before its first prompt leaves what the tab kept, and offers it.
 export function afterEnd(record, status, kept) {
   const turn = currentTurn(record);
-  if (status !== 0 && !turn) return {keep: undefined, offer: kept && kept.length > 0 ? kept : null};
+  if (status !== 0 && !turn) {
+    return {keep: undefined, offer: kept && kept.length > 0 ? kept : null};
+  }
   if (status === 0 || movesMade(record) === 0) return {keep: [], offer: null};
   const lines = linesToKeep({lines: record.lines.slice(0, turn.at),
                              turns: record.turns.filter((t) => t.at <= turn.at)});

@@ -64,8 +64,7 @@ export function keepAsLast(lines) {
 // another tab played since stays.
 export function replaceLast(game, lines) {
   const last = read('localStorage');
-  if (!last || !game || last.length !== game.length || last.some((line, i) => line !== game[i])) {
-    return;
-  }
-  write('localStorage', lines);
+  const same = last && game && last.length === game.length &&
+      last.every((line, i) => line === game[i]);
+  if (same) write('localStorage', lines);
 }

@@ -89,7 +89,8 @@ function feelVibrations() {
 }
 
 async function screenshot(tab, name) {
-  if (screenshotFolder) await tab.screenshot(path.join(screenshotFolder, `return-${engine}-${name}.png`));
+  if (!screenshotFolder) return;
+  await tab.screenshot(path.join(screenshotFolder, `return-${engine}-${name}.png`));
 }
 
 // The moves, over a reload and an undo; a refused tap felt; the tab closed and opened again;

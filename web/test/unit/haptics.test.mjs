@@ -6,7 +6,7 @@ import {kRefusalVibration, refusalVibration} from '../../page/haptics.js';
 const kRefused = 'そこには置けません\r\nどこに置きますか [11～58] ? ';
 const kPlaced = ' 2手目：○ の番です\r\nどこに置きますか [11～58] ? ';
 
-test('only the program\'s refusal of a tapped square vibrates, and not under reduced motion', () => {
+test('the program\'s refusal of a tapped square alone vibrates, not under reduced motion', () => {
   const cases = [
     [{tapped: true, said: kRefused, reducedMotion: false}, kRefusalVibration],
     [{tapped: true, said: kRefused, reducedMotion: true}, null],
