@@ -2,7 +2,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {afterEnd, gameToOpen} from '../../page/game-keeping.js';
-import {newRecord, noteLines, noteWait} from '../../page/replay-record.js';
+import {newRecord} from '../../page/replay-record.js';
+import {kFinish, kMove, play, turn} from './recorded-run.mjs';
 
 test('a tab opens on its own game, else on the last one played, else on a new one', () => {
   const mine = ['23\r'];
@@ -19,21 +20,6 @@ test('a tab opens on its own game, else on the last one played, else on a new on
     assert.deepEqual(gameToOpen(tab, kept), wanted, JSON.stringify([tab, kept]));
   }
 });
-
-const kMove = 'どこに置きますか [11～58] ? ';
-const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
-const turn = (move, player) => `${String(move).padStart(2)}手目：${player} の番です\r\n${kMove}`;
-
-// A run as the program reads: each [line handed over, what it wrote before reading again].
-function play(steps) {
-  const record = newRecord();
-  noteWait(record, turn(1, '●'));
-  for (const [line, said] of steps) {
-    noteLines(record, [line]);
-    noteWait(record, said);
-  }
-  return record;
-}
 
 test('after an end, the game as its last turn began, offered; nothing once it is finished', () => {
   // ○ to move after 23, a refusal, then the line that ended the run.
