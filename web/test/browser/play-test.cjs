@@ -23,22 +23,13 @@ const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForStones, waitForFinishPrompt, cellNamed, kRefusal, kFinish,
-       kTerminalView} = require('./engine-game.cjs');
+       waitForStones, waitForFinishPrompt, cellNamed, kRefusal, kFinish, kTerminalView,
+       kUndo, kNewGame, kStartAfresh, kBoardViewports} = require('./engine-game.cjs');
 const {squareOf} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
-const kUndo = '一手戻す';
-const kNewGame = '新しいゲーム';
-const kStartAfresh = '新しいゲームを始める';
 const kKeepPlaying = 'このゲームを続ける';
 const kBoardOnly = '盤だけを表示';
-
-const kBoardViewports = {
-  chromium: {width: 360, height: 800, isMobile: true, hasTouch: true},
-  firefox: {width: 412, height: 915, hasTouch: true},
-  webkit: {width: 600, height: 800},
-};
 const kDesktop = {width: 1280, height: 800};
 
 // Run in the page: what lookAtPage does not say — the open dialog and its name, the words

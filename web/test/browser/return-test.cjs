@@ -20,21 +20,12 @@ const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, tapSquare, pressButton, waitForStones, checkAccessibility,
-       kRefusal} = require('./engine-game.cjs');
+       kRefusal, kUndo, kNewGame, kStartAfresh,
+       kBoardViewports: kViewports} = require('./engine-game.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kRules = '遊び方';
-const kUndo = '一手戻す';
-const kNewGame = '新しいゲーム';
-const kStartAfresh = '新しいゲームを始める';
 const kCannotKeep = 'ゲームを保存できません';
-
-// A touch phone in Chromium and Firefox, a narrow window clicked in WebKit (as play-test.cjs).
-const kViewports = {
-  chromium: {width: 360, height: 800, isMobile: true, hasTouch: true},
-  firefox: {width: 412, height: 915, hasTouch: true},
-  webkit: {width: 600, height: 800},
-};
 
 // Run in the page: the moves listed in the region named 「棋譜」, as a screen reader reads
 // each item; the open dialog's name and whether the focus is in it; the focused element's
