@@ -7,8 +7,9 @@
 //   (navigator.vibrate, stood in for here), and not under reduced motion (Chromium, which
 //   can be told it). The tab closed and the page opened in a new one: the same game plays on,
 //   its moves listed, and the page says it is the last game's. 「遊び方」 opens the rules in
-//   a dialog of the page's own, axe-core finds nothing serious there, Escape closes it and
-//   the focus is back on the button.
+//   a dialog of the page's own, axe-core finds nothing serious there, digits and Enter typed
+//   while it is open play nothing (even with the focus gone out of it), Escape closes it
+//   and the focus is back on the button.
 //   Two tabs at once (Chromium and Firefox): each keeps its own game over a reload, and a
 //   new tab opens on the last one played in either.
 //   Storage turned off (Chromium): the game plays, and the page says once that it cannot be
@@ -142,10 +143,16 @@ async function comeBack(browser, url) {
   }
   await checkAccessibility(tab);
   await screenshot(tab, 'rules');
+  // Keys typed while it is open play nothing, even with the focus gone out of it (as Tab
+  // takes it to the browser's own controls, and back to the page's body).
+  await tab.evaluate(() => document.activeElement.blur());
+  await tab.keys(['1', '1', 'Enter']);
+  await waitForDialog(tab, kRules, 'the rules after Tab and 11');
+  await tab.evaluate(() => document.getElementById('rules-close').focus());
   await tab.keys(['Escape']);
   const closed = await waitForDialog(tab, null, 'the rules closed by Escape');
   check.equal(closed.focused, kRules, `${engine}: the focus after the rules closed`);
-  await waitForStones(tab, {23: '●', 45: '○'}, 'after the rules');
+  await waitForStones(tab, {23: '●', 45: '○'}, 'after the rules, 11 typed in them unplayed');
   return tab;
 }
 
