@@ -185,13 +185,32 @@ async function storageOff(browser, url) {
     }
   });
   await tab.reload();
+  // Everything the live regions say, each time it is said (a region emptied in between).
+  await tab.evaluate(() => {
+    window.said = [];
+    const last = new Map();
+    const observer = new MutationObserver(() => {
+      for (const region of document.querySelectorAll('[aria-live]')) {
+        const words = region.textContent;
+        if (words !== last.get(region) && words) window.said.push(words);
+        last.set(region, words);
+      }
+    });
+    observer.observe(document.body, {subtree: true, childList: true, characterData: true});
+  });
   await tapSquare(tab, '23');
   await waitForStones(tab, {23: '●'}, 'no storage: 23');
   await tapSquare(tab, '45');
   await waitForStones(tab, {23: '●', 45: '○'}, 'no storage: 45');
-  const {text} = await tab.evaluate(lookAtPage);
-  check.equal(text.split(kCannotKeep).length - 1, 1,
-              `${engine}: no storage, not said once:\n${text}`);
+  const {buttons} = await tab.evaluate(lookAtPage);
+  check.ok(buttons['一手戻す'], `${engine}: no storage: the game does not play on`);
+  const shown = await tab.evaluate((words) => [...document.querySelectorAll('p')]
+    .filter((p) => p.textContent.includes(words) && p.getClientRects().length > 0).length,
+  kCannotKeep);
+  check.equal(shown, 1, `${engine}: no storage, not shown once`);
+  const said = await tab.evaluate(() => window.said);
+  check.equal(said.filter((words) => words.includes(kCannotKeep)).length, 1,
+              `${engine}: no storage, not read out once: ${JSON.stringify(said)}`);
   await checkAccessibility(tab);
   return tab;
 }
