@@ -77,7 +77,8 @@ class WebStreams final : public RawStreams {
     return {};
   }
 
-  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                TypedInput*) override {
     int got = ishioki_read(buffer, static_cast<unsigned>(capacity));
     *count = got > 0 ? static_cast<std::size_t>(got) : 0;
     return got < 0 ? StatusOfLinuxError(-got) : IoStatus{};
