@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 # Xvfb); the served folder (build-web/site/) from a server on 127.0.0.1 in Chromium:
 # installable, and playing offline. puppeteer-core and axe-core are pinned in
 # web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
-# build-web/page-*.png, look-*.png and engine-*.png (the README's doc/ishioki-web-phone.png is
+# build-web/page-*.png, look-*.png and engine-*.png (doc/web.md's doc/ishioki-web-phone.png is
 # page-phone-360.png and doc/ishioki-web-desktop.png page-desktop-terminal.png).
 cmake --workflow --preset web
 

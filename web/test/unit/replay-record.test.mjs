@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, newRecord, noteLines,
-        noteWait} from '../../replay-record.js';
+        noteWait} from '../../page/replay-record.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
@@ -64,4 +64,12 @@ test('what the tab keeps: all the lines, or the game under way\'s when they are 
   assert.deepEqual(linesToKeep(long), ['33\r']);
   const tooLong = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')]]);
   assert.equal(linesToKeep(tooLong), null);
+});
+
+test('a line handed over in parts is recorded as the one line it is', () => {
+  const record = play([]);
+  noteLines(record, ['23 xx', 'xx']);
+  noteLines(record, ['x\r', '45\r']);
+  noteLines(record, ['\r']);
+  assert.deepEqual(record.lines, ['23 xxxxx\r', '45\r', '\r']);
 });

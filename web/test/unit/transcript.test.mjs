@@ -2,7 +2,7 @@
 // each run, its far past let go at a line's start; writes told done after the writer's call.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {keptTail, makeTranscript} from '../../transcript.js';
+import {keptTail, makeTranscript} from '../../page/transcript.js';
 
 // The browser's frames, run by the test: requestAnimationFrame's callbacks wait for frame().
 const frames = [];
@@ -72,6 +72,19 @@ test('beside the board view, the terminal takes what is written after the next f
   transcript.showBoardFirst(false);
   transcript.write('alone');
   assert.deepEqual(terminal.calls.slice(5), ['alone']);
+});
+
+test('text waiting for the next frame is never overtaken by a later write', async () => {
+  const transcript = makeTranscript();
+  const terminal = fakeTerminal();
+  transcript.attach(terminal);
+  transcript.showBoardFirst(true);
+  transcript.write('first ');
+  transcript.showBoardFirst(false);  // the board view hidden before that frame came
+  transcript.write('second');
+  frame();
+  await nextTask();
+  assert.equal(terminal.calls.slice(1).join(''), 'first second');
 });
 
 test('a write with no terminal is told done after the writer has returned', async () => {

@@ -12,8 +12,9 @@
 //   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
 //   end notice in words, the cursor no longer blinking; typing after the end changes
 //   nothing; Tab reaches the restart button; a new start with Enter; a new start with the
-//   button, and none while the program runs; Ctrl-C; pasted lines fed one by one, a
-//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload mid-game asks
+//   button, and none while the program runs; Ctrl-C at a prompt kept back with a hint;
+//   pasted lines fed one by one, a megabyte on one line and thousands of lines, none lost;
+//   Ctrl-C after them kept back too. A reload mid-game asks
 //   nothing and plays on from where the game was; after the end, it opens afresh.
 //   (The slips kept from the program in the terminal: play-test.cjs.)
 // On phones and a desktop screen with touch (a table of sizes, light and dark, one with
@@ -47,6 +48,7 @@ const screenshotFolder = process.argv[3];
 const kPrompt = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
 const kRefusal = 'そこには置けません';
+const kInterruptWords = 'Ctrl-C では中断しません';
 
 const chromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -135,6 +137,12 @@ async function notice(page) {
     const element = document.getElementById('notice');
     return element.hidden ? null : element.textContent.replace(/\s+/g, ' ').trim();
   });
+}
+
+async function waitForTerminalHint(page, words, what) {
+  await page.waitForFunction((wanted) =>
+    document.getElementById('terminal-hint').textContent.includes(wanted), {timeout: 30000},
+  words).catch(() => assert.fail(`${what}: no hint 「${words}」`));
 }
 
 async function waitForNotice(page, what) {
@@ -786,15 +794,16 @@ async function playByKeys(browser, problems) {
             `run:\n${running.join('\n')}`);
   await page.evaluate(() => document.getElementById('restart').click());
   assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
-  // Ctrl-C ends the run as an interrupt does.
-  await page.keyboard.down('Control');
-  await page.keyboard.press('c');
-  await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
+  // Ctrl-C at a prompt, with nothing selected, is kept back with a hint: the game goes on.
+  await pressWithControl(page, 'c');
+  await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C at a prompt');
+  assert.equal(await notice(page), null, 'Ctrl-C at a prompt ended the program');
+  await paste(page, '45\n11\n58\ny\n');
+  assert.match(await waitForNotice(page, 'the game after Ctrl-C'), /ゲームを終えました.*終了コード 0/);
 
   // A new start with the button: a game with a megabyte on one line, and an answer other
   // than "y", pasted at once; then thousands of refused moves, every one of them answered;
-  // Ctrl-C ends it.
+  // Ctrl-C kept back after them, and a game that ends it.
   await page.click('#restart');
   await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
   await forgetWritten(page);
@@ -813,11 +822,12 @@ async function playByKeys(browser, problems) {
   assert.equal(await writtenCount(page, kRefusal), refusals);
   assert.equal(await writtenCount(page, kPrompt), prompts + refusals,
                'a tap during a paste was taken');
-  await page.keyboard.down('Control');
-  await page.keyboard.press('c');
-  await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
-  assert.ok(await screenHas(page, '^C'));
+  await page.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
+  await pressWithControl(page, 'c');
+  await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C after the refusals');
+  await paste(page, '23\n45\n11\n58\ny\n');
+  assert.match(await waitForNotice(page, 'the game after the refusals'), /終了コード 0/);
+  assert.ok(!(await screenHas(page, '^C')), 'Ctrl-C was written');
   // Once the program has ended, leaving asks nothing either, and the page opens afresh.
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, kPrompt.trim(), 'the reload after the end');
