@@ -584,6 +584,37 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
   }
 }
 
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayWhereTheyShowedWhenNoAnswerPlacesThem) {
+  // A terminal that never answers says nothing of where its cursor is: the keys it showed
+  // stay there, and play without showing twice.
+  struct Case {
+    const char* name;
+    std::string ahead;
+    std::vector<std::string> at_prompts;
+    std::string at_first_prompt;  // shown there
+  };
+  std::vector<std::string> finishing(kMoves.begin() + 1, kMoves.end());
+  finishing.insert(finishing.begin(), "3\n");
+  const Case cases[] = {
+      {"a line", "23\n", std::vector<std::string>(kMoves.begin() + 1, kMoves.end()), ""},
+      {"one key", "2", finishing, "3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = Silent(kUnknown);
+    script.type_ahead = c.ahead;
+    script.echo = true;
+    script.at_prompts = c.at_prompts;
+    script.first_prompt = c.ahead == "23\n" ? 1 : 0;
+    std::string output = Echoed(kWhere + expected::Utf8SampleGame());
+    output.replace(output.find(" ? 23\n") + 3, 3, c.at_first_prompt);
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + output));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
+}
+
 TEST_F(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
   std::string narrow = expected::Utf8SampleGame();
   struct Case {
