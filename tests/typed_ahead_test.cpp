@@ -22,13 +22,12 @@ TEST(TypedAheadTest, TheEchoEndsWhereItsCharactersTakeTheCursor) {
     bool exact;
   };
   const Case cases[] = {
-      {"23", 0, 2, true},
-      {"23\n4", 1, 1, true},
-      {"２3", 0, 3, true},      // a wide character takes two columns
-      {"2^A", 0, 3, true},      // a control key shown as ^A
+      {"23", 0, 2, true},       {"23\n4", 1, 1, true},
+      {"２3", 0, 3, true},       // a wide character takes two columns
+      {"2^A", 0, 3, true},       // a control key shown as ^A
       {"24\b \b3", 0, 2, true},  // erased and typed over
-      {"1\n\t2", 1, 9, true},   // a tab at a line's start reaches column 8
-      {"1\t2", 0, 9, false},    // ... elsewhere it depends on where the echo started
+      {"1\n\t2", 1, 9, true},    // a tab at a line's start reaches column 8
+      {"1\t2", 0, 9, false},     // ... elsewhere it depends on where the echo started
       {"1\r2", 0, 1, false},
   };
   for (const Case& c : cases) {

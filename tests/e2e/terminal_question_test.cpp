@@ -803,45 +803,41 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgShowsThePromptAg
   close(pty.master);
 }
 
-TEST_F(TerminalQuestionTest, FgShowsThePromptAgainInTheTerminalsOwnLineMode) {
-  // Nothing asked: the terminal edits the lines, and drops the one under way at Ctrl-Z.
-  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
-  ASSERT_GE(pty.master, 0);
-  {
-    Shell shell(pty);
-    ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + " --ambiguous-width=2\n", " ? "))
-        << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("4", "4"));
-    ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt)) << expected::Escaped(shell.screen());
-    EXPECT_TRUE(shell.Type("23\n", "2手目")) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
-    shell.Type("exit\n", "exit");
+TEST_F(TerminalQuestionTest, FgShowsThePromptAgainAndPlays) {
+  // Nothing asked, with the width said: the terminal edits the lines, and drops the one under
+  // way at Ctrl-Z. Started in the background, where the terminal is the shell's: the program
+  // does not ask it, draws the board and stops as it reads. Either way fg brings it to the
+  // foreground, where it shows its prompt again and plays.
+  struct Case {
+    const char* name;
+    std::string start;
+    std::string stop;
+  };
+  const Case cases[] = {
+      {"stopped with Ctrl-Z", " --ambiguous-width=2\n", "4\x1a"},
+      {"started in the background", " &\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+    ASSERT_GE(pty.master, 0);
+    {
+      Shell shell(pty);
+      ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
+      ASSERT_TRUE(shell.Type(ISHIOKI_PROGRAM + c.start, kUtf8MovePrompt))
+          << expected::Escaped(shell.screen());
+      if (!c.stop.empty()) {
+        ASSERT_TRUE(shell.Type(c.stop, "Stopped")) << expected::Escaped(shell.screen());
+      }
+      ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt)) << expected::Escaped(shell.screen());
+      EXPECT_EQ(shell.screen().find(kWhere), std::string::npos) << "asked";
+      EXPECT_TRUE(shell.Type("23\n", "2手目")) << expected::Escaped(shell.screen());
+      ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
+      shell.Type("exit\n", "exit");
+    }
+    close(pty.slave);
+    close(pty.master);
   }
-  close(pty.slave);
-  close(pty.master);
-}
-
-TEST_F(TerminalQuestionTest, AProgramStartedInTheBackgroundIsNotAsked) {
-  // In the background the terminal is the shell's: the program does not ask it, draws the
-  // board and stops as it reads; fg brings it to the foreground, where it shows its prompt
-  // again and plays.
-  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
-  ASSERT_GE(pty.master, 0);
-  {
-    Shell shell(pty);
-    ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + " &\n", kUtf8MovePrompt))
-        << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt)) << expected::Escaped(shell.screen());
-    EXPECT_EQ(shell.screen().find(kWhere), std::string::npos) << "asked from the background";
-    EXPECT_TRUE(shell.Type("23\n", "2手目")) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
-    shell.Type("exit\n", "exit");
-  }
-  close(pty.slave);
-  close(pty.master);
 }
 
 // Whether the signal `number` is in the set that a line of /proc/<pid>/status names
