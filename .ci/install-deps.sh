@@ -14,7 +14,7 @@ wanted=(
   "wine64:/usr/lib/wine/wine64"
   "groff-base:/usr/bin/groff"  # renders the manual page in the install test
   "tmux:/usr/bin/tmux"  # the board seen in a real terminal emulator
-  "locales:/usr/share/i18n/charmaps/SHIFT_JIS.gz"  # sources for a Shift_JIS test locale
+  "locales:/usr/share/i18n/charmaps/EUC-JP.gz"  # sources for Shift_JIS and EUC-JP test locales
   "clang:/usr/bin/clang++"  # the fuzzer's compiler
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
   "valgrind:/usr/bin/valgrind"  # memcheck of end-to-end transcripts
@@ -25,6 +25,11 @@ wanted=(
   "lintian:/usr/bin/lintian"
   "desktop-file-utils:/usr/bin/desktop-file-validate"  # the desktop entry, validated
   "appstream:/usr/bin/appstreamcli"  # the metainfo, validated
+  "appstream-compose:/usr/libexec/appstreamcli-compose"  # ... and composed into a catalog
+  "mmdebstrap:/usr/bin/mmdebstrap"  # a clean chroot for the autopkgtests
+  "autopkgtest:/usr/bin/autopkgtest"
+  "icoutils:/usr/bin/icotool"  # the Windows program's icon, read back
+  "mandoc:/usr/bin/mandoc"  # the manual page linted in the install test
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would
