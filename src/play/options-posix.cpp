@@ -7,5 +7,5 @@ std::string_view PlatformHelpSpelling() {
 
 // The manual page is installed with the program, and it is in the sources.
 std::string_view PlatformHelpDocuments() {
-  return "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.\n";
+  return "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.";
 }

@@ -7,5 +7,5 @@ std::string_view PlatformHelpSpelling() {
 
 // Windows has no manual pages: the zip holds README.txt beside the program.
 std::string_view PlatformHelpDocuments() {
-  return "README.txt, beside ishioki.exe, tells the rules and the dialogue.\n";
+  return "README.txt, beside ishioki.exe, tells the rules and the dialogue.";
 }

@@ -297,6 +297,22 @@ TEST(RequestFault, HelpAndVersionToAPipeThatNobodyReads) {
       BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe");
 }
 
+// A terminal is written line by line (the C library's line buffering): a write that fails
+// there is an error as much as one at the end. This one has hung up: its other end is closed.
+TEST(RequestFault, HelpAndVersionToATerminalThatHungUp) {
+  PseudoTerminal probe = OpenPseudoTerminal([](termios&) {});
+  if (probe.master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  close(probe.master);
+  close(probe.slave);
+  ExpectCannotWrite(
+      [] {
+        PseudoTerminal terminal = OpenPseudoTerminal([](termios&) {});
+        close(terminal.master);
+        return terminal.slave;
+      },
+      "Input/output error");
+}
+
 TEST(RequestFault, HelpAndVersionToAClosedStream) {
   if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
