@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   // exit(), not return: in the WebAssembly build main may have waited for input without
   // blocking, and then its return value no longer becomes the exit status.
   int status = RunConsoleProgram(StandardStreams(), PlayUntilFinished);
-  // Status 1 follows the report: left on screen in a console window of the program's own.
-  if (status != 0) HoldReportOnScreen();
+  // Status 1 follows the report: left on screen in a window of the program's own.
+  if (status != 0) HoldReportOnScreen(command_line.hold_report);
   std::exit(status);
 }

@@ -21,11 +21,19 @@ bool TakeAmbiguousWidth(std::string_view value, CommandLine& line) {
   return true;
 }
 
+bool TakeHoldReport(std::string_view, CommandLine& line) {
+  line.hold_report = true;
+  return true;
+}
+
 constexpr std::array kOptions = {
     Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::kPlay, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
            "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "
            "ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run"},
+    Option{"--hold-report", "", "", "", Request::kPlay, TakeHoldReport,
+           "after an error, keep its report on a terminal until a key is pressed, for a window "
+           "that closes when the game ends (the desktop entry starts it so)"},
     Option{"--help", "-h", "", "", Request::kHelp, nullptr, "show this help and exit"},
     Option{"--version", "", "", "", Request::kVersion, nullptr, "show the version and exit"},
 };

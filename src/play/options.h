@@ -31,6 +31,8 @@ struct CommandLine {
   const Option* option = nullptr;
   // The settings, where given. --ambiguous-width=WIDTH (or --ambiguous-width WIDTH):
   std::optional<AmbiguousWidth> ambiguous_width;
+  // --hold-report: the report of an error waits for a key on a terminal (report_hold.h).
+  bool hold_report = false;
 };
 
 // One option. A request (--help, --version) is what the run does instead of a game; one at

@@ -392,23 +392,6 @@ TEST(InputFault, InputEndingPartWay) {
 // Each line is handed over only once the program has shown all it shows before it reads it,
 // so that it finds nothing there first.
 
-// Reads from `fd` into `*text` until `ready` holds of it; false when the writer has gone
-// before.
-bool ReadUntil(int fd, std::string* text, const std::function<bool(const std::string&)>& ready) {
-  while (!ready(*text)) {
-    char block[4096];
-    ssize_t got = read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    text->append(block, static_cast<std::size_t>(got));
-  }
-  return true;
-}
-
-void ReadToTheEnd(int fd, std::string* text) {
-  ReadUntil(fd, text, [](const std::string&) { return false; });
-}
-
 void SetNonBlocking(int fd) {
   int flags = fcntl(fd, F_GETFL);
   ASSERT_GE(flags, 0);
