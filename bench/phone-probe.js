@@ -1,5 +1,5 @@
 // Put into the page and the floor pages before their own scripts by bench/phone.cjs, after
-// web/test/terminal-probe.js (which marks each run of the program as a user timing measure
+// web/test/browser/terminal-probe.js (which marks each run of the program as a user timing measure
 // "ishioki-run", found again in the trace). Keeps in window.phoneProbe
 //   boards  {time, names}: each animation frame whose board (the visible grid's 40 cells'
 //           names) differs from the last frame's, with the frame's time

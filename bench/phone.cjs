@@ -24,7 +24,7 @@ const kViewport = {width: 360, height: 800, isMobile: true, hasTouch: true, devi
 const kDesktop = {width: 1280, height: 800};
 const kMoves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
                 ['22', '24', '26', '28'], ['18', '36', '41', '54']];
-const probes = [path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
+const probes = [path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
                 path.join(__dirname, 'phone-probe.js')]
   .map((file) => fs.readFileSync(file, 'utf8'));
 

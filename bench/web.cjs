@@ -2,7 +2,7 @@
 // same size, and the page's own styles and font, taken from the page) that only writes the
 // same text, with no program behind it.
 // All times are taken inside the page (performance.now(), the terminal's render events,
-// through web/test/terminal-probe.js), not through the driver's round trips.
+// through web/test/browser/terminal-probe.js), not through the driver's round trips.
 //   node bench/web.cjs <build-web/ishioki.html> <xterm package dir> <scratch dir>
 // Prints the page's size, navigation to the first board on screen (median of the loads),
 // and Enter to the next board on screen (median over the games), each beside the floor's.
@@ -14,7 +14,7 @@ const {median, pageParts, run, withChromium} = require('./chromium.cjs');
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_LOADS || 15);
 const games = Number(process.env.BENCH_WEB_GAMES || 5);
-const probe = fs.readFileSync(path.join(__dirname, '..', 'web', 'test', 'terminal-probe.js'),
+const probe = fs.readFileSync(path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
                               'utf8');
 const moves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
                ['22', '24', '26', '28'], ['18', '36', '41', '54']];

@@ -7,10 +7,10 @@
 enable_testing()
 
 set(page_file ${CMAKE_BINARY_DIR}/ishioki.html)
-set(page_test_dir ${web_dir}/test)
+set(page_test_dir ${web_dir}/test/browser)
 set(page_test_npm ${CMAKE_BINARY_DIR}/test-npm)
 include(${CMAKE_SOURCE_DIR}/cmake/npm-fixture.cmake)
-ishioki_add_npm_fixture(page_test_packages ${NPM} ${page_test_dir} ${page_test_npm}
+ishioki_add_npm_fixture(page_test_packages ${NPM} ${web_dir}/test ${page_test_npm}
                         "the browser tests' driver (puppeteer-core) and axe-core")
 
 add_test(NAME page_notices

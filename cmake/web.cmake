@@ -8,6 +8,11 @@
 #                                       its manifest), the web app manifest, the icons and
 #                                       the service worker that keeps it for play offline
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set(page_dir ${web_dir}/page)            # the page's ES modules, its template and styles
+set(worker_dir ${web_dir}/worker)        # the served folder's service worker
+set(build_scripts ${web_dir}/build)      # the Node scripts that build the page and the site
+set(node_dir ${web_dir}/node)            # the Node entry
+set(host_dir ${web_dir}/host)            # the program's host functions, for Emscripten
 
 # The game ends by an error it throws and catches at the top.
 target_compile_options(ishioki_core PUBLIC -fexceptions)
@@ -29,12 +34,12 @@ set(web_link_options
   -sDYNAMIC_EXECUTION=0
   "-sINCOMING_MODULE_JS_API=['host','wasmBinary','thisProgram','preRun','onExit','quit','print','printErr']"
   "-sEXPORTED_RUNTIME_METHODS=['ENV']"
-  --js-library ${web_dir}/host-library.js
+  --js-library ${host_dir}/host-library.js
 )
 target_link_options(ishioki PRIVATE ${web_link_options})
-set_property(TARGET ishioki APPEND PROPERTY LINK_DEPENDS ${web_dir}/host-library.js)
+set_property(TARGET ishioki APPEND PROPERTY LINK_DEPENDS ${host_dir}/host-library.js)
 
-configure_file(${web_dir}/node-entry.cjs ${CMAKE_BINARY_DIR}/ishioki.cjs COPYONLY)
+configure_file(${node_dir}/node-entry.cjs ${CMAKE_BINARY_DIR}/ishioki.cjs COPYONLY)
 
 # The terminal, xterm.js, from npm: the version web/package-lock.json pins, installed into
 # the build folder (npm needs the registry the first time, and its own cache after that).
@@ -76,17 +81,9 @@ if(font_tools_missing)
 endif()
 
 # The page's own scripts: ES modules, one concern each, bundled by esbuild (inline in the
-# page, so that each one's hash in the Content-Security-Policy covers it all).
-set(page_modules
-  ${web_dir}/base64.js ${web_dir}/board-view.js ${web_dir}/early.js ${web_dir}/keys.js
-  ${web_dir}/layout.js ${web_dir}/line-input.js ${web_dir}/page.js ${web_dir}/program-run.js
-  ${web_dir}/program-text.js ${web_dir}/short-text.js ${web_dir}/sizing.js
-  ${web_dir}/terminal-script.js
-  ${web_dir}/transcript.js ${web_dir}/typed-move.js ${web_dir}/widths.js
-  ${web_dir}/offline.js
-  ${web_dir}/slips.js ${web_dir}/replay-record.js ${web_dir}/kept-game.js
-  ${web_dir}/game-controls.js
-)
+# page, so that each one's hash in the Content-Security-Policy covers it all): every
+# script of web/page/.
+file(GLOB page_modules CONFIGURE_DEPENDS ${page_dir}/*.js)
 # Two entries, each bundled into one script: early.js, the first script of the page (its
 # font), and page.js, the page's own at the end.
 set(page_early ${CMAKE_BINARY_DIR}/bundle-early.js)
@@ -94,7 +91,7 @@ set(page_script ${CMAKE_BINARY_DIR}/bundle-page.js)
 foreach(entry early page)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/bundle-${entry}.js
-    COMMAND ${esbuild} ${web_dir}/${entry}.js --bundle --format=iife --target=es2020
+    COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --format=iife --target=es2020
             --charset=utf8 --log-level=warning --outfile=${CMAKE_BINARY_DIR}/bundle-${entry}.js
     DEPENDS ${esbuild} ${page_modules}
     COMMENT "The page's ${entry}.js: its modules bundled by esbuild"
@@ -104,10 +101,10 @@ set(font_characters ${CMAKE_BINARY_DIR}/page-font-characters.txt)
 set(font_subset ${CMAKE_BINARY_DIR}/page-font.woff2)
 add_custom_command(
   OUTPUT ${font_characters}
-  COMMAND ${NODE} ${web_dir}/font-characters.cjs ${font_characters}
-          ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
+  COMMAND ${NODE} ${build_scripts}/font-characters.cjs ${font_characters}
+          ${CMAKE_SOURCE_DIR}/src/texts.h ${page_dir}/page.html
           ${page_modules}
-  DEPENDS ${web_dir}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${web_dir}/page.html
+  DEPENDS ${build_scripts}/font-characters.cjs ${CMAKE_SOURCE_DIR}/src/texts.h ${page_dir}/page.html
           ${page_modules}
   COMMENT "The characters of the page's font"
 )
@@ -127,29 +124,29 @@ set(notice_sources ${xterm_dir}/LICENSE /usr/share/doc/emscripten/copyright
                    /usr/share/common-licenses/Apache-2.0 ${font_copyright})
 add_custom_command(
   OUTPUT ${notices}
-  COMMAND ${NODE} ${web_dir}/build-notices.cjs ${notices} ${notice_sources}
-  DEPENDS ${web_dir}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+  COMMAND ${NODE} ${build_scripts}/build-notices.cjs ${notices} ${notice_sources}
+  DEPENDS ${build_scripts}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
           ${notice_sources}
   COMMENT "The page's third-party notices"
 )
 
 # The page: the template with everything inline, alone and as the served folder's index.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_scripts ${web_dir}/site-files.cjs ${web_dir}/theme-colours.cjs)
+set(site_scripts ${build_scripts}/site-files.cjs ${build_scripts}/theme-colours.cjs)
 set(page_sources
-  ${web_dir}/build-page.cjs ${web_dir}/page.html ${web_dir}/page.css ${page_early}
+  ${build_scripts}/build-page.cjs ${page_dir}/page.html ${page_dir}/page.css ${page_early}
   ${page_script} ${site_scripts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/index.html
-  COMMAND ${NODE} ${web_dir}/build-page.cjs ${web_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
+  COMMAND ${NODE} ${build_scripts}/build-page.cjs ${page_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
           --early ${page_early}
-          --style ${xterm_dir}/css/xterm.css --style ${web_dir}/page.css
+          --style ${xterm_dir}/css/xterm.css --style ${page_dir}/page.css
           --terminal ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
-          --theme ${web_dir}/page.css --served ${site_dir}
+          --theme ${page_dir}/page.css --served ${site_dir}
   DEPENDS ishioki ${page_sources}
   COMMENT "The page: build-web/ishioki.html and build-web/site/index.html"
 )
@@ -160,17 +157,17 @@ set(icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_drawing ${CMAKE_SOURCE_DIR}/packaging/draw-icons.py)
 add_custom_command(
   OUTPUT ${icon_dir}/drawn
-  COMMAND ${NODE} ${web_dir}/build-site.cjs icons ${icon_dir} ${FONT_PYTHON} ${icon_drawing}
+  COMMAND ${NODE} ${build_scripts}/build-site.cjs icons ${icon_dir} ${FONT_PYTHON} ${icon_drawing}
   COMMAND ${CMAKE_COMMAND} -E touch ${icon_dir}/drawn
-  DEPENDS ${web_dir}/build-site.cjs ${site_scripts} ${icon_drawing}
+  DEPENDS ${build_scripts}/build-site.cjs ${site_scripts} ${icon_drawing}
   COMMENT "The served page's icons"
 )
 add_custom_command(
   OUTPUT ${site_dir}/service-worker.js
-  COMMAND ${NODE} ${web_dir}/build-site.cjs site ${site_dir} ${icon_dir} ${web_dir}/page.css
-          ${web_dir}/service-worker.js
-  DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${web_dir}/build-site.cjs ${site_scripts}
-          ${web_dir}/page.css ${web_dir}/service-worker.js
+  COMMAND ${NODE} ${build_scripts}/build-site.cjs site ${site_dir} ${icon_dir} ${page_dir}/page.css
+          ${worker_dir}/service-worker.js
+  DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${build_scripts}/build-site.cjs ${site_scripts}
+          ${page_dir}/page.css ${worker_dir}/service-worker.js
   COMMENT "The served page: build-web/site/"
 )
 add_custom_target(ishioki_page ALL

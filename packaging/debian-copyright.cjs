@@ -1,6 +1,6 @@
 // Reads the copyright files of Debian packages (/usr/share/doc/<package>/copyright), from
 // which the release quotes the notices of what its builds carry: the web page's
-// (web/build-notices.cjs) and the Windows zip's (cmake/release/notices.cmake, through the
+// (web/build/build-notices.cjs) and the Windows zip's (cmake/release/notices.cmake, through the
 // command line below). The machine-readable ones are paragraphs parted by blank lines, with
 // fields "Name: value" whose continuation lines start with a space; others are read as text.
 //   node debian-copyright.cjs part <copyright file> <first> <last>

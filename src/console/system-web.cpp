@@ -1,5 +1,5 @@
 // The WebAssembly half of the system interface (Emscripten). The host, the page or the Node
-// entry, supplies the three standard streams through the functions of web/host-library.js;
+// entry, supplies the three standard streams through the functions of web/host/host-library.js;
 // a read waits for the host without blocking it (Asyncify), so the game's code stays as it
 // is everywhere else.
 #include <cstdint>

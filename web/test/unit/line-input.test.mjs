@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {encode, lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from
-  '../../line-input.js';
+  '../../page/line-input.js';
 
 // Types `text`; gives the echo and every byte handed over.
 function typeText(text) {

@@ -4,9 +4,7 @@ import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
-const folder = new URL('../../', import.meta.url);
-// Emscripten's library, and the served folder's service worker (a script of its own).
-const kNotModules = ['host-library.js', 'service-worker.js'];
+const folder = new URL('../../page/', import.meta.url);
 
 function importsOf(file) {
   const text = readFileSync(new URL(file, folder), 'utf8');
@@ -14,7 +12,7 @@ function importsOf(file) {
 }
 
 test('no module imports itself through others', () => {
-  const modules = readdirSync(folder).filter((f) => f.endsWith('.js') && !kNotModules.includes(f));
+  const modules = readdirSync(folder).filter((f) => f.endsWith('.js'));
   assert.ok(modules.includes('page.js') && modules.includes('early.js'));
   const graph = new Map(modules.map((file) => [file, importsOf(file)]));
   for (const [file, imports] of graph) {

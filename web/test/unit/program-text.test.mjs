@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {endWords, lastPrompt, placedStone, readBoard, readTurn, spokenText} from
-  '../../program-text.js';
+  '../../page/program-text.js';
 
 // What the program wrote after ● took 23, to a terminal: the board, the turn, the prompt.
 const afterMove = readFileSync(new URL('said-after-23.txt', import.meta.url), 'utf8');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, newRecord, noteLines,
-        noteWait} from '../../replay-record.js';
+        noteWait} from '../../page/replay-record.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';

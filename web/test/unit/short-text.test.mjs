@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {kQuoteLimit, shortQuote} from '../../short-text.js';
+import {kQuoteLimit, shortQuote} from '../../page/short-text.js';
 
 test('a short text is quoted whole; a long one by its beginning and an ellipsis', () => {
   assert.equal(shortQuote('ab'), 'ab');

@@ -1,7 +1,7 @@
 // The terminal's font size and rows for the space it has.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {chooseSize, estimatedCell, kColumns, kMinRows} from '../../sizing.js';
+import {chooseSize, estimatedCell, kColumns, kMinRows} from '../../page/sizing.js';
 
 test('the largest font whose 40 columns fit the width and 16 rows the height', () => {
   const cases = [

@@ -3,9 +3,9 @@
 // end on kept back with a hint; and the terminal's line input applying that rule.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../line-input.js';
+import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../page/line-input.js';
 import {kAnswerHint, kEndKeyHint, kLongLineHint, kMoveHint, lineForProgram} from
-  '../../slips.js';
+  '../../page/slips.js';
 
 test('at a move prompt, a line passes when its first token reads as a number', () => {
   const cases = [

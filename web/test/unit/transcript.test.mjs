@@ -2,7 +2,7 @@
 // each run, its far past let go at a line's start; writes told done after the writer's call.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {keptTail, makeTranscript} from '../../transcript.js';
+import {keptTail, makeTranscript} from '../../page/transcript.js';
 
 // The browser's frames, run by the test: requestAnimationFrame's callbacks wait for frame().
 const frames = [];

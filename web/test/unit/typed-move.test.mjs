@@ -1,8 +1,8 @@
 // Keys typed in the board view: only a square's number or an answer is ever taken.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {answerOf, kMoveHint} from '../../slips.js';
-import {typeKey, typedSquare} from '../../typed-move.js';
+import {answerOf, kMoveHint} from '../../page/slips.js';
+import {typeKey, typedSquare} from '../../page/typed-move.js';
 
 function typeAll(keys) {
   let state = {text: '', hint: ''};

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {test} from 'node:test';
-import {columnsOf} from '../../widths.js';
+import {columnsOf} from '../../page/widths.js';
 
 const require = createRequire(import.meta.url);
 const {Terminal} = require('@xterm/headless');

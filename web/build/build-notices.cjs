@@ -8,7 +8,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { select } = require(path.join(__dirname, '..', 'packaging', 'debian-copyright.cjs'));
+const { select } = require(path.join(__dirname, '..', '..', 'packaging', 'debian-copyright.cjs'));
 
 const [out, xtermLicense, emscriptenCopyright, apacheLicense, fontCopyright] =
     process.argv.slice(2);
