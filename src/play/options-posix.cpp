@@ -1,3 +1,5 @@
+// The native POSIX build's half of the command line: the help's spellings and the document
+// it names, the manual page installed with the program.
 #include "play/options.h"
 
 // A Unix user asks with --help or -h; nothing else.

@@ -190,7 +190,9 @@ std::string HelpText() {
       text += item(std::string(platform), "the same as " + std::string(option.name));
     }
   }
-  return text + "\n" + Wrapped("", Words(PlatformHelpDocuments()));
+  std::string_view documents = PlatformHelpDocuments();
+  if (documents.empty()) return text;
+  return text + "\n" + Wrapped("", Words(documents));
 }
 
 std::string UsageErrorText(const CommandLine& command_line) {

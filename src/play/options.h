@@ -73,7 +73,7 @@ std::string UsageErrorText(const CommandLine& command_line);
 std::string_view PlatformHelpSpelling();
 
 // The help's last line: where the player reads more, in the documents that come with the
-// program on this platform.
+// program on this platform; empty where none does.
 std::string_view PlatformHelpDocuments();
 
 // Carries out a request other than kPlay: writes its text (help and version to standard

@@ -51,7 +51,7 @@ enum class Build { kNative, kNode, kWindows };
 
 Build BuildUnderTest() {
   if (e2e::ProgramIsWindows()) return Build::kWindows;
-  return e2e::ProgramCommand().back().ends_with(".cjs") ? Build::kNode : Build::kNative;
+  return e2e::ProgramIsNodeEntry() ? Build::kNode : Build::kNative;
 }
 
 // The status a fault gives: the same on Linux, where the Node entry reports the system's own

@@ -86,9 +86,17 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
       EXPECT_TRUE(std::ranges::all_of(line, [](char ch) { return ch >= ' ' && ch <= '~'; }))
           << "not plain ASCII: " << line;
     }
-    // Windows has no manual pages: its zip holds README.txt.
-    const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
-    EXPECT_NE(lines.back().find(documents), std::string::npos) << lines.back();
+    // Where to read more, in what comes with the program: the manual page, installed with it;
+    // Windows has none, and its zip holds README.txt; the page and the web zip carry neither,
+    // so the Node entry names nothing it lacks.
+    if (e2e::ProgramIsNodeEntry()) {
+      for (const char* lacking : {"ishioki(6)", "manual", "README"}) {
+        EXPECT_EQ(run.out.find(lacking), std::string::npos) << "names " << lacking;
+      }
+    } else {
+      const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
+      EXPECT_NE(lines.back().find(documents), std::string::npos) << lines.back();
+    }
     EXPECT_NE(run.out.find("ISHIOKI_AMBIGUOUS_WIDTH"), std::string::npos);
     if (e2e::ProgramIsWindows()) {
       EXPECT_NE(run.out.find("\n  /?  "), std::string::npos);

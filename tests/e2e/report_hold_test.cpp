@@ -39,10 +39,6 @@ tcflag_t LocalModes(const std::string& terminal) {
   return mode.c_lflag;
 }
 
-bool ProgramIsNodeEntry() {
-  return e2e::ProgramCommand().back().ends_with(".cjs");
-}
-
 std::vector<std::string> Command(bool hold) {
   std::vector<std::string> command = e2e::ProgramCommand();
   if (hold) command.push_back("--hold-report");
@@ -91,7 +87,7 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
     std::string screen;
     ASSERT_TRUE(ReadUntil(pty.master, &screen, EndsWithMovePrompt));
     Type(pty.master, c.ends_the_game);
-    if (ProgramIsNodeEntry()) {
+    if (e2e::ProgramIsNodeEntry()) {
       ReadToTheEnd(pty.master, &screen);
       close(pty.master);
       ChildResult result = child.Wait();

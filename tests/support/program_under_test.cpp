@@ -44,6 +44,10 @@ bool ProgramIsWindows() {
   return ProgramModule().ends_with(".exe");
 }
 
+bool ProgramIsNodeEntry() {
+  return ProgramCommand().back().ends_with(".cjs");
+}
+
 FileRun RunProgram(std::string_view input, const std::vector<std::string>& arguments) {
   std::vector<std::string> command = ProgramCommand();
   command.insert(command.end(), arguments.begin(), arguments.end());
