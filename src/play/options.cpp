@@ -155,7 +155,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       result.request = option->request;
       continue;
     }
-    if (std::ranges::find(given, option) != given.end()) {
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
       return refuse(UsageError::kRepeatedOption, argument, option);
     }
     given.push_back(option);

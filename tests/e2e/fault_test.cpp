@@ -310,7 +310,8 @@ TEST(RequestFault, HelpAndVersionToATerminalThatHungUp) {
         close(terminal.master);
         return terminal.slave;
       },
-      "Input/output error");
+      // The WebAssembly build's C library words EIO its own way.
+      BuildUnderTest() == Build::kNode ? "I/O error" : "Input/output error");
 }
 
 TEST(RequestFault, HelpAndVersionToAClosedStream) {
