@@ -1,3 +1,4 @@
+// The error report: its layout and message for each status, and when it is held on screen.
 #include "console/report.h"
 
 #include <gtest/gtest.h>

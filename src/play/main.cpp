@@ -1,4 +1,6 @@
-// ishioki: two players take turns placing stones on a 5 x 8 board.
+// The entry point of ishioki, in which two players take turns placing stones on a 5 x 8 board:
+// the command line, then the game inside the console runtime, then the report held where it
+// would vanish with its window.
 #include <cstdlib>
 
 #include "console/report_hold.h"

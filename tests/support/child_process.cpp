@@ -1,3 +1,5 @@
+// Starting the real program with posix_spawn, its streams wired as a test asks, under a
+// watchdog thread; and the files, pipes and pseudo-terminals that tests wire to it.
 #include "support/child_process.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Which program the end-to-end tests run (ISHIOKI_COMMAND, ISHIOKI_MODULE) and the usual way
+// of running it.
 #include "support/program_under_test.h"
 
 #include <cstdlib>
