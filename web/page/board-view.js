@@ -7,22 +7,10 @@
 // while a move prompt waits, once per prompt; a second tap on the square just taken, within a
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
 // prompt). What the program said is read out through one polite live region, in words.
-import {finishedWords, kBlocked, kColumns, kEmpty, kRefusal, kRows, placedStone, readBoard,
-        readTurn, spokenText, squareName} from './program-text.js';
+import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState, promptView,
+        squareLabel} from './board-state.js';
+import {kColumns, kEmpty, kRows} from './program-text.js';
 import {kAnswerHint} from './slips.js';
-
-// The words under the board for each prompt; how a square is chosen is said as the device
-// does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
-const kPromptWords = {
-  move: ['置くマスを', {touch: 'タップ', mouse: 'クリック'}, 'するか、番号を入力してください'],
-  finish: ['終了しますか'],
-};
-const kInputLabels = {
-  move: '石置きの入力：マスの番号（例 23）を入力して Enter',
-  finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
-  none: '石置きの入力',
-};
-const kDoubleTapMilliseconds = 500;  // the usual longest time between a double click's two
 
 export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
@@ -33,9 +21,8 @@ export function setUpBoardView(runner, transcript) {
   const answers = document.getElementById('answers');
   const announcer = document.getElementById('announce');
   const squares = [];  // squares[row][column], both from 0
-  let board = null;    // the latest board read, kRows x kColumns states
+  let state = newBoardState();
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
-  let lastTurn = null;  // the turn the program announced last: {move, player}
   let lastTap = null;   // the tap that entered a move: {number, time}
 
   // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
@@ -72,17 +59,16 @@ export function setUpBoardView(runner, transcript) {
   function drawBoard(next) {
     for (let r = 0; r < kRows; r++) {
       for (let c = 0; c < kColumns; c++) {
-        const state = next ? next[r][c] : kEmpty;
+        const squareState = next ? next[r][c] : kEmpty;
         const square = squares[r][c];
-        if (square.dataset.state === state) continue;
-        square.dataset.state = state;
-        square.setAttribute('aria-label', `${squareName(r, c)} ${state}`);
+        if (square.dataset.state === squareState) continue;
+        square.dataset.state = squareState;
+        square.setAttribute('aria-label', squareLabel(r, c, squareState));
       }
     }
   }
 
-  // The last stone placed: the one new between the board before and this one, marked on
-  // screen and as the grid's current square; none on a fresh board.
+  // The last stone placed, marked on screen and as the grid's current square.
   function markLast(stone) {
     const marked = grid.querySelector('[aria-current]');
     const square = stone ? squares[stone.row][stone.column] : null;
@@ -93,7 +79,7 @@ export function setUpBoardView(runner, transcript) {
 
   // Whose turn it is, large, the stone that moves next drawn as on the board (its glyph
   // stays in the text, for screen readers and copying); or other words, with no stone.
-  function showTurn(words, turn) {
+  function showTurn({words, turn}) {
     if (!turn) {
       turnText.textContent = words;
       return;
@@ -112,18 +98,18 @@ export function setUpBoardView(runner, transcript) {
   }
 
   function showPrompt(prompt) {
+    const shown = promptView(prompt);
     document.body.dataset.prompt = prompt || 'none';
-    answers.hidden = prompt !== 'finish';
-    grid.setAttribute('aria-disabled', String(prompt !== 'move'));
+    answers.hidden = !shown.answers;
+    grid.setAttribute('aria-disabled', String(!shown.moves));
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
-    const words = kPromptWords[prompt];
-    if (words) promptText.replaceChildren(...words.map(wordsNode));
-    promptText.style.visibility = words ? 'visible' : 'hidden';
+    if (shown.words) promptText.replaceChildren(...shown.words.map(wordsNode));
+    promptText.style.visibility = shown.words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
     if (terminal && terminal.textarea) {
-      terminal.textarea.setAttribute('inputmode', prompt === 'move' ? 'numeric' : 'text');
-      terminal.textarea.setAttribute('aria-label', kInputLabels[prompt || 'none']);
+      terminal.textarea.setAttribute('inputmode', shown.inputMode);
+      terminal.textarea.setAttribute('aria-label', shown.inputLabel);
     }
   }
 
@@ -151,30 +137,20 @@ export function setUpBoardView(runner, transcript) {
     return enter('move', square.dataset.number);
   }
 
-  function moveChoice(row, column) {
-    chosen = {row: Math.max(0, Math.min(kRows - 1, row)),
-              column: Math.max(0, Math.min(kColumns - 1, column))};
+  function moveChoice({row, column}) {
+    chosen = {row, column};
     for (const line of squares) for (const square of line) square.tabIndex = -1;
-    const square = squares[chosen.row][chosen.column];
+    const square = squares[row][column];
     square.tabIndex = 0;
     square.focus();
   }
 
   function onGridKey(event) {
-    const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (moves[event.key]) {
-      moveChoice(chosen.row + moves[event.key][0], chosen.column + moves[event.key][1]);
-    } else if (event.key === 'Home') {
-      moveChoice(chosen.row, 0);
-    } else if (event.key === 'End') {
-      moveChoice(chosen.row, kColumns - 1);
-    } else if ((event.key === 'Enter' || event.key === ' ') && typedText.textContent === '' &&
-               runner.isActive()) {
-      choose(squares[chosen.row][chosen.column]);
-    } else {
-      return;  // digits and the rest: the page's keys (keys.js)
-    }
+    const canChoose = typedText.textContent === '' && runner.isActive();
+    const action = gridKeyAction(event, chosen, canChoose);
+    if (!action) return;  // digits and the rest: the page's keys (keys.js)
+    if (action.moveTo) moveChoice(action.moveTo);
+    if (action.choose) choose(squares[chosen.row][chosen.column]);
     event.preventDefault();
     event.stopPropagation();
   }
@@ -187,10 +163,7 @@ export function setUpBoardView(runner, transcript) {
     const square = event.target.closest('.square');
     if (!square) return;
     const number = square.dataset.number;
-    if (lastTap && lastTap.number === number &&
-        event.timeStamp - lastTap.time < kDoubleTapMilliseconds) {
-      return;  // the second tap of a double tap
-    }
+    if (isSecondTap(lastTap, number, event.timeStamp)) return;
     if (choose(square)) lastTap = {number, time: event.timeStamp};
   });
   grid.addEventListener('focusin', (event) => {
@@ -202,34 +175,23 @@ export function setUpBoardView(runner, transcript) {
   grid.addEventListener('keydown', onGridKey);
 
   runner.events.addEventListener('start', () => {
-    board = null;
-    lastTurn = null;
+    state = newBoardState();
     lastTap = null;
     drawBoard(null);
     markLast(null);
-    showTurn('', null);
+    showTurn({words: ''});
     showPrompt(null);
     showTyped('', '');
   });
   runner.events.addEventListener('waiting', (event) => {
-    const {said, prompt, restored} = event.detail;
-    const next = readBoard(said);
-    if (next) {
-      drawBoard(next);
-      // A board with no stone new on it (a refusal's, or a new game's) keeps the mark as
-      // it was, or clears it when the board has no stone at all.
-      const stone = placedStone(boardBefore(said, board), next);
-      if (stone || !placedStone(null, next)) markLast(stone);
-    }
-    lastTurn = readTurn(said) || lastTurn;
-    if (lastTurn) showTurn('', lastTurn);
-    if (prompt === 'finish') showTurn(finishedWords(lastTurn), null);
-    showPrompt(prompt);
-    if (said.includes(kRefusal)) showTyped('', `${kRefusal}（${blockedWhy()}）`);
-    // A game given back is not a move just made: where it stands is read out.
-    announce(restored ? restoredWords(restored, prompt, lastTurn)
-                      : spokenText(said, board, next || board, lastTurn));
-    if (next) board = next;
+    const shown = boardAfterWait(state, event.detail);
+    state = shown.state;
+    if (shown.board) drawBoard(shown.board);
+    if (shown.mark !== undefined) markLast(shown.mark);
+    if (shown.turn) showTurn(shown.turn);
+    showPrompt(event.detail.prompt);
+    if (shown.hint) showTyped('', shown.hint);
+    announce(shown.announce);
   });
   runner.events.addEventListener('busy', () => showPrompt(null));
   runner.events.addEventListener('end', () => {
@@ -254,14 +216,6 @@ function wordsNode(words) {
   return both;
 }
 
-// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
-// last move taken back).
-function restoredWords(why, prompt, turn) {
-  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
-  if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
-  return turn ? `${what}${turn.player}の番です。` : what;
-}
-
 // A header cell of the grid: the program's label shown, the row's or column's name read.
 function boardLabel(role, label, name, column) {
   const cell = document.createElement('div');
@@ -271,16 +225,4 @@ function boardLabel(role, label, name, column) {
   cell.className = 'board-label';
   cell.textContent = label;
   return cell;
-}
-
-// The board before the last one in `said`, where it drew two or more (input handed over
-// before the program waited), else the one shown before.
-function boardBefore(said, shown) {
-  const starts = [...said.matchAll(/^\s*1-│/gm)];
-  return starts.length < 2 ? shown : readBoard(said.slice(0, starts[starts.length - 1].index));
-}
-
-// Why a square is refused, as the board shows it.
-function blockedWhy() {
-  return `石のあるマスと「${kBlocked}」のマスには置けません`;
 }

@@ -8,19 +8,9 @@
 // need be so that the cursor's line is in view. The board view's size is the style sheet's.
 // Colours follow the system's light or dark setting and its contrast and motion settings.
 import {chooseSize, estimatedCell, kColumns} from './sizing.js';
+import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown} from
+  './views.js';
 
-const kThemes = {
-  dark: {background: '#000000', foreground: '#e6e6e6', cursor: '#e6e6e6',
-         cursorAccent: '#000000', selectionBackground: '#4a6a9a'},
-  light: {background: '#ffffff', foreground: '#1a1a1a', cursor: '#1a1a1a',
-          cursorAccent: '#ffffff', selectionBackground: '#a8c8f0'},
-  darkMore: {background: '#000000', foreground: '#ffffff', cursor: '#ffffff',
-             cursorAccent: '#000000', selectionBackground: '#ffff00',
-             selectionForeground: '#000000'},
-  lightMore: {background: '#ffffff', foreground: '#000000', cursor: '#000000',
-              cursorAccent: '#ffffff', selectionBackground: '#000080',
-              selectionForeground: '#ffffff'},
-};
 const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
 const moreContrast = window.matchMedia('(prefers-contrast: more)');
 const forcedColours = window.matchMedia('(forced-colors: active)');
@@ -42,15 +32,12 @@ function forcedTheme() {
 }
 
 export function themeNow() {
-  if (forcedColours.matches) return forcedTheme();
-  const dark = darkScheme.matches;
-  if (moreContrast.matches) return dark ? kThemes.darkMore : kThemes.lightMore;
-  return dark ? kThemes.dark : kThemes.light;
+  return themeFor({forced: forcedColours.matches && forcedTheme(), dark: darkScheme.matches,
+                   more: moreContrast.matches});
 }
 
-// The cursor blinks while a run waits for typing, and never under reduced motion.
 export function cursorShouldBlink(running) {
-  return running && !reducedMotion.matches;
+  return shouldBlink(running, reducedMotion.matches);
 }
 
 // A promise kept in a later task, with the value it is given.
@@ -73,7 +60,7 @@ export function makeLayout(transcript, makeTerminal) {
   let making = null;    // the terminal, once it is being made
 
   function view() {
-    return switched || (boardFirst.matches ? 'board' : 'terminal');
+    return viewShown(switched, boardFirst.matches);
   }
 
   function screen() {
@@ -87,18 +74,19 @@ export function makeLayout(transcript, makeTerminal) {
     return {width: shown.offsetWidth / terminal.cols, height: shown.offsetHeight / terminal.rows};
   }
 
-  // The space the terminal's text may take: its area's width, and the visible height less
-  // the parts above the terminal and the hint and the controls below it, less the
-  // terminal's own frame.
+  // The space the terminal's text may take (views.js), from the page's measures; before the
+  // terminal is open, its frame taken as 8 pixels each way.
   function spaceForTerminal() {
     const shown = screen();
-    const frameWidth = shown ? box.offsetWidth - shown.offsetWidth : 8;
-    const frameHeight = shown ? box.offsetHeight - shown.offsetHeight : 8;
-    const above = area.getBoundingClientRect().top + window.scrollY;
-    const below = document.getElementById('controls').offsetHeight + 8 +
-        document.getElementById('terminal-hint').offsetHeight + 4;
-    return {width: area.clientWidth - frameWidth,
-            height: visibleHeight() - above - below - frameHeight};
+    return terminalSpace({
+      areaWidth: area.clientWidth,
+      frame: shown ? {width: box.offsetWidth - shown.offsetWidth,
+                      height: box.offsetHeight - shown.offsetHeight} : {width: 8, height: 8},
+      visibleHeight: visibleHeight(),
+      above: area.getBoundingClientRect().top + window.scrollY,
+      controls: document.getElementById('controls').offsetHeight,
+      hint: document.getElementById('terminal-hint').offsetHeight,
+    });
   }
 
   // Sized as estimated for its space, then opened: its renderer, its styles, its measuring of
@@ -169,14 +157,14 @@ export function makeLayout(transcript, makeTerminal) {
         terminal.buffer.active.cursorY * cellSize().height;
     const height = cellSize().height;
     const viewTop = window.visualViewport ? window.visualViewport.offsetTop : 0;
-    const viewBottom = viewTop + visibleHeight();
-    if (top + height > viewBottom) window.scrollBy(0, top + height - viewBottom + 8);
-    else if (top < viewTop) window.scrollBy(0, top - viewTop - 8);
+    const scroll = cursorScroll({top, height, viewTop, viewBottom: viewTop + visibleHeight()});
+    if (scroll !== 0) window.scrollBy(0, scroll);
   }
 
   function labelSwitch() {
-    switchButton.textContent = view() === 'board' ? '端末で表示' : '盤だけを表示';
-    switchButton.setAttribute('aria-pressed', String(view() === 'terminal'));
+    const {text, pressed} = switchWords(view());
+    switchButton.textContent = text;
+    switchButton.setAttribute('aria-pressed', String(pressed));
   }
 
   // The switch: from then on its choice holds, and the style sheet shows it.

@@ -3,14 +3,17 @@
 // Typed characters echo; Backspace erases the last character (a double-width one whole);
 // Enter hands the line to the program with CR LF, as a Windows console does; pasted lines
 // are handed over one by one, each as the program asks for input; Ctrl-D or Ctrl-Z on an
-// empty line ends the input. The text goes to the program in Shift_JIS, as a console on
-// code page 932 hands it over.
+// empty line ends the input, and Ctrl-C interrupts the program. The text goes to the program
+// in Shift_JIS, as a console on code page 932 hands it over.
 //
 // Where the page differs from a console: at the program's prompts a line reaches the
 // program only as slips.js lets it (full-width digits made ASCII; a line the program would
-// end on kept back), and the input's end is not taken there. A line kept back is erased
-// back to the prompt, which stays, and `hint` says why; a line made ASCII is echoed again
-// as the program receives it, so the transcript shows what the program read.
+// end on kept back), and neither the input's end nor Ctrl-C is taken there. A line kept
+// back is erased back to the prompt, which stays, and `hint` says why; a line made ASCII is
+// echoed again as the program receives it, so the transcript shows what the program read.
+// A line's echo stays on the line it starts on: what goes beyond the room it is given is
+// not drawn, and one mark ("…") stands for it; so a line of any length, kept back, is
+// erased to the prompt, with the board above it still in view.
 //
 // Memory stays bounded whatever is typed or pasted: a run keeps the text it was given and
 // has not yet handed over, and a line being typed holds at most kEditLimit characters;
@@ -19,22 +22,27 @@
 // any length in constant memory.
 //
 // A run's input state, which these functions work on:
-//   incoming    text typed or pasted and not yet taken into a line
-//   edit        the line being typed: characters Backspace can still erase
-//   bytes       Shift_JIS ready for the program (Uint8Arrays)
-//   inputEnded  Ctrl-D or Ctrl-Z was taken
-//   lastLine    the last line handed over, as typed (null before the first)
-//   screen      echo (and output) not yet given to the terminal
-//   handed      what was handed over since it was last emptied, as text that typed again
-//               at the same prompts gives the same bytes (a line with its Enter, "\r")
-//   hint        why the last line or key was kept back, '' once a line went over
-//   keptLine    the line kept back with the hint (its first part, if too long), or ''
-//   rest        'pass' or 'drop': what becomes of the rest of a line whose earlier part
-//               went over or was dropped; null at a line's start
-import {endOfInputHint, lineForProgram} from './slips.js';
+//   incoming     text typed or pasted and not yet taken into a line
+//   edit         the line being typed: characters Backspace can still erase
+//   shown        how many of them the echo shows, and their columns: {count, columns}
+//   cut          the echo of the line ends with the mark of what it does not show
+//   bytes        Shift_JIS ready for the program (Uint8Arrays)
+//   inputEnded   Ctrl-D or Ctrl-Z was taken
+//   interrupted  Ctrl-C was taken
+//   lastLine     the last line handed over, as typed (null before the first)
+//   screen       echo (and output) not yet given to the terminal
+//   handed       what was handed over since it was last emptied, as text that typed again
+//                at the same prompts gives the same bytes: a line with its Enter ("\r"),
+//                the earlier part of a line too long to hold without one
+//   hint         why the last line or key was kept back, '' once a line went over
+//   keptLine     the line kept back with the hint (its first part, if too long), or ''
+//   rest         'pass' or 'drop': what becomes of the rest of a line whose earlier part
+//                went over or was dropped; null at a line's start
+import {endOfInputHint, interruptHint, lineForProgram} from './slips.js';
 import {columnsOf} from './widths.js';
 
 const kEditLimit = 4096;
+const kCutMark = '…';
 
 let shiftJisOf = null;  // code point -> bytes, made at the first character beyond ASCII
 
@@ -77,14 +85,15 @@ export function encode(characters) {
 }
 
 export function newLineInput() {
-  return {incoming: [], edit: [], bytes: [], inputEnded: false, lastLine: null, screen: '',
-          handed: [], hint: '', keptLine: '', rest: null};
+  return {incoming: [], edit: [], shown: {count: 0, columns: 0}, cut: false, bytes: [],
+          inputEnded: false, interrupted: false, lastLine: null, screen: '', handed: [],
+          hint: '', keptLine: '', rest: null};
 }
 
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
 export function lineInputIsEmpty(input) {
   return input.incoming.length === 0 && input.edit.length === 0 && input.bytes.length === 0 &&
-      !input.inputEnded && input.rest === null;
+      !input.inputEnded && !input.interrupted && input.rest === null;
 }
 
 // Takes at most `capacity` bytes of what is ready for the program.
@@ -115,43 +124,95 @@ function echoOf(ch) {
   return ch === '\t' ? ' ' : ch;
 }
 
-// Takes back the echo of `characters`, to where they began.
-function unecho(characters) {
-  if (characters.length === 0) return '';
-  const columns = characters.reduce((sum, ch) => sum + columnsOf(echoOf(ch)), 0);
-  return '\b'.repeat(columns) + '\x1b[J';
+// The echo of one more character of the line, within `room` columns: the character, the
+// mark once it no longer fits, or nothing beyond the mark.
+function echoMore(input, ch, room) {
+  if (input.cut) return '';
+  const columns = columnsOf(echoOf(ch));
+  if (input.shown.count === input.edit.length - 1 && input.shown.columns + columns <= room) {
+    input.shown.count += 1;
+    input.shown.columns += columns;
+    return echoOf(ch);
+  }
+  input.cut = true;
+  return kCutMark;
+}
+
+// Backspace over the last character typed: erased where it is shown; where it is not, the
+// mark goes once no character it stood for is left (and no part of the line went over).
+function echoLess(input, ch) {
+  if (input.edit.length < input.shown.count) {
+    const columns = columnsOf(echoOf(ch));
+    input.shown.count -= 1;
+    input.shown.columns -= columns;
+    return '\b'.repeat(columns) + '\x1b[K';
+  }
+  if (input.cut && input.edit.length === input.shown.count && input.rest === null) {
+    input.cut = false;
+    return '\b\x1b[K';
+  }
+  return '';
+}
+
+// Takes back the echo of the line, to where it began.
+function unecho(input) {
+  const columns = input.shown.columns + (input.cut ? 1 : 0);
+  input.shown = {count: 0, columns: 0};
+  input.cut = false;
+  return columns === 0 ? '' : '\b'.repeat(columns) + '\x1b[J';
+}
+
+// The echo of a whole line, within `room` columns, as echoMore draws it key by key.
+function echoLine(input, characters, room) {
+  let echo = '';
+  input.edit = [];
+  for (const ch of characters) {
+    input.edit.push(ch);
+    echo += echoMore(input, ch, room);
+  }
+  input.edit = [];
+  return echo;
 }
 
 // The line being typed, ended (`lineEnd` '\r\n') or, when too long to hold, its part so far
 // (''), judged for `prompt`: handed over, echoed anew as handed, or taken back with a hint.
 // Gives the echo; says by input.bytes whether something went over.
-function endEdit(input, prompt, lineEnd) {
+function endEdit(input, prompt, lineEnd, room) {
   const typed = input.edit.join('');
   const whole = lineEnd !== '';
   const rest = input.rest;
-  input.edit = [];
+  let echo = '';
   input.rest = whole ? null : rest;
-  if (rest === 'drop') return '';
   if (rest === 'pass') {
     handOver(input, typed, lineEnd);
-    return lineEnd;
+  } else if (rest !== 'drop') {
+    const {line, hint} = lineForProgram(prompt, typed, whole);
+    if (line === null) {
+      input.hint = hint;
+      input.keptLine = typed;
+      if (!whole) input.rest = 'drop';
+      input.edit = [];
+      return unecho(input);
+    }
+    if (!whole) input.rest = 'pass';
+    handOver(input, line, lineEnd);
+    if (line !== typed) echo = unecho(input) + echoLine(input, [...line], room);
   }
-  const {line, hint} = lineForProgram(prompt, typed, whole);
-  if (line === null) {
-    input.hint = hint;
-    input.keptLine = typed;
-    if (!whole) input.rest = 'drop';
-    return unecho([...typed]);
+  input.edit = [];
+  if (whole) {
+    input.shown = {count: 0, columns: 0};
+    input.cut = false;
+    return rest === 'drop' ? '' : echo + lineEnd;
   }
-  if (!whole) input.rest = 'pass';
-  handOver(input, line, lineEnd);
-  return (line === typed ? '' : unecho([...typed]) + line) + lineEnd;
+  input.shown.count = 0;  // on screen still, but no longer the line's to erase
+  return echo;
 }
 
-// The line input over the text not yet taken, for the prompt the program waits at: stops
-// once something is ready for the program (a line, the input's end, a long line's earlier
-// part) or all is taken. The echo goes to input.screen. Says whether something is ready.
-export function takeIncoming(input, prompt = null) {
+// The line input over the text not yet taken, for the prompt the program waits at, its echo
+// within `room` columns: stops once something is ready for the program (a line, the input's
+// end, a long line's earlier part, Ctrl-C where no prompt waits) or all is taken. The echo
+// goes to input.screen. Says whether something is ready.
+export function takeIncoming(input, prompt = null, room = Infinity) {
   let echo = '';
   let ready = false;
   while (!ready && input.incoming.length > 0) {
@@ -162,13 +223,21 @@ export function takeIncoming(input, prompt = null) {
       i += ch.length;
       if (ch === '\r') {
         const sent = input.bytes.length;
-        echo += endEdit(input, prompt, '\r\n');
+        echo += endEdit(input, prompt, '\r\n', room);
         ready = input.bytes.length > sent;
       } else if (input.rest === 'drop') {
         continue;  // the rest of a line too long, kept back
       } else if (ch === '\x7f' || ch === '\b') {
         const last = input.edit.pop();
-        if (last !== undefined) echo += '\b'.repeat(columnsOf(echoOf(last))) + '\x1b[K';
+        if (last !== undefined) echo += echoLess(input, last);
+      } else if (ch === '\x03') {
+        const hint = interruptHint(prompt);
+        input.hint = hint;
+        input.keptLine = '';
+        if (hint === '') {
+          input.interrupted = true;
+          ready = true;
+        }
       } else if (ch === '\x04' || ch === '\x1a') {
         if (input.edit.length > 0) continue;
         const hint = endOfInputHint(prompt);
@@ -180,10 +249,10 @@ export function takeIncoming(input, prompt = null) {
         }
       } else if (ch === '\t' || ch >= ' ') {
         input.edit.push(ch);
-        echo += echoOf(ch);
+        echo += echoMore(input, ch, room);
         if (input.edit.length >= kEditLimit) {
           const sent = input.bytes.length;
-          echo += endEdit(input, prompt, '');
+          echo += endEdit(input, prompt, '', room);
           ready = input.bytes.length > sent;
         }
       }

@@ -17,6 +17,7 @@ import {endWords} from './program-text.js';
 import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
 import {kColumns, kMinRows} from './sizing.js';
+import {keptBackWords} from './slips.js';
 import {runTerminalScript} from './terminal-script.js';
 import {makeTranscript} from './transcript.js';
 
@@ -98,8 +99,7 @@ function main() {
   // A line kept back from the program in the terminal: why, beside it and read out, the
   // line quoted short.
   runner.events.addEventListener('hint', (event) => {
-    const {hint, line} = event.detail;
-    const words = line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
+    const words = keptBackWords(event.detail);
     terminalHint.textContent = words;
     boardView.announce(words);
   });

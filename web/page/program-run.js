@@ -18,20 +18,17 @@
 // from the screen: an empty line read again leaves the prompt as it was. A run may start
 // with lines to replay (a kept game, or one with its last move taken back): they go to the
 // program as if pasted, and the page is told of the wait they end at, not of those on the way.
-import {lastPrompt} from './program-text.js';
-import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from './line-input.js';
-import {newRecord, noteLines, noteWait} from './replay-record.js';
-import {keptTail} from './transcript.js';
+import {endRun, inputForRead, kInterruptStatus, leavePrompt, newRun, programReads, programWrote,
+        promptWaiting, takeLine, waitToTell} from './run-state.js';
 
 const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet shown
-const kInterruptStatus = 130;  // what a shell reports after Ctrl-C
 const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
-const kSaidLimit = 64 * 1024;  // of what the program wrote between two told waits, the latest
 
 export function makeRunner(transcript, wasmBinary, createProgram) {
   const events = new EventTarget();
   let run = null;
   let backlog = 0;
+  let pumpScheduled = false;
 
   function isActive() {
     return run !== null && !run.ended;
@@ -39,26 +36,6 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
 
   function hasEnded() {
     return run !== null && run.ended;
-  }
-
-  // The prompt that waits for a line, with nothing typed or pending: a tap's moment.
-  function promptWaiting() {
-    return isActive() && run.waiting !== null && lineInputIsEmpty(run) ? run.prompt : null;
-  }
-
-  function newRun() {
-    return Object.assign(newLineInput(), {
-      ended: false,
-      prompt: null,      // the prompt the program waits at, once its wait was told
-      waiting: null,     // the program's read, {capacity, done}, while it waits
-      lastPrompt: null,  // the last prompt the program wrote
-      pumpScheduled: false,
-      said: '',          // the program's output since the page was last told it waited
-      sinceRead: '',     // the program's output since it last read
-      record: newRecord(),  // the lines it was handed, and the turns they led to
-      replaying: false,  // why lines replayed still go in ('kept', 'undo'), else false
-      decoder: new TextDecoder(),
-    });
   }
 
   function tell(name, detail) {
@@ -76,16 +53,15 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   }
 
   // Wakes the waiting program with input; it runs until it waits again or ends.
-  function deliver(waiting, bytes) {
-    if (run.prompt !== null) {
-      run.prompt = null;
-      tell('busy', {});
-    }
+  function deliver(self, bytes) {
+    const waiting = self.waiting;
+    self.waiting = null;
+    if (leavePrompt(self)) tell('busy', {});
     try {
       waiting.done(bytes);
     } catch (e) {
       // exit() leaves the program by an exception once it has said its status (onExit).
-      if (!(run && run.ended && e && e.name === 'ExitStatus')) throw e;
+      if (!(self.ended && e && e.name === 'ExitStatus')) throw e;
     }
   }
 
@@ -93,42 +69,35 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   // so that the page stays responsive under a paste of thousands of lines, and only while
   // the terminal keeps up with what the program writes.
   function pump() {
-    if (run === null) return;
-    run.pumpScheduled = false;
+    pumpScheduled = false;
     const self = run;
+    if (self === null) return;
     const until = performance.now() + kSliceMilliseconds;
     while (!self.ended && self.waiting !== null && backlog < kBacklogLimit) {
       if (performance.now() > until) {
         schedulePump();
         break;
       }
-      if (self.bytes.length === 0 && !self.inputEnded && !takeLine(self)) break;
-      const waiting = self.waiting;
-      self.waiting = null;
-      const bytes = self.bytes.length > 0 ? takeBytes(self, waiting.capacity) : new Uint8Array(0);
-      deliver(waiting, bytes);
+      let bytes = inputForRead(self, self.waiting.capacity);
+      if (bytes === null) {
+        const {ready, handed, hint} = takeLine(self);
+        if (handed) tell('input', {lines: self.record.lines});
+        if (hint) tell('hint', hint);
+        if (self.interrupted) {
+          finish(self, kInterruptStatus, true);
+          return;
+        }
+        if (!ready) break;
+        bytes = inputForRead(self, self.waiting.capacity);
+      }
+      deliver(self, bytes);
     }
     if (!self.ended) showScreen(self);  // the echo of a line not yet ended
   }
 
-  // The next line for the program, judged for the prompt it reads at; what went over is
-  // recorded, and a line kept back is told with its hint.
-  function takeLine(self) {
-    const ready = takeIncoming(self, self.lastPrompt);
-    if (self.handed.length > 0) {
-      noteLines(self.record, self.handed.splice(0));
-      tell('input', {lines: self.record.lines});
-    }
-    if (self.hint !== '') {
-      tell('hint', {hint: self.hint, line: self.keptLine});
-      self.hint = '';
-    }
-    return ready;
-  }
-
   function schedulePump() {
-    if (run === null || run.pumpScheduled) return;
-    run.pumpScheduled = true;
+    if (run === null || pumpScheduled) return;
+    pumpScheduled = true;
     setTimeout(pump, 0);
   }
 
@@ -151,9 +120,13 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   // A whole line, as if typed and ended with Enter, but only while the program waits with
   // nothing else typed or pending: a tap never mixes into a line being typed or a paste.
   function enterLine(text) {
-    if (promptWaiting() === null) return false;
+    if (promptWaitingNow() === null) return false;
     enterText(text + '\r');
     return true;
+  }
+
+  function promptWaitingNow() {
+    return run === null ? null : promptWaiting(run);
   }
 
   function makeHost(self) {
@@ -161,34 +134,23 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
       kind: () => 2,  // standard input, output and error: this terminal
       write(fd, bytes) {
         if (run !== self || self.ended) return 0;
-        const text = self.decoder.decode(bytes, {stream: true});
-        self.screen += text;
-        self.said = keptTail(self.said + text, kSaidLimit);
-        self.sinceRead += text;
+        programWrote(self, self.decoder.decode(bytes, {stream: true}));
         return 0;
       },
       // What is ready is handed over at once; the rest of a line comes on a later turn.
       read(capacity, done) {
-        noteWait(self.record, self.sinceRead);
-        self.lastPrompt = lastPrompt(self.sinceRead, self.lastPrompt);
-        self.sinceRead = '';
-        if (self.bytes.length > 0) return done(takeBytes(self, capacity));
-        if (self.inputEnded) return done(new Uint8Array(0));
+        programReads(self);
+        const bytes = inputForRead(self, capacity);
+        if (bytes !== null) return done(bytes);
         const waiting = {capacity, done};
         self.waiting = waiting;
-        const prompt = self.lastPrompt;
         // The page is told once the program's run has returned (a microtask), before the
         // terminal has drawn what it said: the board view shows the next board first.
         showScreen(self);
         queueMicrotask(() => {
           if (self.waiting !== waiting) return;
-          if (self.replaying && self.incoming.length > 0) return;  // a wait on the way
-          const restored = self.replaying || undefined;
-          self.replaying = false;
-          self.prompt = prompt;
-          const said = self.said;
-          self.said = '';
-          tell('waiting', {said, prompt, restored});
+          const detail = waitToTell(self);
+          if (detail) tell('waiting', detail);
         });
         if (self.incoming.length > 0) schedulePump();
       },
@@ -196,19 +158,8 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   }
 
   function finish(self, status, interrupted) {
-    self.ended = true;
-    self.waiting = null;
-    self.incoming = [];
-    self.bytes = [];
-    const said = self.said;
-    const {lastLine, inputEnded} = self;
-    showScreen(self, () => tell('end', {status, interrupted, said, lastLine, inputEnded}));
-  }
-
-  function interrupt() {
-    if (!isActive()) return;
-    run.screen += '^C\r\n';
-    finish(run, kInterruptStatus, true);
+    const detail = endRun(self, status, interrupted);
+    showScreen(self, () => tell('end', detail));
   }
 
   // A new run, with `lines` to replay into it (none for a new game), told at the wait they
@@ -216,12 +167,8 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   function start(lines = [], why = 'kept') {
     if (isActive()) return;  // one run at a time
     transcript.reset();
-    const self = newRun();
+    const self = Object.assign(newRun(lines, why), {decoder: new TextDecoder()});
     run = self;
-    if (lines.length > 0) {
-      self.incoming.push(lines.join(''));
-      self.replaying = why;
-    }
     tell('start', {replay: lines.length > 0});
     createProgram({
       host: makeHost(self),
@@ -249,6 +196,6 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     return run === null ? null : run.record;
   }
 
-  return {events, start, restart, record, enterText, enterLine, interrupt, isActive, hasEnded,
-          promptWaiting};
+  return {events, start, restart, record, enterText, enterLine, isActive, hasEnded,
+          promptWaiting: promptWaitingNow};
 }

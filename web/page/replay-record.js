@@ -17,8 +17,14 @@ export function newRecord() {
   return {lines: [], turns: []};
 }
 
+// Lines handed over; the parts of a line handed over in parts (one too long to hold, each
+// part without an Enter but the last) are recorded as the one line they are.
 export function noteLines(record, lines) {
-  record.lines.push(...lines);
+  for (const line of lines) {
+    const last = record.lines.length - 1;
+    if (last >= 0 && !record.lines[last].endsWith('\r')) record.lines[last] += line;
+    else record.lines.push(line);
+  }
 }
 
 // What the program wrote before it read again: a new turn, or the finish prompt.

@@ -1,14 +1,19 @@
-// What the page lets reach the program at its prompts, in either view, so that no slip ends a
-// game: the program ends on a number it cannot read at the move prompt, and on the end of
-// its input (Ctrl-D or Ctrl-Z on an empty line). A line is handed over as the program would
+// What the page lets reach the program at its prompts, in either view, so that no slip ends
+// a game: the program ends on a number it cannot read at the move prompt, on the end of its
+// input (Ctrl-D or Ctrl-Z on an empty line), and on Ctrl-C. A line is handed over as the program would
 // read it or not at all: full-width forms (an input method's digits) become the ASCII they
 // stand for; at a move prompt a line passes when the program's number reader reads its first
 // token as a number (a refusal of a square that is not free stays the program's own); at
-// the finish prompt only an answer, y or n, passes. Anything else is kept back with a hint.
+// the finish prompt only an answer, y or n, passes. Anything else is kept back with a hint;
+// a line whose first token runs past what the number reader takes is told it is too long.
+import {shortQuote} from './short-text.js';
+
 export const kMoveHint = 'マスの番号（例 23）を数字で入力してください。';
 export const kAnswerHint = '終了するなら y、もう一局なら n を入力して Enter。';
 export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は入力しません。ゲームは続きます。';
 export const kLongLineHint = '行が長すぎます。マスの番号を入力してください。';
+export const kInterruptHint = 'Ctrl-C では中断しません。ゲームは続きます。' +
+    '始めからにするなら「新しいゲーム」を押してください。';
 
 const kTokenLimit = 32;  // the number reader's longest token, in bytes
 
@@ -42,8 +47,9 @@ export function readsAsNumber(token) {
 }
 
 // How the number reader meets the start of a line: 'pass' (its first token reads as a
-// number, or the line is blank and the reader reads on), 'refuse', or 'open' when the text
-// is only a line's beginning and the token may go on past it.
+// number, or the line is blank and the reader reads on), 'refuse', 'long' (the token runs to
+// the reader's limit and does not read as a number), or 'open' when the text is only a
+// line's beginning and the token may go on past it.
 function moveVerdict(text, whole) {
   const start = text.search(/[^\x00-\x20]/);
   if (start < 0) return whole ? 'pass' : 'open';
@@ -55,7 +61,8 @@ function moveVerdict(text, whole) {
   }
   const ended = token.length === kTokenLimit || start + token.length < text.length;
   if (!whole && !ended) return 'open';
-  return readsAsNumber(token) ? 'pass' : 'refuse';
+  if (readsAsNumber(token)) return 'pass';
+  return token.length === kTokenLimit ? 'long' : 'refuse';
 }
 
 // What to hand the program for `typed` at `prompt` ('move', 'finish' or null when no prompt
@@ -70,11 +77,23 @@ export function lineForProgram(prompt, typed, whole = true) {
   const line = asciiForms(typed);
   const verdict = moveVerdict(line, whole);
   if (verdict === 'pass') return {line, hint: ''};
-  return {line: null, hint: verdict === 'open' ? kLongLineHint : kMoveHint};
+  return {line: null, hint: verdict === 'refuse' ? kMoveHint : kLongLineHint};
 }
 
 // The hint for the input's end (Ctrl-D or Ctrl-Z on an empty line) at `prompt`, or '' where
 // no prompt waits and the end is the console's own.
 export function endOfInputHint(prompt) {
   return prompt === 'move' || prompt === 'finish' ? kEndKeyHint : '';
+}
+
+// The hint for Ctrl-C at `prompt`, or '' where no prompt waits and it interrupts the program,
+// as on a console.
+export function interruptHint(prompt) {
+  return prompt === 'move' || prompt === 'finish' ? kInterruptHint : '';
+}
+
+// The words for a line or key kept back (`line` '' for a key): the hint, after the line
+// quoted short.
+export function keptBackWords({hint, line}) {
+  return line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
 }

@@ -59,3 +59,16 @@ export function columnsOf(ch) {
   if (within(code, kCombining)) return 0;
   return within(code, kWide) ? 2 : 1;
 }
+
+// The cursor's column after `text` is written from `column` on a terminal `width` columns
+// wide: a line end goes back to the start, a line too long wraps.
+export function cursorColumn(column, text, width) {
+  const lineStart = Math.max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+  let at = lineStart < 0 ? column : 0;
+  for (const ch of text.slice(lineStart + 1)) {
+    const columns = columnsOf(ch);
+    if (at + columns > width) at = 0;
+    at += columns;
+  }
+  return at;
+}

@@ -14,11 +14,12 @@
 // out, in view and the topmost element at its centre), never for a time.
 //     node engine-game.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
+const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {kSampleGame} = require('./sample-game.cjs');
+const {labelsOf, squareLabel, squareName, squareOf} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kRefusal = 'そこには置けません';
@@ -32,12 +33,6 @@ const kViewports = {
   firefox: {width: 412, height: 915, hasTouch: true},
   webkit: {width: 1024, height: 768},
 };
-
-const kStates = {'.': '空き', B: '●', W: '○', x: '置けない'};
-
-function cellNames(picture) {
-  return picture.flatMap((row, r) => row.map((state, c) => `${r + 1}行${c + 1}列 ${kStates[state]}`));
-}
 
 // ---- What the page shows, as a player and a screen reader meet it --------------------------
 
@@ -96,18 +91,14 @@ async function waitFor(tab, what, test, timeoutMs = 60000) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   const cells = view.cells.map((cell) => cell.name).join(', ');
-  assert.fail(`${engine}: ${what}, never came. The grid ${view.moveWaits ? 'waits' : 'does not ' +
+  check.fail(`${engine}: ${what}, never came. The grid ${view.moveWaits ? 'waits' : 'does not ' +
     'wait'} for a move; cells: ${cells}; buttons: ${Object.keys(view.buttons).join(', ')}; ` +
     `live: ${view.live}\n${view.text}`);
 }
 
-function cellNamed(view, prefix) {
-  return view.cells.find((cell) => cell.name.startsWith(`${prefix} `));
-}
-
-// The square's name for a number such as 23: 「2行3列」.
-function squareName(number) {
-  return `${number[0]}行${number[1]}列`;
+// The square `number` ("23") as the grid shows it, whatever its state.
+function cellNamed(view, number) {
+  return view.cells.find((cell) => cell.name.startsWith(`${squareName(number)} `));
 }
 
 // Presses (taps or clicks) what `find(view)` gives once `ready(view)` holds and it is the
@@ -123,8 +114,7 @@ async function pressWhenReady(tab, what, find, ready = () => true) {
 }
 
 async function tapSquare(tab, number) {
-  const name = squareName(number);
-  await pressWhenReady(tab, `the square ${name} to tap`, (view) => cellNamed(view, name),
+  await pressWhenReady(tab, `the square ${number} to tap`, (view) => cellNamed(view, number),
                        (view) => view.moveWaits);
 }
 
@@ -134,7 +124,7 @@ async function pressButton(tab, name) {
 
 // A move played: its square shows the stone.
 async function waitForStone(tab, number, stone) {
-  const name = `${squareName(number)} ${stone}`;
+  const name = squareLabel(number, stone);
   await waitFor(tab, `「${name}」 after the move`,
                 (view) => view.cells.some((cell) => cell.name === name));
 }
@@ -146,7 +136,7 @@ async function waitForFinishPrompt(tab, what) {
 
 async function checkBoard(tab, picture, what) {
   const {cells} = await tab.evaluate(lookAtPage);
-  assert.deepEqual(cells.map((cell) => cell.name), cellNames(picture), `${engine}: ${what}`);
+  check.deepEqual(cells.map((cell) => cell.name), labelsOf(picture), `${engine}: ${what}`);
 }
 
 // ---- The games ---------------------------------------------------------------------------
@@ -166,12 +156,12 @@ async function playByKeys(tab) {
     document.querySelector('[role="grid"] [role="gridcell"][tabindex="0"]').focus();
   });
   const from = (await tab.evaluate(lookAtPage)).cells.find((cell) => cell.focused);
-  assert.ok(from, `${engine}: no grid cell took the focus`);
-  const [, row, column] = from.name.match(/^(\d)行(\d)列/).map(Number);
+  if (!from) check.fail(`${engine}: no grid cell took the focus`);
+  const [row, column] = [...squareOf(from.name).number].map(Number);
   await tab.keys([...Array(5 - row).fill('ArrowDown'), ...Array(8 - column).fill('ArrowRight')]);
-  const focused = await waitFor(tab, 'the focus on 5行8列', (view) =>
-    view.cells.find((cell) => cell.focused && cell.name.startsWith('5行8列 ')));
-  assert.equal(focused.name, '5行8列 空き', `${engine}: the square 58 before the move`);
+  const focused = await waitFor(tab, 'the focus on 58', (view) =>
+    view.cells.find((cell) => cell.focused && cell.name.startsWith(`${squareName('58')} `)));
+  check.equal(focused.name, squareLabel('58', '空き'), `${engine}: the square 58 before the move`);
   await tab.keys(['Enter']);
   await waitForStone(tab, '58', '○');
   await waitForFinishPrompt(tab, 'the game by keys');
@@ -197,9 +187,9 @@ async function checkAccessibility(tab) {
     await new Promise((resolve) => setTimeout(resolve, 100));
     outcome = await tab.evaluate(() => window.axeOutcome);
   }
-  assert.ok(Array.isArray(outcome), `${engine}: axe-core gave no result: ${outcome}`);
+  if (!Array.isArray(outcome)) check.fail(`${engine}: axe-core gave no result: ${outcome}`);
   const serious = outcome.filter((v) => ['serious', 'critical'].includes(v.impact));
-  assert.deepEqual(serious, [], `${engine}: axe-core, WCAG 2.2 AA and best practices`);
+  check.deepEqual(serious, [], `${engine}: axe-core, WCAG 2.2 AA and best practices`);
 }
 
 async function playByTaps(tab) {
@@ -234,25 +224,25 @@ async function showTranscript(tab) {
 
 async function main() {
   const viewport = kViewports[engine];
-  assert.ok(viewport, `no engine named ${engine}: ${Object.keys(kViewports).join(', ')}`);
+  if (!viewport) check.fail(`no engine named ${engine}: ${Object.keys(kViewports).join(', ')}`);
   const started = Date.now();
   const browser = await launch(engine, viewport);
   try {
     const tab = await browser.open(`file://${path.resolve(pageArgument)}`);
-    await playByKeys(tab);
-    await playByTaps(tab);
-    await showTranscript(tab);
-    assert.deepEqual(tab.problems, [], `${engine}: errors in the page`);
+    await check.part(`${engine}: the game by keys`, () => playByKeys(tab));
+    await check.part(`${engine}: the game by taps`, () => playByTaps(tab));
+    await check.part(`${engine}: the transcript`, () => showTranscript(tab));
+    check.deepEqual(tab.problems, [], `${engine}: errors in the page`);
   } finally {
     await browser.close();
   }
-  console.log(`${engine} (${browser.version}): a game by keys and one by taps, passed in ` +
-              `${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(`${engine} (${browser.version}): a game by keys and one by taps, passed in ` +
+               `${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
 module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish, kTerminalView};
+                  waitForFinishPrompt, cellNamed, kRefusal, kFinish, kTerminalView};
 
 if (require.main === module) {
   main().catch((error) => {

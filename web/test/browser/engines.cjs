@@ -23,13 +23,27 @@
 // appearance, if given, is {scheme: 'light' or 'dark', forced: true or false}: the system's
 // colour scheme and forced colours (high contrast) as each engine can be told them: Chromium
 // by emulation, Firefox by its preferences, WebKit's MiniBrowser by its dark mode (it has no
-// forced colours: canEmulate says what each can do).
+// forced colours: canEmulate says what each can do). Every engine runs with no system font
+// but a Latin one (DejaVu), as on a phone that has no Japanese font: only the page's own font
+// draws Japanese.
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {startSession} = require('./webdriver-client.cjs');
+
+const kLatinFonts = '/usr/share/fonts/truetype/dejavu';  // fonts-dejavu-core
+
+// The environment of a browser that sees DejaVu's folder alone, its font configuration and
+// cache in `folder`.
+function latinFontsOnly(folder) {
+  const config = path.join(folder, 'latin-fonts.conf');
+  fs.writeFileSync(config, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
+                   `<fontconfig><dir>${kLatinFonts}</dir>` +
+                   `<cachedir>${path.join(folder, 'fontconfig')}</cachedir></fontconfig>\n`);
+  return {...process.env, FONTCONFIG_FILE: config};
+}
 
 const kChromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -128,7 +142,8 @@ async function launchPuppeteer(name, viewport, appearance) {
        headless: true, userDataDir: profile, extraPrefsFirefox: firefoxPrefs(appearance)}
     : {executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
        args: [...kChromiumFlags, `--user-data-dir=${profile}`]};
-  const browser = await puppeteer.launch({...options, protocolTimeout: 120000});
+  const browser = await puppeteer.launch({...options, protocolTimeout: 120000,
+                                          env: latinFontsOnly(profile)});
   return {
     version: await browser.version(),
     async open(url, sized = viewport) {
@@ -219,6 +234,7 @@ function webDriverTab(session, pointerType) {
 async function launchWebKit(viewport, appearance) {
   if (appearance && appearance.forced) throw new Error('MiniBrowser has no forced colours');
   const xvfb = await startXvfb();
+  const fonts = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-webkit-'));
   let session;
   try {
     session = await startSession(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', {
@@ -228,9 +244,10 @@ async function launchWebKit(viewport, appearance) {
         args: ['--automation',
                ...(appearance && appearance.scheme === 'dark' ? ['--dark-mode'] : [])],
       },
-    }, {...process.env, DISPLAY: xvfb.display});
+    }, {...latinFontsOnly(fonts), DISPLAY: xvfb.display});
   } catch (error) {
     xvfb.process.kill();
+    fs.rmSync(fonts, {recursive: true, force: true});
     throw error;
   }
   const version = `MiniBrowser (WebKitGTK ${session.capabilities.browserVersion})`;
@@ -246,6 +263,7 @@ async function launchWebKit(viewport, appearance) {
         await session.close();
       } finally {
         xvfb.process.kill();
+        fs.rmSync(fonts, {recursive: true, force: true});
       }
     },
   };
@@ -262,4 +280,4 @@ function canEmulate(name, appearance) {
   return !(name === 'webkit' && appearance.forced);
 }
 
-module.exports = {launch, canEmulate};
+module.exports = {launch, canEmulate, latinFontsOnly};

@@ -19,10 +19,11 @@
 //   least 3 : 1 by WCAG's relative luminance, read from the rendered pixels; ● the darker.
 //     node look-test.cjs <page.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
 const path = require('path');
+const check = require('./checks.cjs');
 const {canEmulate, launch} = require('./engines.cjs');
 const {decodePng} = require('./png-pixels.cjs');
+const {squareLabel, squareName, squareOf} = require('./squares.cjs');
 
 const pageUrl = `file://${path.resolve(process.argv[2])}`;
 const screenshotFolder = process.argv[3];
@@ -97,19 +98,21 @@ async function waitForLook(tab, test, what) {
     if (test(look)) return look;
     await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
   } while (Date.now() < deadline);
-  assert.fail(`${what}: never came; the page showed ${JSON.stringify(look).slice(0, 2000)}`);
+  check.fail(`${what}: never came; the page showed ${JSON.stringify(look).slice(0, 2000)}`);
 }
 
-const cellNamed = (look, start) => look.cells.find((cell) => cell.name.startsWith(start));
+// The square `number` ("23"), whatever its state, or with `state` only.
+const cellNamed = (look, number, state) => look.cells.find((cell) => (state === undefined ?
+  cell.name.startsWith(`${squareName(number)} `) : cell.name === squareLabel(number, state)));
 const moveWaits = (look) => look.grid && !look.grid.disabled;
 const centre = (box) => ({x: box.left + box.width / 2, y: box.top + box.height / 2});
 
-// Taps (or clicks) the square named 「r行c列 …」 once a move waits.
-async function playSquare(tab, square, then, what) {
-  const look = await waitForLook(tab, moveWaits, `${what}: a move prompt before ${square}`);
-  const {x, y} = centre(cellNamed(look, square).box);
+// Taps (or clicks) the square `number` once a move waits.
+async function playSquare(tab, number, then, what) {
+  const look = await waitForLook(tab, moveWaits, `${what}: a move prompt before ${number}`);
+  const {x, y} = centre(cellNamed(look, number).box);
   await tab.press(x, y);
-  return waitForLook(tab, (seen) => moveWaits(seen) && then(seen), `${what}: after ${square}`);
+  return waitForLook(tab, (seen) => moveWaits(seen) && then(seen), `${what}: after ${number}`);
 }
 
 async function screenshot(tab, name) {
@@ -127,25 +130,25 @@ function inView(box, view) {
 
 function checkHeaders(look, what) {
   const {grid, columnHeaders, rowHeaders, cells} = look;
-  assert.deepEqual([grid.rowcount, grid.colcount, grid.rows], ['6', '9', 6], `${what}: counts`);
-  assert.deepEqual(columnHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
-                   [1, 2, 3, 4, 5, 6, 7, 8].map((c) => [`-${c}`, `${c}列`, '1', String(c + 1)]),
-                   `${what}: the column headers`);
-  assert.deepEqual(rowHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
-                   [1, 2, 3, 4, 5].map((r) => [`${r}-`, `${r}行`, String(r + 1), '1']),
-                   `${what}: the row headers`);
-  assert.equal(cells.length, 40, `${what}: the squares`);
+  check.deepEqual([grid.rowcount, grid.colcount, grid.rows], ['6', '9', 6], `${what}: counts`);
+  check.deepEqual(columnHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
+                  [1, 2, 3, 4, 5, 6, 7, 8].map((c) => [`-${c}`, `${c}列`, '1', String(c + 1)]),
+                  `${what}: the column headers`);
+  check.deepEqual(rowHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
+                  [1, 2, 3, 4, 5].map((r) => [`${r}-`, `${r}行`, String(r + 1), '1']),
+                  `${what}: the row headers`);
+  check.equal(cells.length, 40, `${what}: the squares`);
   for (const cell of cells) {
-    const [, row, column] = /^(\d)行(\d)列 /.exec(cell.name);
-    assert.deepEqual([cell.rowindex, cell.colindex], [String(+row + 1), String(+column + 1)],
-                     `${what}: ${cell.name}`);
+    const [row, column] = squareOf(cell.name).number;
+    check.deepEqual([cell.rowindex, cell.colindex], [String(+row + 1), String(+column + 1)],
+                    `${what}: ${cell.name}`);
     // Each label over its column and beside its row, on screen.
     const overIt = columnHeaders[column - 1].box;
     const besideIt = rowHeaders[row - 1].box;
-    assert.ok(Math.abs(centre(overIt).x - centre(cell.box).x) < 2 && overIt.bottom <= cell.box.top + 1,
-              `${what}: the label over ${cell.name}: ${JSON.stringify([overIt, cell.box])}`);
-    assert.ok(Math.abs(centre(besideIt).y - centre(cell.box).y) < 2 && besideIt.right <= cell.box.left + 1,
-              `${what}: the label beside ${cell.name}`);
+    check.ok(Math.abs(centre(overIt).x - centre(cell.box).x) < 2 && overIt.bottom <= cell.box.top + 1,
+             `${what}: the label over ${cell.name}: ${JSON.stringify([overIt, cell.box])}`);
+    check.ok(Math.abs(centre(besideIt).y - centre(cell.box).y) < 2 && besideIt.right <= cell.box.left + 1,
+             `${what}: the label beside ${cell.name}`);
   }
 }
 
@@ -156,12 +159,12 @@ function currentSquares(look) {
 // The turn line: its words, larger than the page's text, and the stone that moves next
 // drawn at least as large as the words.
 function checkTurn(look, player, move, what) {
-  assert.equal(look.turn.text, `${move}手目：${player} の番です`, `${what}: the turn`);
-  assert.ok(look.turn.fontSize >= 1.25 * look.bodyFontSize,
-            `${what}: the turn in ${look.turn.fontSize} px`);
-  assert.ok(look.turn.stone && look.turn.stone.text === player &&
-            look.turn.stone.box.height >= 0.9 * look.turn.fontSize,
-            `${what}: the turn's stone: ${JSON.stringify(look.turn)}`);
+  check.equal(look.turn.text, `${move}手目：${player} の番です`, `${what}: the turn`);
+  check.ok(look.turn.fontSize >= 1.25 * look.bodyFontSize,
+           `${what}: the turn in ${look.turn.fontSize} px`);
+  check.ok(look.turn.stone && look.turn.stone.text === player &&
+           look.turn.stone.box.height >= 0.9 * look.turn.fontSize,
+           `${what}: the turn's stone: ${JSON.stringify(look.turn)}`);
 }
 
 // WCAG's relative luminance of an 8-bit sRGB colour, and the contrast of two.
@@ -204,19 +207,19 @@ async function lookAtScreen(browser, screen, seen) {
   const tab = await browser.open(pageUrl, viewport);
   let look = await waitForLook(tab, (l) => moveWaits(l) && l.turn, `${what}: the first prompt`);
   checkHeaders(look, what);
-  assert.deepEqual(currentSquares(look), [], `${what}: a mark on the empty board`);
+  check.deepEqual(currentSquares(look), [], `${what}: a mark on the empty board`);
   checkTurn(look, '●', 1, what);
 
-  look = await playSquare(tab, '2行3列', (l) => cellNamed(l, '2行3列 ●') &&
+  look = await playSquare(tab, '23', (l) => cellNamed(l, '23', '●') &&
                           l.turn.text.startsWith('2手目'), what);
-  assert.deepEqual(currentSquares(look), ['2行3列 ●'], `${what}: the last stone after 23`);
+  check.deepEqual(currentSquares(look), [squareLabel('23', '●')], `${what}: the last stone after 23`);
   checkTurn(look, '○', 2, what);
-  look = await playSquare(tab, '4行5列', (l) => cellNamed(l, '4行5列 ○') &&
+  look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○') &&
                           l.turn.text.startsWith('3手目'), what);
-  assert.deepEqual(currentSquares(look), ['4行5列 ○'], `${what}: the last stone after 45`);
+  check.deepEqual(currentSquares(look), [squareLabel('45', '○')], `${what}: the last stone after 45`);
   // A refusal, shown and read out; the mark stays.
-  look = await playSquare(tab, '2行4列', (l) => l.refusal && l.live.includes(kRefusal), what);
-  assert.deepEqual(currentSquares(look), ['4行5列 ○'], `${what}: the mark after a refusal`);
+  look = await playSquare(tab, '24', (l) => l.refusal && l.live.includes(kRefusal), what);
+  check.deepEqual(currentSquares(look), [squareLabel('45', '○')], `${what}: the mark after a refusal`);
 
   // Everything a move needs, in view: at 400 % zoom once the board is scrolled to.
   if (screen.zoomed) {
@@ -225,24 +228,24 @@ async function lookAtScreen(browser, screen, seen) {
     look = await tab.evaluate(lookAtPage);
   }
   const {view} = look;
-  assert.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways`);
+  check.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways`);
   for (const cell of look.cells) {
-    assert.ok(inView(cell.box, view), `${what}: ${cell.name} out of view: ${JSON.stringify(cell.box)}`);
+    check.ok(inView(cell.box, view), `${what}: ${cell.name} out of view: ${JSON.stringify(cell.box)}`);
     const least = screen.landscape ? 44 : 24;
-    assert.ok(cell.box.width >= least && cell.box.height >= least,
-              `${what}: ${cell.name} is ${cell.box.width} x ${cell.box.height}, under ${least}`);
+    check.ok(cell.box.width >= least && cell.box.height >= least,
+             `${what}: ${cell.name} is ${cell.box.width} x ${cell.box.height}, under ${least}`);
   }
-  assert.ok(inView(look.turn.box, view), `${what}: the turn out of view: ${JSON.stringify(look.turn.box)}`);
-  assert.ok(inView(look.refusal.box, view), `${what}: the refusal out of view: ${JSON.stringify(look.refusal.box)}`);
+  check.ok(inView(look.turn.box, view), `${what}: the turn out of view: ${JSON.stringify(look.turn.box)}`);
+  check.ok(inView(look.refusal.box, view), `${what}: the refusal out of view: ${JSON.stringify(look.refusal.box)}`);
   const switchName = Object.keys(look.buttons).find((name) => /表示/.test(name));
   if (!screen.zoomed) {
-    assert.ok(switchName && inView(look.buttons[switchName], view) &&
-              look.buttons[switchName].hit, `${what}: the view switch out of view or under ` +
-              `something: ${JSON.stringify(look.buttons)}`);
+    check.ok(switchName && inView(look.buttons[switchName], view) &&
+             look.buttons[switchName].hit, `${what}: the view switch out of view or under ` +
+             `something: ${JSON.stringify(look.buttons)}`);
   }
   if (screen.landscape) {
-    assert.ok(look.turn.box.left >= look.grid.box.right && look.refusal.box.left >= look.grid.box.right,
-              `${what}: the status is not beside the board`);
+    check.ok(look.turn.box.left >= look.grid.box.right && look.refusal.box.left >= look.grid.box.right,
+             `${what}: the status is not beside the board`);
   }
   if (screen.wide) checkWide(look, what, seen);
 
@@ -250,24 +253,24 @@ async function lookAtScreen(browser, screen, seen) {
   // around it whole; a stone played before has none.
   const scale = screen.deviceScaleFactor || 1;
   const shot = await screenshot(tab, what);
-  const last = cellNamed(look, '4行5列');
-  const before = cellNamed(look, '2行3列');
-  assert.ok(contrast(colourIn(shot, scale, last, 0, 0), colourIn(shot, scale, last, 0.25, 0)) >= 3,
-            `${what}: no mark on the last stone`);
-  assert.ok(contrast(colourIn(shot, scale, before, 0, 0), colourIn(shot, scale, before, 0.25, 0)) < 1.5,
-            `${what}: a mark on a stone played before`);
+  const last = cellNamed(look, '45');
+  const before = cellNamed(look, '23');
+  check.ok(contrast(colourIn(shot, scale, last, 0, 0), colourIn(shot, scale, last, 0.25, 0)) >= 3,
+           `${what}: no mark on the last stone`);
+  check.ok(contrast(colourIn(shot, scale, before, 0, 0), colourIn(shot, scale, before, 0.25, 0)) < 1.5,
+           `${what}: a mark on a stone played before`);
 
   // The answers at the finish prompt, in view.
-  await playSquare(tab, '1行1列', (l) => l.turn.text.startsWith('4手目'), what);
-  const {x, y} = centre(cellNamed(await tab.evaluate(lookAtPage), '5行8列').box);
+  await playSquare(tab, '11', (l) => l.turn.text.startsWith('4手目'), what);
+  const {x, y} = centre(cellNamed(await tab.evaluate(lookAtPage), '58').box);
   await tab.press(x, y);
   look = await waitForLook(tab, (l) => l.buttons['終了する (y)'] && l.buttons['もう一局 (n)'],
                            `${what}: the finish prompt`);
-  assert.deepEqual(currentSquares(look), ['5行8列 ○'], `${what}: the last stone of the game`);
+  check.deepEqual(currentSquares(look), [squareLabel('58', '○')], `${what}: the last stone of the game`);
   if (!screen.zoomed) {
     for (const name of ['終了する (y)', 'もう一局 (n)']) {
-      assert.ok(inView(look.buttons[name], look.view) && look.buttons[name].hit,
-                `${what}: ${name} out of view or under something`);
+      check.ok(inView(look.buttons[name], look.view) && look.buttons[name].hit,
+               `${what}: ${name} out of view or under something`);
     }
   }
   if (screen.paste) await pasteLongLine(tab, look, what);
@@ -278,19 +281,19 @@ async function lookAtScreen(browser, screen, seen) {
 // and growing with the screen.
 function checkWide(look, what, seen) {
   const board = look.grid.box;
-  assert.ok(look.terminal, `${what}: no terminal beside the board`);
+  check.ok(look.terminal, `${what}: no terminal beside the board`);
   const terminal = look.terminal;
   const gap = board.left - terminal.right;
-  assert.ok(gap >= 8 && gap <= 96, `${what}: ${gap} px between the terminal and the board`);
+  check.ok(gap >= 8 && gap <= 96, `${what}: ${gap} px between the terminal and the board`);
   const left = terminal.left;
   const right = look.view.width - board.right;
-  assert.ok(Math.abs(left - right) <= 0.05 * look.view.width,
-            `${what}: not centred (${left} px left, ${right} px right)`);
-  assert.ok(board.width >= 0.35 * look.view.width,
-            `${what}: a board of ${board.width} px on a screen of ${look.view.width}`);
+  check.ok(Math.abs(left - right) <= 0.05 * look.view.width,
+           `${what}: not centred (${left} px left, ${right} px right)`);
+  check.ok(board.width >= 0.35 * look.view.width,
+           `${what}: a board of ${board.width} px on a screen of ${look.view.width}`);
   if (seen.wideBoard) {
-    assert.ok(board.width >= 1.5 * seen.wideBoard, `${what}: the board did not grow with the ` +
-              `screen (${board.width} px against ${seen.wideBoard})`);
+    check.ok(board.width >= 1.5 * seen.wideBoard, `${what}: the board did not grow with the ` +
+             `screen (${board.width} px against ${seen.wideBoard})`);
   }
   seen.wideBoard = board.width;
 }
@@ -313,14 +316,14 @@ async function pasteLongLine(tab, look, what) {
                            /12345/.test(l.live), `${what}: words on the pasted line`);
   for (const said of [...look.notice.map((p) => p.text), look.live]) {
     const longest = Math.max(0, ...(said.match(/\d+/g) || []).map((run) => run.length));
-    assert.ok(longest <= 30, `${what}: ${longest} digits quoted in "${said.slice(0, 80)}…"`);
-    if (/12345/.test(said)) assert.match(said, /1234\d*…/, `${what}: no ellipsis in "${said}"`);
+    check.ok(longest <= 30, `${what}: ${longest} digits quoted in "${said.slice(0, 80)}…"`);
+    if (/12345/.test(said)) check.match(said, /1234\d*…/, `${what}: no ellipsis in "${said}"`);
   }
   for (const p of look.notice) {
-    assert.ok(p.scrollWidth <= p.clientWidth + 1 && p.box.right <= look.view.width,
-              `${what}: "${p.text.slice(0, 40)}" runs off the side`);
+    check.ok(p.scrollWidth <= p.clientWidth + 1 && p.box.right <= look.view.width,
+             `${what}: "${p.text.slice(0, 40)}" runs off the side`);
   }
-  assert.ok(look.view.scrollWidth <= look.view.width, `${what}: the page scrolls sideways`);
+  check.ok(look.view.scrollWidth <= look.view.width, `${what}: the page scrolls sideways`);
 }
 
 // ---- The stones' contrast in every engine ------------------------------------------------------
@@ -350,23 +353,23 @@ async function checkStoneContrast(engine, appearance) {
       forced: matchMedia('(forced-colors: active)').matches,
       scale: window.devicePixelRatio,
     }));
-    assert.deepEqual([shown.dark, shown.forced], [appearance.scheme === 'dark', appearance.forced],
-                     `${what}: the engine was not shown the appearance`);
-    await playSquare(tab, '2行3列', (l) => cellNamed(l, '2行3列 ●'), what);
-    const look = await playSquare(tab, '4行5列', (l) => cellNamed(l, '4行5列 ○'), what);
+    check.deepEqual([shown.dark, shown.forced], [appearance.scheme === 'dark', appearance.forced],
+                    `${what}: the engine was not shown the appearance`);
+    await playSquare(tab, '23', (l) => cellNamed(l, '23', '●'), what);
+    const look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
     const shot = await screenshot(tab, `stones-${engine}-${appearance.name}`);
     // The stones' fill beside the last stone's mark; the board in a square's corner.
-    const black = colourIn(shot, shown.scale, cellNamed(look, '2行3列'), 0.22, 0);
-    const white = colourIn(shot, shown.scale, cellNamed(look, '4行5列'), 0.22, 0);
-    const board = colourIn(shot, shown.scale, cellNamed(look, '2行3列'), 0.42, 0.42);
+    const black = colourIn(shot, shown.scale, cellNamed(look, '23'), 0.22, 0);
+    const white = colourIn(shot, shown.scale, cellNamed(look, '45'), 0.22, 0);
+    const board = colourIn(shot, shown.scale, cellNamed(look, '23'), 0.42, 0.42);
     const colours = JSON.stringify({black, white, board});
-    assert.ok(luminance(black) < luminance(white), `${what}: ● is not the darker: ${colours}`);
+    check.ok(luminance(black) < luminance(white), `${what}: ● is not the darker: ${colours}`);
     for (const [pair, a, b] of [['● against ○', black, white], ['● against the board', black, board],
                                 ['○ against the board', white, board]]) {
       const ratio = contrast(a, b);
-      assert.ok(ratio >= 3, `${what}: ${pair} ${ratio.toFixed(2)} : 1, under 3 : 1 (${colours})`);
+      check.ok(ratio >= 3, `${what}: ${pair} ${ratio.toFixed(2)} : 1, under 3 : 1 (${colours})`);
     }
-    assert.deepEqual(tab.problems, [], `${what}: errors in the page`);
+    check.deepEqual(tab.problems, [], `${what}: errors in the page`);
     await tab.close();
   } finally {
     await browser.close();
@@ -377,16 +380,20 @@ async function main() {
   const seen = {};
   const browser = await launch('chromium', kScreens[0]);
   try {
-    for (const screen of kScreens) await lookAtScreen(browser, screen, seen);
+    for (const screen of kScreens) {
+      await check.part(screen.name, () => lookAtScreen(browser, screen, seen));
+    }
   } finally {
     await browser.close();
   }
   for (const engine of ['chromium', 'firefox', 'webkit']) {
     for (const appearance of kAppearances) {
-      if (canEmulate(engine, appearance)) await checkStoneContrast(engine, appearance);
+      if (!canEmulate(engine, appearance)) continue;
+      await check.part(`${engine}, ${appearance.name}`,
+                       () => checkStoneContrast(engine, appearance));
     }
   }
-  console.log('look test: passed');
+  check.report('look test: passed');
 }
 
 main().catch((error) => {

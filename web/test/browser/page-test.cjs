@@ -12,8 +12,9 @@
 //   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
 //   end notice in words, the cursor no longer blinking; typing after the end changes
 //   nothing; Tab reaches the restart button; a new start with Enter; a new start with the
-//   button, and none while the program runs; Ctrl-C; pasted lines fed one by one, a
-//   megabyte on one line and thousands of lines, none lost; Ctrl-C. A reload mid-game asks
+//   button, and none while the program runs; Ctrl-C at a prompt kept back with a hint;
+//   pasted lines fed one by one, a megabyte on one line and thousands of lines, none lost;
+//   Ctrl-C after them kept back too. A reload mid-game asks
 //   nothing and plays on from where the game was; after the end, it opens afresh.
 //   (The slips kept from the program in the terminal: play-test.cjs.)
 // On phones and a desktop screen with touch (a table of sizes, light and dark, one with
@@ -34,19 +35,22 @@
 // Throughout, no request leaves the page and nothing is logged as an error.
 //     node page-test.cjs <page.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const check = require('./checks.cjs');
+const {latinFontsOnly} = require('./engines.cjs');
 const {decodePng} = require('./png-pixels.cjs');
 const {kSampleGame} = require('./sample-game.cjs');
+const {squareLabel, squareSelector} = require('./squares.cjs');
 
 const pagePath = path.resolve(process.argv[2]);
 const screenshotFolder = process.argv[3];
 const kPrompt = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
 const kRefusal = 'そこには置けません';
+const kInterruptWords = 'Ctrl-C では中断しません';
 
 const chromiumFlags = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -113,7 +117,7 @@ async function waitForScreen(page, text, what) {
     }
     return false;
   }, {timeout: 30000}, text).catch(async () => {
-    assert.fail(`${what}: "${text}" never came on screen:\n${(await screenLines(page)).join('\n')}`);
+    check.fail(`${what}: "${text}" never came on screen:\n${(await screenLines(page)).join('\n')}`);
   });
 }
 
@@ -126,7 +130,7 @@ async function waitForWrittenCount(page, text, count, what) {
   await page.waitForFunction((wanted, n) =>
     window.probe.written.join('').split(wanted).length - 1 >= n,
   {timeout: 120000, polling: 200}, text, count).catch(async () => {
-    assert.fail(`${what}: "${text}" written ${await writtenCount(page, text)} times, not ${count}`);
+    check.fail(`${what}: "${text}" written ${await writtenCount(page, text)} times, not ${count}`);
   });
 }
 
@@ -137,9 +141,15 @@ async function notice(page) {
   });
 }
 
+async function waitForTerminalHint(page, words, what) {
+  await page.waitForFunction((wanted) =>
+    document.getElementById('terminal-hint').textContent.includes(wanted), {timeout: 30000},
+  words).catch(() => check.fail(`${what}: no hint 「${words}」`));
+}
+
 async function waitForNotice(page, what) {
   await page.waitForFunction(() => !document.getElementById('notice').hidden, {timeout: 30000})
-    .catch(() => assert.fail(`${what}: no end notice`));
+    .catch(() => check.fail(`${what}: no end notice`));
   return notice(page);
 }
 
@@ -173,7 +183,7 @@ async function lastBoard(page) {
   const lines = await screenCells(page);
   let bottom = lines.length;
   while (bottom > 0 && !lineText(lines[bottom - 1]).startsWith('　　└')) --bottom;
-  assert.ok(bottom >= 12, 'no board on screen');
+  check.ok(bottom >= 12, 'no board on screen');
   return lines.slice(bottom - 12, bottom);
 }
 
@@ -191,24 +201,24 @@ function textAt(cells, column) {
 function checkBoard(board, picture) {
   const text = board.map(lineText).join('\n');
   const bars = barColumns(board[1]);
-  assert.equal(bars.length, 9, `top frame:\n${text}`);
-  bars.slice(1).forEach((bar, i) => assert.equal(bar - bars[i], 4, `top frame:\n${text}`));
+  check.equal(bars.length, 9, `top frame:\n${text}`);
+  bars.slice(1).forEach((bar, i) => check.equal(bar - bars[i], 4, `top frame:\n${text}`));
   for (let i = 1; i < board.length; i++) {
-    assert.deepEqual(barColumns(board[i]), bars, `line ${i}:\n${text}`);
+    check.deepEqual(barColumns(board[i]), bars, `line ${i}:\n${text}`);
   }
   const glyphs = {'.': '　', B: '●', W: '○', x: '・'};
   for (let k = 1; k <= 8; k++) {
     const column = bars[k - 1] + 2;
-    assert.equal(textAt(board[0], column), '-', `label ${k}:\n${text}`);
-    assert.equal(textAt(board[0], column + 1), String(k), `label ${k}:\n${text}`);
+    check.equal(textAt(board[0], column), '-', `label ${k}:\n${text}`);
+    check.equal(textAt(board[0], column + 1), String(k), `label ${k}:\n${text}`);
     for (let i = 1; i < board.length; i++) {
       if (i % 2 === 1) {
         for (let c = bars[k - 1] + 1; c < bars[k]; c++) {
-          assert.equal(textAt(board[i], c), '─', `line ${i}, column ${c}:\n${text}`);
+          check.equal(textAt(board[i], c), '─', `line ${i}, column ${c}:\n${text}`);
         }
       } else {
         const wanted = glyphs[picture[i / 2 - 1][k - 1]];
-        assert.equal(textAt(board[i], column), wanted, `row ${i / 2}, square ${k}:\n${text}`);
+        check.equal(textAt(board[i], column), wanted, `row ${i / 2}, square ${k}:\n${text}`);
       }
     }
   }
@@ -233,7 +243,7 @@ async function gridCellNames(page) {
 async function waitForPromptKind(page, kind, what) {
   await page.waitForFunction((wanted) => document.body.dataset.prompt === wanted,
                              {timeout: 30000}, kind)
-    .catch(() => assert.fail(`${what}: the page never saw the ${kind} prompt`));
+    .catch(() => check.fail(`${what}: the page never saw the ${kind} prompt`));
 }
 
 // The whole latest board in view, with no sideways scrolling, every square big enough.
@@ -244,20 +254,20 @@ async function checkBoardInView(page, what, scroll) {
     scrollWidth: document.documentElement.scrollWidth,
     width: document.documentElement.clientWidth,
     height: window.visualViewport.height,
-    squares: [...document.querySelectorAll('.square')].map((square) => {
+    squares: [...document.querySelectorAll('[role="grid"] [role="gridcell"]')].map((square) => {
       const box = square.getBoundingClientRect();
-      return {number: square.dataset.number, left: box.left, right: box.right, top: box.top,
-              bottom: box.bottom, width: box.width, height: box.height};
+      return {name: square.getAttribute('aria-label'), left: box.left, right: box.right,
+              top: box.top, bottom: box.bottom, width: box.width, height: box.height};
     }),
   }));
-  assert.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways ` +
-            `(${view.scrollWidth} > ${view.width})`);
-  assert.equal(view.squares.length, 40, what);
+  check.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways ` +
+           `(${view.scrollWidth} > ${view.width})`);
+  check.equal(view.squares.length, 40, what);
   for (const square of view.squares) {
-    const where = `${what}, square ${square.number}: ${JSON.stringify(square)}`;
-    assert.ok(square.left >= 0 && square.right <= view.width, `${where} is cut at the side`);
-    assert.ok(square.top >= 0 && square.bottom <= view.height, `${where} is out of view`);
-    assert.ok(square.width >= 24 && square.height >= 24, `${where} is under 24 x 24`);
+    const where = `${what}, square ${square.name}: ${JSON.stringify(square)}`;
+    check.ok(square.left >= 0 && square.right <= view.width, `${where} is cut at the side`);
+    check.ok(square.top >= 0 && square.bottom <= view.height, `${where} is out of view`);
+    check.ok(square.width >= 24 && square.height >= 24, `${where} is under 24 x 24`);
   }
 }
 
@@ -284,7 +294,7 @@ async function tapWhenReady(page, selector) {
       const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
       return `${JSON.stringify(box)}, on top: ${top && top.outerHTML.slice(0, 120)}`;
     }).catch((error) => error.message);
-    assert.fail(`${selector} was never there to tap: ${state}`);
+    check.fail(`${selector} was never there to tap: ${state}`);
   });
   const {x, y} = await spot.jsonValue();
   await page.touchscreen.tap(x, y);
@@ -292,7 +302,6 @@ async function tapWhenReady(page, selector) {
 
 // ---- The test ------------------------------------------------------------------------------
 
-const kLatinFonts = '/usr/share/fonts/truetype/dejavu';  // fonts-dejavu-core
 
 const kViewports = [
   {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true,
@@ -350,8 +359,8 @@ async function checkFocusStopsNamed(page) {
       const what = await focused.evaluate((e) => e.id || e.className || e.tagName);
       seen.push(what);
       if (what === 'BODY') continue;  // past the page's end: the browser's own controls
-      assert.ok(node && node.name && node.name.trim() !== '',
-                `${key} stops on ${what} with no name (after ${seen.join(', ')})`);
+      check.ok(node && node.name && node.name.trim() !== '',
+               `${key} stops on ${what} with no name (after ${seen.join(', ')})`);
     }
   }
 }
@@ -370,18 +379,18 @@ async function switchTo(page, wanted, what) {
     if (view === 'board') return getComputedStyle(area).display === 'none';
     const screen = document.querySelector('.xterm-screen');
     return window.probe.terminal && screen && screen.offsetWidth > 0;
-  }, {timeout: 30000}, wanted).catch(() => assert.fail(`${what}: the ${wanted} view never came`));
+  }, {timeout: 30000}, wanted).catch(() => check.fail(`${what}: the ${wanted} view never came`));
 }
 
 // The turn the board view's status line tells.
 async function waitForTurn(page, text, what) {
   await page.waitForFunction((wanted) => document.getElementById('turn').textContent === wanted,
                              {timeout: 30000}, text)
-    .catch(() => assert.fail(`${what}: the turn never became ${text}`));
+    .catch(() => check.fail(`${what}: the turn never became ${text}`));
 }
 
 async function squareBox(page, number) {
-  return page.$eval(`.square[data-number="${number}"]`, (square) => {
+  return page.$eval(squareSelector(number), (square) => {
     const box = square.getBoundingClientRect();
     return {left: box.left, top: box.top, width: box.width, height: box.height};
   });
@@ -403,19 +412,19 @@ async function checkStones(page, what) {
                                    (box.top + box.height * (0.5 + dy)) * scale);
     const centre = at(0, 0);
     for (const [dx, dy] of [[-0.22, 0], [0.22, 0], [0, -0.22], [0, 0.22]]) {
-      assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
-                `${what}: the stone on ${number} is not whole around its centre ` +
-                `(${at(dx, dy)} against ${centre})`);
+      check.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
+               `${what}: the stone on ${number} is not whole around its centre ` +
+               `(${at(dx, dy)} against ${centre})`);
     }
     for (const [dx, dy] of [[-0.4, -0.4], [0.4, 0.4]]) {  // clear of the square's lines
-      assert.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
-                `${what}: the stone on ${number} reaches its square's corner`);
+      check.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
+               `${what}: the stone on ${number} reaches its square's corner`);
     }
     return luminance(centre);
   };
   const black = await centreOf('11');
   const white = await centreOf('45');
-  assert.ok(black + 100 < white, `${what}: ● (${black}) is not darker than ○ (${white})`);
+  check.ok(black + 100 < white, `${what}: ● (${black}) is not darker than ○ (${white})`);
 }
 
 // axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious or critical.
@@ -427,7 +436,7 @@ async function checkAxe(page, what) {
   })).violations
     .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
   const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
-  assert.deepEqual(serious, [], `axe-core, ${what}`);
+  check.deepEqual(serious, [], `axe-core, ${what}`);
 }
 
 // The text spacing of WCAG 1.4.12, as its bookmarklets put it on every element.
@@ -444,16 +453,16 @@ async function playByTaps(browser, viewport, problems) {
   const page = await openPage(browser, viewport, problems);
   const what = viewport.name;
   await waitForPromptKind(page, 'move', `${what}: the first prompt`);
-  assert.equal(await shownView(page), 'board',
-               `${what}: a touch screen opens on the board view`);
+  check.equal(await shownView(page), 'board',
+              `${what}: a touch screen opens on the board view`);
   await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
-    .catch(() => assert.fail(`${what}: the page's font is not loaded`));
+    .catch(() => check.fail(`${what}: the page's font is not loaded`));
   await checkBoardInView(page, `${what}, the first board`, viewport.scroll);
   const tops = [];
   const play = async (number) => {
     await waitForPromptKind(page, 'move', `before a tap on ${number}`);
     tops.push((await squareBox(page, '11')).top);
-    await tapWhenReady(page, `.square[data-number="${number}"]`);
+    await tapWhenReady(page, squareSelector(number));
   };
   await play('23');
   await play('24');
@@ -463,35 +472,35 @@ async function playByTaps(browser, viewport, problems) {
   await play('45');
   // A double tap places one stone.
   await waitForPromptKind(page, 'move', `${what}: after 45`);
-  await page.tap('.square[data-number="11"]');
-  await page.tap('.square[data-number="11"]');
+  await page.tap(squareSelector('11'));
+  await page.tap(squareSelector('11'));
   await play('58');
   await waitForPromptKind(page, 'finish', `${what}: after the taps`);
   tops.push((await squareBox(page, '11')).top);
-  assert.ok(Math.max(...tops) - Math.min(...tops) <= 2, `${what}: square 11 moved: ${tops}`);
+  check.ok(Math.max(...tops) - Math.min(...tops) <= 2, `${what}: square 11 moved: ${tops}`);
   await checkBoardInView(page, `${what}, the last board`, viewport.scroll);
   await checkStones(page, what);
   if (viewport.name === 'phone-360') await checkAxe(page, `${what}, the board view`);
   if (viewport.motion === 'reduce') {
-    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
+    check.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
   }
   if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
 
   // The transcript, one switch away: the terminal, made only now, shows all the program wrote.
-  assert.equal(await page.evaluate(() => window.probe.terminal), null,
-               `${what}: the board view made the terminal`);
+  check.equal(await page.evaluate(() => window.probe.terminal), null,
+              `${what}: the board view made the terminal`);
   await switchTo(page, 'terminal', what);
   const lines = await screenLines(page);
   for (const number of ['23', '24', '45', '11', '58']) {
-    assert.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
+    check.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
   }
-  assert.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
-  assert.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
+  check.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
+  check.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
   checkBoard(await lastBoard(page), kSampleGame);
   if (viewport.motion === 'reduce') {
-    assert.equal(await endlessAnimations(page), 0, `${what}: an endless animation, terminal`);
-    assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
-                 `${what}: the cursor blinks under reduced motion`);
+    check.equal(await endlessAnimations(page), 0, `${what}: an endless animation, terminal`);
+    check.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
+                `${what}: the cursor blinks under reduced motion`);
   }
   await switchTo(page, 'board', what);
 
@@ -505,17 +514,17 @@ async function playByTaps(browser, viewport, problems) {
   }
 
   // No move prompt waits: a tap on a square enters nothing.
-  await tapWhenReady(page, '.square[data-number="33"]');
+  await tapWhenReady(page, squareSelector('33'));
   await tapWhenReady(page, '#answer-no');
   await waitForPromptKind(page, 'move', `${what}: after もう一局`);
   // The board view is told first; the terminal beside it takes the text a frame later.
   await waitForScreen(page, kFinish + 'n', `${what}: the answer's echo`);
-  assert.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
-                   [kFinish + 'n'], `${what}: the answers`);
+  check.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
+                  [kFinish + 'n'], `${what}: the answers`);
   for (const number of ['11', '13', '15', '17']) await play(number);
   await waitForPromptKind(page, 'finish', `${what}: the second game`);
   await tapWhenReady(page, '#answer-yes');
-  assert.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
+  check.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
   await page.close();
 }
 
@@ -535,24 +544,24 @@ async function pressWithControl(page, key) {
 async function playBoardByKeys(browser, problems) {
   const page = await openPage(browser, {width: 360, height: 800}, problems);
   await waitForPromptKind(page, 'move', 'the board view by keys');
-  assert.equal(await shownView(page), 'board');
+  check.equal(await shownView(page), 'board');
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.type('2');
   await page.keyboard.type('x');
-  assert.match(await page.$eval('#hint', (e) => e.textContent), /数字/, 'a letter: no hint');
+  check.match(await page.$eval('#hint', (e) => e.textContent), /数字/, 'a letter: no hint');
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
   await waitForTurn(page, '2手目：○ の番です', 'digits typed on the page');
   await waitForPromptKind(page, 'move', 'after 23 typed');
   for (const key of ['d', 'z', 'c']) await pressWithControl(page, key);
-  assert.match(await page.$eval('#hint', (e) => e.textContent), /Ctrl-D/, 'Ctrl-D: no hint');
+  check.match(await page.$eval('#hint', (e) => e.textContent), /Ctrl-D/, 'Ctrl-D: no hint');
   await page.focus('#view-switch');
   await pressKey(page, '４');
   await pressKey(page, '５');
   await page.keyboard.press('Enter');  // the typed square, not the button
   await waitForTurn(page, '3手目：● の番です', 'full-width digits typed on a button');
-  assert.equal(await notice(page), null, 'a slip ended the game');
-  assert.equal(await shownView(page), 'board', 'Enter on the switch');
+  check.equal(await notice(page), null, 'a slip ended the game');
+  check.equal(await shownView(page), 'board', 'Enter on the switch');
   for (const number of ['11', '58']) {
     await waitForPromptKind(page, 'move', `before ${number}`);
     await page.keyboard.type(number);
@@ -561,8 +570,9 @@ async function playBoardByKeys(browser, problems) {
   await waitForPromptKind(page, 'finish', 'the board view by keys');
   // What the slips left: 23 and 45 played, and no end (any of them at a prompt ends the game).
   const names = await gridCellNames(page);
-  assert.ok(names.includes('2行3列 ●') && names.includes('4行5列 ○'), `the grid: ${names}`);
-  assert.equal(await notice(page), null, 'a slip ended the game');
+  check.ok(names.includes(squareLabel('23', '●')) && names.includes(squareLabel('45', '○')),
+           `the grid: ${names}`);
+  check.equal(await notice(page), null, 'a slip ended the game');
   // もう一局 by keyboard: the focus goes where the next input goes, and digits play.
   await page.focus('#answer-no');
   await page.keyboard.press('Enter');
@@ -579,16 +589,16 @@ async function playBoardByKeys(browser, problems) {
   await waitForPromptKind(page, 'finish', 'the second game by keys');
   await page.focus('#answer-yes');
   await page.keyboard.press('Space');
-  assert.match(await waitForNotice(page, 'after 終了する by keyboard'), /ゲームを終えました/);
+  check.match(await waitForNotice(page, 'after 終了する by keyboard'), /ゲームを終えました/);
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'Enter after 終了する by keyboard');
-  assert.equal(await notice(page), null);
+  check.equal(await notice(page), null);
   // The terminal, one switch away, shows the transcript at a size that fits, the input there.
   await page.click('#view-switch');
   await page.waitForFunction(() => {
     const screen = document.querySelector('.xterm-screen');
     return screen && screen.offsetWidth > 0;
-  }, {timeout: 30000}).catch(() => assert.fail('the terminal view shows no terminal'));
+  }, {timeout: 30000}).catch(() => check.fail('the terminal view shows no terminal'));
   await page.evaluate(() => new Promise((resolve) =>
     requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const shown = await page.evaluate(() => ({
@@ -597,8 +607,8 @@ async function playBoardByKeys(browser, problems) {
     page: document.documentElement.clientWidth,
     scroll: document.documentElement.scrollWidth,
   }));
-  assert.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
-            shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
+  check.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
+           shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
   await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
@@ -611,14 +621,14 @@ async function playBoardByKeys(browser, problems) {
 async function widenIntoTerminalView(browser, problems) {
   const page = await openPage(browser, {width: 600, height: 700}, problems);
   await waitForPromptKind(page, 'move', 'the narrow window');
-  assert.equal(await shownView(page), 'board', 'a narrow window opens on the board view');
+  check.equal(await shownView(page), 'board', 'a narrow window opens on the board view');
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
   await waitForTurn(page, '2手目：○ の番です', 'the narrow window');
-  assert.equal(await page.evaluate(() => window.probe.terminal), null, 'a terminal out of sight');
+  check.equal(await page.evaluate(() => window.probe.terminal), null, 'a terminal out of sight');
   await page.setViewport({width: 1280, height: 800});
   await waitForScreen(page, kPrompt + '23', 'the widened window');
-  assert.equal(await page.$eval('#view-switch', (e) => e.textContent), '盤だけを表示');
+  check.equal(await page.$eval('#view-switch', (e) => e.textContent), '盤だけを表示');
   await page.close();
 }
 
@@ -628,8 +638,8 @@ async function playWithoutTerminal(browser, problems) {
   const page = await openPage(browser, {width: 800, height: 700}, problems,
                               '\ndelete window.DecompressionStream;');
   await page.waitForSelector('#no-terminal', {timeout: 30000})
-    .catch(() => assert.fail('no word on the terminal that cannot be shown'));
-  assert.equal(await shownView(page), 'board', 'no terminal: the board view');
+    .catch(() => check.fail('no word on the terminal that cannot be shown'));
+  check.equal(await shownView(page), 'board', 'no terminal: the board view');
   await waitForPromptKind(page, 'move', 'no terminal');
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
@@ -641,15 +651,15 @@ async function playWithoutTerminal(browser, problems) {
 // accessibility tree and axe-core; then the line input's ends and limits.
 async function playByKeys(browser, problems) {
   const page = await openPage(browser, {width: 960, height: 760}, problems);
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  check.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   const version = process.env.ISHIOKI_VERSION;
-  assert.ok(version, 'ISHIOKI_VERSION, the version the page should show, is not set');
+  check.ok(version, 'ISHIOKI_VERSION, the version the page should show, is not set');
   const footer = await page.$eval('footer', (e) => e.textContent);
-  assert.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
+  check.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
   const notices = await page.$eval('#notices', (e) => e.textContent);
   for (const name of ['xterm.js', 'Emscripten', 'BIZ UDGothic', 'SIL OPEN FONT LICENSE',
                       'Apache License', 'LLVM Exceptions', 'musl']) {
-    assert.ok(notices.includes(name), `the notices lack ${name}`);
+    check.ok(notices.includes(name), `the notices lack ${name}`);
   }
 
   // A reload before the first move asks nothing either (the listener below counts).
@@ -674,26 +684,28 @@ async function playByKeys(browser, problems) {
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, ' 2手目：○ の番です', 'after the reload');
   await page.waitForFunction(() => document.activeElement.classList.contains(
-    'xterm-helper-textarea'), {timeout: 30000}).catch(() => assert.fail('the reload: no focus'));
+    'xterm-helper-textarea'), {timeout: 30000}).catch(() => check.fail('the reload: no focus'));
   // An empty Enter, then a click on the board beside the terminal: 24, refused.
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'after an empty Enter');
-  await page.click('.square[data-number="24"]');
+  await page.click(squareSelector('24'));
   await waitForScreen(page, kRefusal, 'after 24');
 
   // The accessibility tree holds the board, in step with it; the refusal is read out.
   await waitForPromptKind(page, 'move', 'after 24');
   await page.waitForFunction((refusal) =>
     document.getElementById('announce').textContent.startsWith(refusal), {timeout: 5000},
-  kRefusal).catch(() => assert.fail('the refusal was not read out'));
+  kRefusal).catch(() => check.fail('the refusal was not read out'));
   const names = await gridCellNames(page);
-  assert.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
-  assert.ok(names.includes('2行3列 ●') && names.includes('1行3列 置けない') &&
-            names.includes('4行5列 空き'), `the grid after 23: ${names}`);
+  check.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
+  for (const label of [squareLabel('23', '●'), squareLabel('13', '置けない'),
+                       squareLabel('45', '空き')]) {
+    check.ok(names.includes(label), `the grid after 23: no ${label} in ${names}`);
+  }
   await typeLine(page, '45');
   await waitForScreen(page, ' 3手目：● の番です', 'after 45');
   await waitForPromptKind(page, 'move', 'after 45');
-  assert.ok((await gridCellNames(page)).includes('4行5列 ○'), 'the grid after 45');
+  check.ok((await gridCellNames(page)).includes(squareLabel('45', '○')), 'the grid after 45');
 
   // A selection copied with Ctrl-C (the "11" of the prompt), the game goes on; Ctrl-V pastes.
   await page.evaluate(() => {
@@ -710,38 +722,38 @@ async function playByKeys(browser, problems) {
     window.probe.terminal.select(x + 1, y, 2);
   });
   const selected = await page.evaluate(() => window.probe.terminal.getSelection());
-  assert.equal(selected, '11', 'the selection of the test');
+  check.equal(selected, '11', 'the selection of the test');
   await page.keyboard.down('Control');
   await page.keyboard.press('c');
   await page.keyboard.up('Control');
-  assert.deepEqual(await page.evaluate(() => window.copied), ['11'], 'Ctrl-C copied nothing');
-  assert.equal(await notice(page), null, 'Ctrl-C with a selection ended the program');
+  check.deepEqual(await page.evaluate(() => window.copied), ['11'], 'Ctrl-C copied nothing');
+  check.equal(await notice(page), null, 'Ctrl-C with a selection ended the program');
   await page.evaluate(() => window.probe.terminal.clearSelection());
   await page.keyboard.down('Control');
   await page.keyboard.press('v');
   await page.keyboard.up('Control');
   await page.keyboard.press('Enter');
   await waitForScreen(page, ' 4手目：○ の番です', 'after 11 pasted');
-  assert.ok((await screenLines(page)).includes(kPrompt + '11'), 'Ctrl-V pasted nothing');
+  check.ok((await screenLines(page)).includes(kPrompt + '11'), 'Ctrl-V pasted nothing');
 
   // 58 on the grid: Tab from the terminal to the board, an arrow key, the digits and Enter.
   await waitForPromptKind(page, 'move', 'after 11');
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
-               '1行1列 ●', 'Tab from the terminal');
+  check.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+              squareLabel('11', '●'), 'Tab from the terminal');
   await page.keyboard.press('ArrowDown');
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
-               '2行1列 置けない', 'ArrowDown on the grid');
+  check.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+              squareLabel('21', '置けない'), 'ArrowDown on the grid');
   await page.keyboard.type('58');
   await page.keyboard.press('Enter');
   await waitForScreen(page, kFinish.trim(), 'after 58');
   const lines = await screenLines(page);
-  assert.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
+  check.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
   // The empty line stays on the prompt's line; the click's 24 goes on the next, as typed.
   const empty = lines.indexOf(kPrompt.trim());
-  assert.ok(empty >= 0 && lines[empty + 1] === '24' && lines[empty + 2] === kRefusal,
-            `the empty Enter and the click:\n${lines.join('\n')}`);
-  assert.ok(lines.includes(kPrompt + '58'), `digits on the grid:\n${lines.join('\n')}`);
+  check.ok(empty >= 0 && lines[empty + 1] === '24' && lines[empty + 2] === kRefusal,
+           `the empty Enter and the click:\n${lines.join('\n')}`);
+  check.ok(lines.includes(kPrompt + '58'), `digits on the grid:\n${lines.join('\n')}`);
   checkBoard(await lastBoard(page), kSampleGame);
   if (screenshotFolder) {
     await page.screenshot({path: path.join(screenshotFolder, 'page-desktop-terminal.png')});
@@ -754,13 +766,13 @@ async function playByKeys(browser, problems) {
   // A click beside the terminal gives it the focus back; "y" ends the program.
   await page.mouse.click(2, 2);
   await typeLine(page, 'y');
-  assert.match(await waitForNotice(page, 'after y'), /ゲームを終えました.*終了コード 0/);
-  assert.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
-               'the cursor blinks after the end');
+  check.match(await waitForNotice(page, 'after y'), /ゲームを終えました.*終了コード 0/);
+  check.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
+              'the cursor blinks after the end');
   const before = await screenLines(page);
   await page.keyboard.type('12');
   await page.keyboard.sendCharacter('x');
-  assert.deepEqual(await screenLines(page), before, 'typing after the end changed the screen');
+  check.deepEqual(await screenLines(page), before, 'typing after the end changed the screen');
 
   // Tab reaches the restart button (and types nothing); a click outside brings the focus back.
   let presses = 0;
@@ -768,61 +780,63 @@ async function playByKeys(browser, problems) {
     await page.keyboard.press('Tab');
     presses++;
   }
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'restart', 'Tab');
-  assert.deepEqual(await screenLines(page), before, 'Tab was typed');
+  check.equal(await page.evaluate(() => document.activeElement.id), 'restart', 'Tab');
+  check.deepEqual(await screenLines(page), before, 'Tab was typed');
   await page.mouse.click(2, 2);
-  assert.ok(await page.evaluate(() => document.activeElement.classList.contains(
+  check.ok(await page.evaluate(() => document.activeElement.classList.contains(
     'xterm-helper-textarea')), 'a click beside the terminal left it without the focus');
 
   // A new start with Enter.
   await page.keyboard.press('Enter');
   await waitForScreen(page, kPrompt.trim(), 'after a new start with Enter');
-  assert.equal(await notice(page), null);
-  assert.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
+  check.equal(await notice(page), null);
+  check.ok(!(await screenHas(page, kFinish.trim())), 'the new start kept the old screen');
   await typeLine(page, '23');
   await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
   const running = await screenLines(page);
-  assert.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
-            `run:\n${running.join('\n')}`);
+  check.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
+           `run:\n${running.join('\n')}`);
   await page.evaluate(() => document.getElementById('restart').click());
-  assert.deepEqual(await screenLines(page), running, 'a second start while one runs');
-  // Ctrl-C ends the run as an interrupt does.
-  await page.keyboard.down('Control');
-  await page.keyboard.press('c');
-  await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
+  check.deepEqual(await screenLines(page), running, 'a second start while one runs');
+  // Ctrl-C at a prompt, with nothing selected, is kept back with a hint: the game goes on.
+  await pressWithControl(page, 'c');
+  await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C at a prompt');
+  check.equal(await notice(page), null, 'Ctrl-C at a prompt ended the program');
+  await paste(page, '45\n11\n58\ny\n');
+  check.match(await waitForNotice(page, 'the game after Ctrl-C'), /ゲームを終えました.*終了コード 0/);
 
   // A new start with the button: a game with a megabyte on one line, and an answer other
   // than "y", pasted at once; then thousands of refused moves, every one of them answered;
-  // Ctrl-C ends it.
+  // Ctrl-C kept back after them, and a game that ends it.
   await page.click('#restart');
   await waitForScreen(page, kPrompt.trim(), 'after a new start with the button');
   await forgetWritten(page);
   await paste(page, '23\n45\n11\n58\nn\n');
   await waitForWrittenCount(page, '└─', 5, 'the pasted game and the next board');
-  assert.equal(await writtenCount(page, kFinish), 1);
+  check.equal(await writtenCount(page, kFinish), 1);
   await paste(page, '23 ' + 'n'.repeat(1 << 20) + '\n45\n11\n58\nn\n');
   await waitForWrittenCount(page, '└─', 10, 'the game with a megabyte line, and the next');
-  assert.equal(await writtenCount(page, kFinish), 2);
+  check.equal(await writtenCount(page, kFinish), 2);
   const refusals = 3000;
   const prompts = await writtenCount(page, kPrompt);
   await paste(page, '19\n'.repeat(refusals));
-  await page.evaluate(() => document.querySelector('.square[data-number="33"]').click());
+  await page.evaluate((selector) => document.querySelector(selector).click(), squareSelector('33'));
   await waitForWrittenCount(page, kRefusal, refusals, 'a paste of refused moves');
   await waitForWrittenCount(page, kPrompt, refusals + 1, 'the prompt after the last refusal');
-  assert.equal(await writtenCount(page, kRefusal), refusals);
-  assert.equal(await writtenCount(page, kPrompt), prompts + refusals,
-               'a tap during a paste was taken');
-  await page.keyboard.down('Control');
-  await page.keyboard.press('c');
-  await page.keyboard.up('Control');
-  assert.match(await waitForNotice(page, 'after Ctrl-C'), /中断.*終了コード 130/);
-  assert.ok(await screenHas(page, '^C'));
+  check.equal(await writtenCount(page, kRefusal), refusals);
+  check.equal(await writtenCount(page, kPrompt), prompts + refusals,
+              'a tap during a paste was taken');
+  await page.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
+  await pressWithControl(page, 'c');
+  await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C after the refusals');
+  await paste(page, '23\n45\n11\n58\ny\n');
+  check.match(await waitForNotice(page, 'the game after the refusals'), /終了コード 0/);
+  check.ok(!(await screenHas(page, '^C')), 'Ctrl-C was written');
   // Once the program has ended, leaving asks nothing either, and the page opens afresh.
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, kPrompt.trim(), 'the reload after the end');
-  assert.ok(!(await screenHas(page, kPrompt + '19')), 'an ended game came back');
-  assert.deepEqual(asked, [], 'a reload asked');
+  check.ok(!(await screenHas(page, kPrompt + '19')), 'an ended game came back');
+  check.deepEqual(asked, [], 'a reload asked');
   await page.close();
 }
 
@@ -830,29 +844,29 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-chromium-'));
   // No Japanese font on the system, as on a phone that has none: only a Latin one (with no
   // font at all, this Chromium failed now and then to draw the page's own font).
-  const fontConfig = path.join(profile, 'latin-fonts.conf');
-  fs.writeFileSync(fontConfig, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
-                   `<fontconfig><dir>${kLatinFonts}</dir>` +
-                   `<cachedir>${path.join(profile, 'fontconfig')}</cachedir></fontconfig>\n`);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: [...chromiumFlags, `--user-data-dir=${profile}`],
-    env: {...process.env, FONTCONFIG_FILE: fontConfig},
+    env: latinFontsOnly(profile),
   });
   const problems = [];
   try {
-    for (const viewport of kViewports) await playByTaps(browser, viewport, problems);
-    await playBoardByKeys(browser, problems);
-    await widenIntoTerminalView(browser, problems);
-    await playWithoutTerminal(browser, problems);
-    await playByKeys(browser, problems);
+    for (const viewport of kViewports) {
+      await check.part(`by taps at ${viewport.name}`,
+                       () => playByTaps(browser, viewport, problems));
+    }
+    await check.part('the board view by keys', () => playBoardByKeys(browser, problems));
+    await check.part('widened into the terminal view',
+                     () => widenIntoTerminalView(browser, problems));
+    await check.part('without a terminal', () => playWithoutTerminal(browser, problems));
+    await check.part('the terminal view by keys', () => playByKeys(browser, problems));
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
-  assert.deepEqual(problems, [], 'requests or errors in the page');
-  console.log('page test: passed');
+  check.deepEqual(problems, [], 'requests or errors in the page');
+  check.report('page test: passed');
 }
 
 main().catch((error) => {

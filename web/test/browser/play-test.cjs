@@ -19,12 +19,13 @@
 // Every step waits for the state it needs, never for a time.
 //     node play-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
 const path = require('path');
+const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForFinishPrompt, squareName, cellNamed, kRefusal, kFinish,
+       waitForFinishPrompt, cellNamed, kRefusal, kFinish,
        kTerminalView} = require('./engine-game.cjs');
+const {squareOf} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kUndo = '一手戻す';
@@ -65,15 +66,15 @@ async function waitForMore(tab, what, test) {
     if (Date.now() > deadline) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  assert.fail(`${engine}: ${what}, never came: ${JSON.stringify(seen)}`);
+  check.fail(`${engine}: ${what}, never came: ${JSON.stringify(seen)}`);
 }
 
 // The stones on the board, as the grid names them: {'23': '●', ...}.
 function stonesOf(view) {
   const stones = {};
   for (const cell of view.cells) {
-    const match = /^(\d)行(\d)列 ([●○])$/.exec(cell.name);
-    if (match) stones[match[1] + match[2]] = match[3];
+    const square = squareOf(cell.name);
+    if (square && ['●', '○'].includes(square.state)) stones[square.number] = square.state;
   }
   return stones;
 }
@@ -89,9 +90,8 @@ async function waitForLive(tab, words, what) {
 }
 
 async function doubleTapSquare(tab, number) {
-  const name = squareName(number);
-  const spot = await waitFor(tab, `the square ${name} to double-tap`, (view) => {
-    const cell = cellNamed(view, name);
+  const spot = await waitFor(tab, `the square ${number} to double-tap`, (view) => {
+    const cell = cellNamed(view, number);
     return view.moveWaits && cell && cell.hit && cell;
   });
   await tab.doublePress(spot.x, spot.y);
@@ -111,13 +111,13 @@ async function playOnTheBoard(browser, url) {
   const tab = await browser.open(url, viewport);
   await waitForStones(tab, {}, 'a fresh board');
   const first = await tab.evaluate(lookAtPage);
-  assert.ok(!first.buttons[kUndo], `${engine}: 「${kUndo}」 offered before the first move`);
+  check.ok(!first.buttons[kUndo], `${engine}: 「${kUndo}」 offered before the first move`);
   // Firefox's touch emulation gives the page no touch screen to see (no coarse pointer, no
   // touch points): there the words are checked on the desktop alone.
   if (engine === 'chromium') {
     const {words} = await tab.evaluate(lookFurther);
-    assert.ok(words.includes('マスをタップするか') && !words.includes('クリック'),
-              `${engine}: a touch screen is not told to tap: ${words}`);
+    check.ok(words.includes('マスをタップするか') && !words.includes('クリック'),
+             `${engine}: a touch screen is not told to tap: ${words}`);
   }
 
   // A double tap: one stone, no refusal for ○, the move read out.
@@ -151,7 +151,7 @@ async function playOnTheBoard(browser, url) {
   await pressButton(tab, kNewGame);
   await pressButton(tab, kStartAfresh);
   await waitForStones(tab, {}, 'the new game');
-  assert.ok(!(await tab.evaluate(lookAtPage)).buttons[kUndo], `${engine}: undo on a new game`);
+  check.ok(!(await tab.evaluate(lookAtPage)).buttons[kUndo], `${engine}: undo on a new game`);
 
   // A game to its end: at the finish prompt a tap or a digit gets a hint; y alone answers
   // nothing, y and Enter end the program.
@@ -162,15 +162,15 @@ async function playOnTheBoard(browser, url) {
     await waitForStone(tab, number, stones[number]);
   }
   await waitForFinishPrompt(tab, 'the game by taps');
-  await pressWhenReady(tab, 'the square 3行3列 at the finish prompt',
-                       (view) => cellNamed(view, '3行3列'));
+  await pressWhenReady(tab, 'the square 33 at the finish prompt',
+                       (view) => cellNamed(view, '33'));
   await waitForLive(tab, '終了するなら y、もう一局なら n', 'a tap at the finish prompt');
   if (screenshotFolder) {
     await tab.screenshot(path.join(screenshotFolder, `play-${engine}-finish-hint.png`));
   }
   await tab.keys(['y']);
   await waitForMore(tab, 'y typed at the finish prompt', (seen) => seen.typed === 'y');
-  assert.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: y alone answered`);
+  check.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: y alone answered`);
   await tab.keys(['Enter']);
   await waitForMore(tab, 'the end after y and Enter', (seen) => seen.ended);
   return tab;
@@ -196,7 +196,7 @@ async function tabTo(tab, name) {
     const focused = await tab.evaluate(() => document.activeElement.textContent.trim());
     if (focused === name) return;
   }
-  assert.fail(`${engine}: Tab never reached 「${name}」`);
+  check.fail(`${engine}: Tab never reached 「${name}」`);
 }
 
 async function playInTheTerminal(browser, url) {
@@ -205,8 +205,8 @@ async function playInTheTerminal(browser, url) {
                 view.text.includes('どこに置きますか'));
   await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
   const {words} = await tab.evaluate(lookFurther);
-  assert.ok(words.includes('マスをクリックするか') && !words.includes('タップ'),
-            `${engine}: a desktop with no touch is told to tap: ${words}`);
+  check.ok(words.includes('マスをクリックするか') && !words.includes('タップ'),
+           `${engine}: a desktop with no touch is told to tap: ${words}`);
 
   // Full-width digits: played as ASCII, and echoed as the program read them.
   await tab.evaluate(inputIntoTerminal, '１１');
@@ -215,7 +215,7 @@ async function playInTheTerminal(browser, url) {
   // The terminal draws a moment after the board: its echo, once there, is the ASCII one.
   const {text} = await waitFor(tab, 'the echo of １１ in the terminal',
                                (view) => view.text.includes('? 11') && view);
-  assert.ok(!text.includes('１１'), `${engine}: the echo of １１ kept its full-width digits`);
+  check.ok(!text.includes('１１'), `${engine}: the echo of １１ kept its full-width digits`);
 
   // Slips at a move prompt: a hint, the prompt stays, the game goes on.
   await tab.keys(['a', 'b', 'Enter']);
@@ -253,28 +253,32 @@ async function playInTheTerminal(browser, url) {
   await waitForTerminalHint(tab, '終了するなら y', 'an empty line at the finish prompt');
   await tab.keys(['y', 'e', 's', 'Enter']);
   await waitForTerminalHint(tab, '終了するなら y', '"yes" at the finish prompt');
-  assert.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: a slip ended the game`);
+  check.ok(!(await tab.evaluate(lookFurther)).ended, `${engine}: a slip ended the game`);
   await tab.keys(['Y', 'Enter']);
   await waitForMore(tab, 'the end after Y', (seen) => seen.ended);
   const end = await tab.evaluate(lookAtPage);
-  assert.match(end.text, /終了コード 0/, `${engine}: the end after Y`);
-  assert.ok(!end.text.includes('EInOutError'), `${engine}: a slip reached the program`);
+  check.match(end.text, /終了コード 0/, `${engine}: the end after Y`);
+  check.ok(!end.text.includes('EInOutError'), `${engine}: a slip reached the program`);
   return tab;
 }
 
 async function main() {
-  assert.ok(kBoardViewports[engine], `no engine named ${engine}: chromium, firefox or webkit`);
+  if (!kBoardViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
   const started = Date.now();
   const browser = await launch(engine, kBoardViewports[engine]);
   const url = `file://${path.resolve(pageArgument)}`;
   try {
-    const tabs = [await playOnTheBoard(browser, url), await playInTheTerminal(browser, url)];
-    assert.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
+    const tabs = [];
+    await check.part(`${engine}: the board view`,
+                     async () => tabs.push(await playOnTheBoard(browser, url)));
+    await check.part(`${engine}: the terminal view`,
+                     async () => tabs.push(await playInTheTerminal(browser, url)));
+    check.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
   } finally {
     await browser.close();
   }
-  console.log(`${engine} (${browser.version}): the board view and the terminal view played, ` +
-              `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(`${engine} (${browser.version}): the board view and the terminal view played, ` +
+               `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 }
 
 main().catch((error) => {

@@ -16,11 +16,12 @@
 // tap, the stone on it), never for a time.
 //     node site-test.cjs <build-web/site> <build-web/ishioki.html> [screenshot folder]
 'use strict';
-const assert = require('assert/strict');
+const check = require('./checks.cjs');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const {launch} = require('./engines.cjs');
+const {squareLabel} = require('./squares.cjs');
 
 const [siteFolder, singlePage, screenshotFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const kPhone = {width: 360, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -71,21 +72,23 @@ function countRegistrations() {
 
 const kWait = {timeout: 120000, polling: 100};
 
-// The board waiting for a move, and the square named 「<name> 空き」 then in view.
-async function tapSquare(page, name) {
-  await page.waitForFunction((label) => {
+// The board waiting for a move, and the free square `number` then in view: tapped, until
+// it has ●.
+async function tapSquare(page, number) {
+  const free = `[role="grid"] [role="gridcell"][aria-label="${squareLabel(number, '空き')}"]`;
+  await page.waitForFunction((selector) => {
     const grid = document.querySelector('[role="grid"]');
     return grid && grid.getAttribute('aria-disabled') !== 'true' &&
-      document.querySelector(`[role="gridcell"][aria-label="${label}"]`);
-  }, kWait, `${name} 空き`);
-  const box = await page.$eval(`[role="gridcell"][aria-label="${name} 空き"]`, (e) => {
+      document.querySelector(selector);
+  }, kWait, free);
+  const box = await page.$eval(free, (e) => {
     e.scrollIntoView({block: 'center'});
     const r = e.getBoundingClientRect();
     return {x: r.left + r.width / 2, y: r.top + r.height / 2};
   });
   await page.touchscreen.tap(box.x, box.y);
-  await page.waitForFunction((label) =>
-    document.querySelector(`[role="gridcell"][aria-label="${label}"]`), kWait, `${name} ●`);
+  await page.waitForFunction((selector) => document.querySelector(selector), kWait,
+                             `[role="gridcell"][aria-label="${squareLabel(number, '●')}"]`);
 }
 
 // Waits for the page's newest service worker to be activated (its activation done, old
@@ -142,28 +145,28 @@ async function screenshot(page, name) {
 function checkPolicy(files) {
   const served = policyOf(files.get('/index.html'));
   const single = policyOf(fs.readFileSync(singlePage));
-  assert.deepEqual([...served].filter((d) => !single.has(d)).sort(),
-                   ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
-                   'the served page\'s policy adds other than its manifest, icons and worker');
-  assert.deepEqual([...single].filter((d) => !served.has(d)), [],
-                   'the served page drops a rule of the single file\'s policy');
+  check.deepEqual([...served].filter((d) => !single.has(d)).sort(),
+                  ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
+                  'the served page\'s policy adds other than its manifest, icons and worker');
+  check.deepEqual([...single].filter((d) => !served.has(d)), [],
+                  'the served page drops a rule of the single file\'s policy');
 }
 
 async function checkInstallable(page, client) {
   const {installabilityErrors} = await client.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, [], 'Chromium finds the page not installable');
+  check.deepEqual(installabilityErrors, [], 'Chromium finds the page not installable');
   const {errors, data} = await client.send('Page.getAppManifest');
-  assert.deepEqual(errors, [], 'the manifest has errors');
+  check.deepEqual(errors, [], 'the manifest has errors');
   const manifest = JSON.parse(data);
-  assert.equal(manifest.name, '石置き');
-  assert.equal(manifest.display, 'standalone');
-  assert.deepEqual([manifest.start_url, manifest.scope], ['./', './']);
+  check.equal(manifest.name, '石置き');
+  check.equal(manifest.display, 'standalone');
+  check.deepEqual([manifest.start_url, manifest.scope], ['./', './']);
   const sizes = (purpose) => manifest.icons.filter((i) => i.purpose === purpose).map((i) => i.sizes);
-  assert.deepEqual(sizes('any'), ['192x192', '512x512']);
-  assert.ok(sizes('maskable').includes('512x512'), 'no maskable icon of 512 px');
+  check.deepEqual(sizes('any'), ['192x192', '512x512']);
+  check.ok(sizes('maskable').includes('512x512'), 'no maskable icon of 512 px');
   for (const scheme of ['light', 'dark']) {
     const {theme, background} = await themeAndBackground(page, scheme);
-    assert.equal(theme, background, `the ${scheme} theme colour is not the page's background`);
+    check.equal(theme, background, `the ${scheme} theme colour is not the page's background`);
   }
   await page.emulateMediaFeatures([]);
 }
@@ -184,12 +187,12 @@ async function main() {
     await page.goto(`${origin}/`, {waitUntil: 'load'});
     const client = await page.createCDPSession();
     const first = await controlledCaches(page);
-    assert.equal(first.scope, `${origin}/`);
-    assert.deepEqual(await page.evaluate(() => window.registrations), ['service-worker.js']);
+    check.equal(first.scope, `${origin}/`);
+    check.deepEqual(await page.evaluate(() => window.registrations), ['service-worker.js']);
     const names = Object.keys(first.caches);
-    assert.equal(names.length, 1, `caches: ${names}`);
-    assert.deepEqual(first.caches[names[0]], [...files.keys()].sort(),
-                     'the cache does not hold every file of the folder');
+    check.equal(names.length, 1, `caches: ${names}`);
+    check.deepEqual(first.caches[names[0]], [...files.keys()].sort(),
+                    'the cache does not hold every file of the folder');
     await checkInstallable(page, client);
 
     // Offline: the reload comes from the worker, and plays.
@@ -199,9 +202,9 @@ async function main() {
       if (response.request().isNavigationRequest()) documentResponse = response;
     });
     await page.reload({waitUntil: 'load'});
-    assert.ok(documentResponse && documentResponse.fromServiceWorker(),
-              'the page after the reload offline did not come from the service worker');
-    await tapSquare(page, '2行3列');
+    check.ok(documentResponse && documentResponse.fromServiceWorker(),
+             'the page after the reload offline did not come from the service worker');
+    await tapSquare(page, '23');
     await screenshot(page, 'site-offline.png');
 
     // A new build: its worker takes over, and its cache replaces the old one.
@@ -211,22 +214,23 @@ async function main() {
       worker.replace(/"version":"([0-9a-f]+)"/, (_, v) => `"version":"${v}-next"`)));
     await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
     const next = await controlledCaches(page);
-    assert.deepEqual(Object.keys(next.caches), [`${names[0]}-next`],
-                     'the new build\'s cache did not replace the old one');
+    check.deepEqual(Object.keys(next.caches), [`${names[0]}-next`],
+                    'the new build\'s cache did not replace the old one');
 
     // The single file, served alone: no worker.
     const alone = await browser.open('about:blank');
     await alone.page.evaluateOnNewDocument(countRegistrations);
     await alone.page.goto(`http://127.0.0.1:${single.address().port}/`, {waitUntil: 'load'});
-    await tapSquare(alone.page, '2行3列');
-    assert.deepEqual(await alone.page.evaluate(() => window.registrations), [],
-                     'the single file registered a service worker');
-    assert.deepEqual([...tab.problems, ...alone.problems], []);
+    await tapSquare(alone.page, '23');
+    check.deepEqual(await alone.page.evaluate(() => window.registrations), [],
+                    'the single file registered a service worker');
+    check.deepEqual([...tab.problems, ...alone.problems], []);
   } finally {
     await browser.close();
     server.close();
     single.close();
   }
+  check.report('site test: passed');
 }
 
 main().catch((error) => {

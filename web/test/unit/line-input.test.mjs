@@ -109,3 +109,49 @@ test('a line beyond the edit limit goes over in parts, nothing lost', () => {
   const got = typeText('n'.repeat(10000) + '\r');
   assert.equal(got.bytes, 'n'.repeat(10000) + '\r\n');
 });
+
+// The echo of `text` typed in one go at `prompt` within `room` columns, and the input.
+function echoWithin(room, text, prompt = null) {
+  const input = newLineInput();
+  input.incoming.push(text);
+  while (input.incoming.length > 0) {
+    takeIncoming(input, prompt, room);
+    takeBytes(input, 1 << 20);
+  }
+  return {echo: input.screen, input};
+}
+
+test('a line\'s echo stays within its room: one mark stands for the rest', () => {
+  const cases = [
+    // room, typed, echo
+    [5, 'abcde', 'abcde'],
+    [5, 'abcdefgh', 'abcde…'],
+    [5, 'abcdefgh\x7f\x7f', 'abcde…'],                  // still more than it shows
+    [5, 'abcdefgh\x7f\x7f\x7f', 'abcde…\b\x1b[K'],       // the mark goes with the last
+    [5, 'abcdef\x7f\x7fx', 'abcde…\b\x1b[K\b\x1b[Kx'],
+    [5, '２３４', '２３…'],                              // no half of a wide character
+    [0, '23', '…'],
+    [5, '２３４\x7f\x7f\x7f', '２３…\b\x1b[K\b\b\x1b[K\b\b\x1b[K'],
+  ];
+  for (const [room, typed, echo] of cases) {
+    assert.equal(echoWithin(room, typed).echo, echo, `${room} ${JSON.stringify(typed)}`);
+  }
+});
+
+test('a line of any length kept back is erased to its start; one passed goes whole', () => {
+  const cases = [
+    // typed, echo
+    ['9'.repeat(2000) + '\r', '9'.repeat(12) + '…' + '\b'.repeat(13) + '\x1b[J'],
+    ['x'.repeat(9000) + '\r', 'x'.repeat(12) + '…' + '\b'.repeat(13) + '\x1b[J'],
+    ['２'.repeat(8) + '\r', '２'.repeat(6) + '…' + '\b'.repeat(13) + '\x1b[J' +
+                            '2'.repeat(8) + '\r\n'],
+    ['23 ' + 'x'.repeat(9000) + '\r', '23 ' + 'x'.repeat(9) + '…\r\n'],
+  ];
+  for (const [typed, echo] of cases) {
+    const got = echoWithin(12, typed, 'move');
+    assert.equal(got.echo, echo, JSON.stringify(typed.slice(0, 20)));
+    assert.deepEqual(got.input.shown, {count: 0, columns: 0});
+  }
+  const passed = echoWithin(12, '23 ' + 'x'.repeat(9000) + '\r', 'move').input;
+  assert.equal(passed.handed.join(''), '23 ' + 'x'.repeat(9000) + '\r');
+});

@@ -65,3 +65,11 @@ test('what the tab keeps: all the lines, or the game under way\'s when they are 
   const tooLong = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')]]);
   assert.equal(linesToKeep(tooLong), null);
 });
+
+test('a line handed over in parts is recorded as the one line it is', () => {
+  const record = play([]);
+  noteLines(record, ['23 xx', 'xx']);
+  noteLines(record, ['x\r', '45\r']);
+  noteLines(record, ['\r']);
+  assert.deepEqual(record.lines, ['23 xxxxx\r', '45\r', '\r']);
+});

@@ -4,12 +4,13 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../page/line-input.js';
-import {kAnswerHint, kEndKeyHint, kLongLineHint, kMoveHint, lineForProgram} from
-  '../../page/slips.js';
+import {kAnswerHint, kEndKeyHint, kInterruptHint, kLongLineHint, kMoveHint, keptBackWords,
+        lineForProgram} from '../../page/slips.js';
 
 test('at a move prompt, a line passes when its first token reads as a number', () => {
+  const long = kLongLineHint;
   const cases = [
-    // typed, handed over (null: kept back)
+    // typed, handed over (null: kept back), the hint when not kMoveHint
     ['23', '23'],
     ['２３', '23'],                  // an input method's digits
     ['　２３　', ' 23 '],            // and its space
@@ -23,7 +24,12 @@ test('at a move prompt, a line passes when its first token reads as a number', (
     ['$19', '$19'], ['x19', 'x19'], ['X19', 'X19'], ['0x19', '0x19'], ['0X19', '0X19'],
     ['0'.repeat(30) + '25', '0'.repeat(30) + '25'],
     ['0'.repeat(31) + '25', '0'.repeat(31) + '25'],  // a 32-byte token: its 33rd byte is left
-    ['2'.repeat(32) + 'x', null],                    // 32 digits out of range
+    ['0'.repeat(32) + 'x', '0'.repeat(32) + 'x'],    // read as 0, the x left for later
+    ['0'.repeat(31) + 'x', null, long],              // the x within the 32 bytes read
+    ['2'.repeat(32) + 'x', null, long],              // 32 digits out of range
+    ['9'.repeat(2000), null, long],
+    ['a'.repeat(40), null, long],
+    ['9'.repeat(31), null],                          // out of range, but whole
     ['2147483647', '2147483647'], ['-2147483648', '-2147483648'],
     ['2147483648', null], ['-2147483649', null],
     ['$FFFFFFFF', '$FFFFFFFF'], ['$000FFFFFFFF', '$000FFFFFFFF'], ['$100000000', null],
@@ -32,10 +38,10 @@ test('at a move prompt, a line passes when its first token reads as a number', (
     ['２３x', null], ['2３', '23'], ['２ ３', '2 3'],
     ['石', null], ['23石', null], ['😀', null],
   ];
-  for (const [typed, wanted] of cases) {
+  for (const [typed, wanted, wantedHint = kMoveHint] of cases) {
     const {line, hint} = lineForProgram('move', typed);
     assert.equal(line, wanted, JSON.stringify(typed));
-    assert.equal(hint, wanted === null ? kMoveHint : '', JSON.stringify(typed));
+    assert.equal(hint, wanted === null ? wantedHint : '', JSON.stringify(typed));
   }
 });
 
@@ -64,7 +70,7 @@ test('the start of a line too long to hold is judged when it decides', () => {
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('move', typed, false);
     assert.equal(line, wanted, JSON.stringify(typed.slice(0, 12)));
-    if (wanted === null) assert.ok([kMoveHint, kLongLineHint].includes(hint));
+    if (wanted === null) assert.equal(hint, typed.startsWith('ab') ? kMoveHint : kLongLineHint);
   }
   assert.equal(lineForProgram('finish', 'y'.repeat(10), false).line, null);
 });
@@ -102,16 +108,21 @@ test('the terminal keeps back a slip, erases it back to the prompt and says why'
   }
 });
 
-test('the input ends at a prompt only by the program, never by Ctrl-D or Ctrl-Z', () => {
-  for (const key of ['\x04', '\x1a']) {
+test('at a prompt, Ctrl-D, Ctrl-Z and Ctrl-C are kept back with a hint; elsewhere they end', () => {
+  for (const [key, hint, ending] of [['\x04', kEndKeyHint, 'inputEnded'],
+                                     ['\x1a', kEndKeyHint, 'inputEnded'],
+                                     ['\x03', kInterruptHint, 'interrupted']]) {
     for (const prompt of ['move', 'finish']) {
       const got = typeAt(prompt, key);
-      assert.equal(got.input.inputEnded, false, `${prompt} ${JSON.stringify(key)}`);
-      assert.equal(got.input.hint, kEndKeyHint);
+      assert.equal(got.input[ending], false, `${prompt} ${JSON.stringify(key)}`);
+      assert.equal(got.input.hint, hint);
       assert.ok(lineInputIsEmpty(got.input));
     }
-    assert.equal(typeAt(null, key).input.inputEnded, true);
+    assert.equal(typeAt(null, key).input[ending], true);
   }
+  // Ctrl-C in the middle of a line leaves the line as it was typed.
+  const got = typeAt('move', '2\x033\r');
+  assert.equal(got.bytes, '23\r\n');
 });
 
 test('what went over is kept as lines that, typed again, give the same bytes', () => {
@@ -124,6 +135,8 @@ test('what went over is kept as lines that, typed again, give the same bytes', (
 test('a line too long to hold goes over in parts once its start passes, or not at all', () => {
   const passing = typeAt('move', '23 ' + 'x'.repeat(10000) + '\r');
   assert.equal(passing.bytes, '23 ' + 'x'.repeat(10000) + '\r\n');
+  assert.deepEqual(passing.input.handed.map((part) => part.endsWith('\r')),
+                   [false, false, true], 'only the last part ends the line');
   const kept = typeAt('move', 'ab' + 'x'.repeat(10000) + '\r23\r');
   assert.equal(kept.bytes, '23\r\n');
   assert.ok(kept.input.screen.length < 8200, 'the rest of the line kept back was echoed');
@@ -133,4 +146,12 @@ test('a line too long to hold goes over in parts once its start passes, or not a
   pending.incoming.push('ab' + 'x'.repeat(5000));
   takeIncoming(pending, 'move');
   assert.equal(lineInputIsEmpty(pending), false);
+});
+
+test('a hint is shown after the line it kept back, quoted short, or alone for a key', () => {
+  assert.equal(keptBackWords({hint: kMoveHint, line: 'ab'}), `「ab」 ${kMoveHint}`);
+  assert.equal(keptBackWords({hint: kInterruptHint, line: ''}), kInterruptHint);
+  assert.equal(keptBackWords({hint: kMoveHint, line: '  '}), kMoveHint);
+  const long = keptBackWords({hint: kLongLineHint, line: '9'.repeat(2000)});
+  assert.ok(long.length < 80 && long.endsWith(`…」 ${kLongLineHint}`), long);
 });

@@ -74,6 +74,19 @@ test('beside the board view, the terminal takes what is written after the next f
   assert.deepEqual(terminal.calls.slice(5), ['alone']);
 });
 
+test('text waiting for the next frame is never overtaken by a later write', async () => {
+  const transcript = makeTranscript();
+  const terminal = fakeTerminal();
+  transcript.attach(terminal);
+  transcript.showBoardFirst(true);
+  transcript.write('first ');
+  transcript.showBoardFirst(false);  // the board view hidden before that frame came
+  transcript.write('second');
+  frame();
+  await nextTask();
+  assert.equal(terminal.calls.slice(1).join(''), 'first second');
+});
+
 test('a write with no terminal is told done after the writer has returned', async () => {
   const transcript = makeTranscript();
   const order = [];

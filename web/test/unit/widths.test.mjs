@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {test} from 'node:test';
-import {columnsOf} from '../../page/widths.js';
+import {columnsOf, cursorColumn} from '../../page/widths.js';
 
 const require = createRequire(import.meta.url);
 const {Terminal} = require('@xterm/headless');
@@ -36,4 +36,23 @@ test('every printable code point of the first four planes, cell by cell', async 
     if (columnsOf(String.fromCodePoint(code)) !== columns[i]) differing.push(code.toString(16));
   });
   assert.deepEqual(differing.slice(0, 20), []);
+});
+
+test('the cursor\'s column after the program\'s text, as the terminal puts it', async () => {
+  const texts = [
+    'どこに置きますか [11～58] ? ',
+    '終了しますか [y(Yes) / y以外(No)] ? ',
+    ' 2手目：○ の番です\r\nどこに',
+    'x'.repeat(39) + '石',  // the wide character does not fit: it starts the next line
+    'x'.repeat(45),
+    'x'.repeat(40),
+  ];
+  for (const text of texts) {
+    const terminal = new Terminal({cols: 40, rows: 4, allowProposedApi: true, convertEol: true});
+    await new Promise((resolve) => terminal.write(text, resolve));
+    const column = terminal.buffer.active.cursorX;
+    terminal.dispose();
+    assert.equal(cursorColumn(0, text, 40), column, JSON.stringify(text));
+  }
+  assert.equal(cursorColumn(5, 'ab', 40), 7, 'from where the last text left it');
 });

@@ -1,0 +1,117 @@
+// What the board view shows, decided from what the program said at its waits (program-text.js
+// reads it); board-view.js draws it. Nothing here touches the page.
+import {finishedWords, kBlocked, kColumns, kRefusal, kRows, placedStone, readBoard, readTurn,
+        spokenText, squareName} from './program-text.js';
+
+// The words under the board for each prompt; how a square is chosen is said as the device
+// does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
+const kPromptWords = {
+  move: ['置くマスを', {touch: 'タップ', mouse: 'クリック'}, 'するか、番号を入力してください'],
+  finish: ['終了しますか'],
+};
+const kInputLabels = {
+  move: '石置きの入力：マスの番号（例 23）を入力して Enter',
+  finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
+  none: '石置きの入力',
+};
+const kDoubleTapMilliseconds = 500;  // the usual longest time between a double click's two
+
+// A square's accessible name: its row, column and state, 「2行3列 ●」.
+export function squareLabel(row, column, state) {
+  return `${squareName(row, column)} ${state}`;
+}
+
+// What the board view knows between two waits: the latest board read (kRows x kColumns
+// states, or null) and the turn the program announced last ({move, player}, or null).
+export function newBoardState() {
+  return {board: null, lastTurn: null};
+}
+
+// What the board view shows once the program waits, `said` what it wrote since its last
+// told wait, at `prompt` ('move', 'finish' or null), `restored` why a game was given back
+// (else undefined). Gives the next state and what changes on screen:
+//   board     the board to draw, or null when the text drew none
+//   mark      the square of the last stone placed ({row, column, player}), null to clear the
+//             mark (a board with no stone), undefined to keep it (a board with no stone new
+//             on it: a refusal's)
+//   turn      {words} or {turn}, or null to keep what is shown
+//   hint      why a square was refused, or null
+//   announce  what is read out
+export function boardAfterWait(state, {said, prompt, restored}) {
+  const next = readBoard(said);
+  const before = boardBefore(said, state.board);
+  let mark;
+  if (next) {
+    const stone = placedStone(before, next);
+    if (stone || !placedStone(null, next)) mark = stone;
+  }
+  const lastTurn = readTurn(said) || state.lastTurn;
+  let turn = lastTurn ? {turn: lastTurn} : null;
+  if (prompt === 'finish') turn = {words: finishedWords(lastTurn)};
+  const hint = said.includes(kRefusal) ? `${kRefusal}（${blockedWhy()}）` : null;
+  // A game given back is not a move just made: where it stands is read out. Of moves
+  // pasted at once, the last is.
+  const announce = restored ? restoredWords(restored, prompt, lastTurn)
+                            : spokenText(said, before, next || state.board, lastTurn);
+  return {state: {board: next || state.board, lastTurn}, board: next, mark, turn, hint,
+          announce};
+}
+
+// The board before the last one in `said`, where it drew two or more (input handed over
+// before the program waited), else the one shown before.
+function boardBefore(said, shown) {
+  const starts = [...said.matchAll(/^\s*1-│/gm)];
+  return starts.length < 2 ? shown : readBoard(said.slice(0, starts[starts.length - 1].index));
+}
+
+// Why a square is refused, as the board shows it.
+function blockedWhy() {
+  return `石のあるマスと「${kBlocked}」のマスには置けません`;
+}
+
+// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
+// last move taken back).
+export function restoredWords(why, prompt, turn) {
+  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
+  if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
+  return turn ? `${what}${turn.player}の番です。` : what;
+}
+
+// How the board view shows `prompt` ('move', 'finish' or null): the words under the board
+// (strings, or {touch, mouse}; null to hide them), the answer buttons, whether the grid takes
+// a move, and the input's label and keyboard for the terminal.
+export function promptView(prompt) {
+  return {
+    words: kPromptWords[prompt] || null,
+    answers: prompt === 'finish',
+    moves: prompt === 'move',
+    inputLabel: kInputLabels[prompt || 'none'],
+    inputMode: prompt === 'move' ? 'numeric' : 'text',
+  };
+}
+
+// A key on the grid, the square `chosen` ({row, column}) the arrow keys are on: {moveTo} (a
+// square, kept on the board), {choose: true} (Enter or Space, when `canChoose`), or null for
+// a key that is not the grid's (digits and the rest are the page's).
+export function gridKeyAction(event, chosen, canChoose) {
+  const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
+  if (event.ctrlKey || event.altKey || event.metaKey) return null;
+  const clamp = (row, column) => ({row: Math.max(0, Math.min(kRows - 1, row)),
+                                   column: Math.max(0, Math.min(kColumns - 1, column))});
+  if (moves[event.key]) {
+    const [down, right] = moves[event.key];
+    return {moveTo: clamp(chosen.row + down, chosen.column + right)};
+  }
+  if (event.key === 'Home') return {moveTo: clamp(chosen.row, 0)};
+  if (event.key === 'End') return {moveTo: clamp(chosen.row, kColumns - 1)};
+  if ((event.key === 'Enter' || event.key === ' ') && canChoose) return {choose: true};
+  return null;
+}
+
+// Whether a tap on the square `number` at `time` (ms) is the second of a double tap on the
+// square the last tap entered (`lastTap`: {number, time}, or null): the same tap, which goes
+// nowhere (it would land on the next player's prompt).
+export function isSecondTap(lastTap, number, time) {
+  return Boolean(lastTap) && lastTap.number === number &&
+      time - lastTap.time < kDoubleTapMilliseconds;
+}

@@ -1,0 +1,46 @@
+// The layout's decisions: the view shown and the switch's words, the terminal's space and
+// the scroll that keeps its cursor in view, its colours and cursor for the system's settings.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown} from
+  '../../page/views.js';
+
+test('the switch\'s choice holds; until then narrow or touch screens show the board', () => {
+  assert.equal(viewShown(null, true), 'board');
+  assert.equal(viewShown(null, false), 'terminal');
+  assert.equal(viewShown('terminal', true), 'terminal');
+  assert.equal(viewShown('board', false), 'board');
+  assert.deepEqual(switchWords('board'), {text: '端末で表示', pressed: false});
+  assert.deepEqual(switchWords('terminal'), {text: '盤だけを表示', pressed: true});
+});
+
+test('the terminal takes the visible height less what is above and below it', () => {
+  assert.deepEqual(terminalSpace({areaWidth: 600, frame: {width: 10, height: 12},
+                                  visibleHeight: 800, above: 100, controls: 50, hint: 20}),
+                   {width: 590, height: 800 - 100 - (50 + 8 + 20 + 4) - 12});
+});
+
+test('the page scrolls only as far as brings the cursor\'s line into view', () => {
+  const cases = [
+    // top, height, viewTop, viewBottom, scroll
+    [100, 20, 0, 800, 0],
+    [780, 20, 0, 800, 0],         // just in
+    [790, 20, 0, 800, 18],        // 10 below, and a margin
+    [40, 20, 50, 850, -18],       // above the visible area
+  ];
+  for (const [top, height, viewTop, viewBottom, scroll] of cases) {
+    assert.equal(cursorScroll({top, height, viewTop, viewBottom}), scroll, `${top}`);
+  }
+});
+
+test('colours follow forced colours, contrast and the scheme; the cursor blinks only so', () => {
+  const forced = {background: 'rgb(0, 0, 0)'};
+  assert.equal(themeFor({forced, dark: false, more: true}), forced);
+  assert.equal(themeFor({forced: false, dark: true, more: false}).background, '#000000');
+  assert.equal(themeFor({forced: false, dark: false, more: false}).background, '#ffffff');
+  assert.equal(themeFor({forced: false, dark: false, more: true}).foreground, '#000000');
+  assert.equal(themeFor({forced: false, dark: true, more: true}).selectionBackground, '#ffff00');
+  assert.equal(shouldBlink(true, false), true);
+  assert.equal(shouldBlink(true, true), false);
+  assert.equal(shouldBlink(false, false), false);
+});
