@@ -310,8 +310,11 @@ TEST(RequestFault, HelpAndVersionToATerminalThatHungUp) {
         close(terminal.master);
         return terminal.slave;
       },
-      // The WebAssembly build's C library words EIO its own way.
-      BuildUnderTest() == Build::kNode ? "I/O error" : "Input/output error");
+      // The WebAssembly build's C library words EIO its own way; Windows' error has no C
+      // equivalent, and msvcrt says EINVAL.
+      BuildUnderTest() == Build::kNode      ? "I/O error"
+      : BuildUnderTest() == Build::kWindows ? "Invalid argument"
+                                            : "Input/output error");
 }
 
 TEST(RequestFault, HelpAndVersionToAClosedStream) {
