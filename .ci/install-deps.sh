@@ -25,6 +25,11 @@ wanted=(
   "lintian:/usr/bin/lintian"
   "desktop-file-utils:/usr/bin/desktop-file-validate"  # the desktop entry, validated
   "appstream:/usr/bin/appstreamcli"  # the metainfo, validated
+  "appstream-compose:/usr/libexec/appstreamcli-compose"  # ... and composed into a catalog
+  "mmdebstrap:/usr/bin/mmdebstrap"  # a clean chroot for the autopkgtests
+  "autopkgtest:/usr/bin/autopkgtest"
+  "icoutils:/usr/bin/icotool"  # the Windows program's icon, read back
+  "mandoc:/usr/bin/mandoc"  # the manual page linted in the install test
   "man-db:/usr/bin/man"  # man -w finds the installed package's page
   "zip:/usr/bin/zip"  # the release's Windows zip, packed without owners or extra times
   "unzip:/usr/bin/unzip"  # the Windows zip unpacked as a player would

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The release as players and distributions get it: `cmake --workflow --preset release` writes
 # dist/, and each artifact is checked the way it is used. The source tarball is unpacked and
-# built by dpkg-buildpackage as `nobody` with no SHELL, every test run, the result linted and
-# its hardening read; the release's Debian package is installed with dpkg, its autopkgtests
-# run, played and purged (so this runs as root, as CI does); the Windows zip is unpacked and
-# played under Wine, its notices and the program's version resource read; the checksums are
-# verified. Then the release is made again and compared byte for byte with the first: from a
+# built by dpkg-buildpackage as `nobody` with no SHELL, every test run, the result linted,
+# its metainfo validated and composed into a software centre's catalog and its hardening
+# read; its autopkgtests are run by autopkgtest in a clean chroot that mmdebstrap makes (so
+# with only their own dependencies: no nodejs); the release's Debian package is installed
+# with dpkg, played and purged (so this runs as root, as CI does); the Windows zip is
+# unpacked and played under Wine, its notices, the program's version resource and its icon
+# read; the checksums are verified. Then the release is made again and compared byte for byte with the first: from a
 # fresh clone with core.autocrlf=true beside stale build folders, at another path under
 # another umask, time zone, locale and clock; from the unpacked source tarball imported into
 # a new git repository; and from the unpacked tarball with no git on the PATH. Last, the
@@ -40,12 +42,25 @@ web_zip="dist/ishioki-${version}-web.zip"
 work=$(mktemp -d)
 chmod 755 "$work"  # nobody builds the Debian package in here
 installed=no
+chroot_made=""
 cleanup() {
+  if [ -n "$chroot_made" ]; then kill "$chroot_made" 2> /dev/null || true; wait "$chroot_made" || true; fi
   if [ "$installed" = yes ]; then dpkg --purge ishioki > /dev/null || true; fi
   if [ -n "${WINEPREFIX:-}" ]; then /usr/lib/wine/wineserver -k || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The chroot the autopkgtests run in, made meanwhile: the host's release, bare but for apt
+# (and apt-utils, with which autopkgtest hands the package to apt), from deb.debian.org with
+# its updates and security suites; its package lists kept for autopkgtest. Made, and later
+# used, in a mount namespace of its own, so that nothing it mounts outlives it or is seen by
+# the rm of the cleanup.
+chroot="$work/chroot"
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+unshare --mount --propagation private mmdebstrap --variant=apt --include=apt-utils \
+  --skip=cleanup/apt/lists "$suite" "$chroot" > "$work/mmdebstrap.log" 2>&1 &
+chroot_made=$!
 
 cmake --workflow --preset release
 lap "cmake --workflow --preset release"
@@ -108,8 +123,30 @@ lintian -I --pedantic --fail-on error,warning "$deb"
 dpkg-deb -x "$deb" "$work/deb-files"
 said=$(desktop-file-validate "$work/deb-files/usr/share/applications/"*.desktop 2>&1) &&
   [ -z "$said" ] || fail "desktop-file-validate on the package's desktop entry: $said"
-appstreamcli validate --pedantic --no-net "$work/deb-files/usr/share/metainfo/"*.metainfo.xml ||
-  fail "appstreamcli finds the package's metainfo wanting"
+# The metainfo validated, and composed into a software centre's catalog as a distribution's
+# archive does: nothing said of it but two notes that stay while the project has no domain of
+# its own and Debian 12's AppStream (0.16) is older than the <developer> of AppStream 1.0.
+appstream_notes() {
+  sed 's/\x1b\[[0-9;]*m//g' | grep -E '^ *[EWIP]: ' |
+    grep -vE '^ *I: (invalid\.ishioki\.ishioki:[0-9]+: )?(asv-)?(cid-maybe-not-rdns|unknown-tag)( |$)' ||
+    true
+}
+metainfo=("$work/deb-files/usr/share/metainfo/"*.metainfo.xml)
+said=$(appstreamcli validate --pedantic --no-net "${metainfo[@]}" 2>&1) ||
+  fail "appstreamcli validate finds the package's metainfo wanting: $said"
+[ -z "$(appstream_notes <<< "$said")" ] || fail "appstreamcli validate says: $said"
+said=$(appstreamcli compose --no-net --print-report=short --origin=ishioki \
+  --result-root="$work/catalog" "$work/deb-files" 2>&1) || fail "appstreamcli compose failed: $said"
+[ -z "$(appstream_notes <<< "$said")" ] || fail "appstreamcli compose says: $said"
+zcat "$work/catalog/usr/share/swcatalog/xml/ishioki.xml.gz" > "$work/catalog.xml"
+for line in '<component type="console-application">' '<name xml:lang="ja">石置き</name>' \
+  '<icon type="cached" width="64" height="64">invalid.ishioki.ishioki.png</icon>' \
+  '<icon type="cached" width="128" height="128">invalid.ishioki.ishioki.png</icon>' \
+  '<color type="primary" scheme_preference="dark">'; do
+  grep -qF "$line" "$work/catalog.xml" || fail "the composed catalog lacks $line"
+done
+[ -s "$work/catalog/usr/share/swcatalog/icons/ishioki/64x64/invalid.ishioki.ishioki.png" ] ||
+  fail "the composed catalog holds no icon of 64 pixels"
 lap "the Debian package built from the tarball as nobody, its tests and lintian"
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$deb_version" ] || fail "$deb is not version $deb_version"
@@ -132,20 +169,43 @@ for flag in -DFROM_CPPFLAGS -DFROM_CXXFLAGS -fstack-protector-strong; do
 done
 grep -q -- "--as-needed.*-z,now" "$work/plain/build.ninja" || fail "a plain configure drops LDFLAGS"
 
+# A plain configure with no option reaches no network: on a machine with none, and npm's
+# cache empty, as a distribution's build machine has them, the tests that need npm's
+# packages are skipped, saying why, and none fails.
+mkdir "$work/empty-npm-cache"
+unshare --net env npm_config_cache="$work/empty-npm-cache" sh -c \
+  'cmake -S . -B "$1" -G Ninja > /dev/null && ctest --test-dir "$1" -L page -V' sh \
+  "$work/offline" > "$work/offline.log" 2>&1 ||
+  { tail -n 40 "$work/offline.log"; fail "the page's tests fail with no network and no option"; }
+grep -F "skipped: " "$work/offline.log"
+for test in page_unit_packages page.units; do
+  grep -qE "^\s+[0-9]+ - $test \(Skipped\)" "$work/offline.log" ||
+    fail "$test is not skipped with no network and no option: $(tail -n 20 "$work/offline.log")"
+done
+
 # A container image may keep dpkg from unpacking manual pages (path-exclude in
 # /etc/dpkg/dpkg.cfg.d/); the page the package ships is unpacked all the same, since it is
 # what is checked here.
 dpkg --path-include=/usr/share/man/man6/ishioki.6.gz -i "$deb"
 installed=yes
 
-# The package's own tests on the installed program (debian/tests, as autopkgtest runs them).
-mkdir "$work/autopkgtest"
-(
-  cd "$debian_build/ishioki-${version}"
-  for test in version piped-game; do
-    AUTOPKGTEST_TMP="$work/autopkgtest" "debian/tests/$test" || fail "autopkgtest $test failed"
-  done
-)
+# The package's own tests (debian/tests), run by autopkgtest as Debian's CI runs them: from
+# the source package, in the clean chroot, where apt installs the package and each test's
+# dependencies alone (the build dependencies for piped-game: no nodejs), and any output on
+# standard error fails a test that does not allow it.
+wait "$chroot_made" || { tail -n 30 "$work/mmdebstrap.log"; fail "mmdebstrap could not make the chroot"; }
+chroot_made=""
+if ! unshare --mount --propagation private sh -c 'mount -t proc proc "$1/proc" &&
+  mount --rbind /dev "$1/dev" && shift && exec autopkgtest "$@"' sh "$chroot" \
+  --output-dir "$work/autopkgtest" "$deb" "$debian_build/ishioki_${deb_version}.dsc" -- chroot "$chroot" \
+  > "$work/autopkgtest.log" 2>&1; then
+  tail -n 60 "$work/autopkgtest.log"
+  fail "autopkgtest failed in a clean chroot (its log: autopkgtest.log)"
+fi
+cat "$work/autopkgtest/summary"
+if grep -qE '^(nodejs|npm)\s' "$work/autopkgtest/piped-game-packages"; then
+  fail "piped-game ran with nodejs: it no longer shows a test machine without it"
+fi
 
 [ "$(command -v ishioki || true)" = /usr/games/ishioki ] ||
   echo "note: /usr/games is not on this PATH; a player's login shell on Debian has it"
@@ -226,6 +286,14 @@ for value in "\"FileVersion\", \"$version\"" "\"ProductVersion\", \"$version\"" 
   grep -qF "VALUE $value" "$work/exe.rc" || fail "ishioki.exe's version resource lacks $value"
 done
 grep -q '^/\* Type: group icon' "$work/exe.rc" || fail "ishioki.exe has no icon"
+# The icon at each size Windows asks for, up to Explorer's extra-large 256 pixels, stored as
+# a PNG (the drawing's own 256-pixel PNG) as Windows expects at that size.
+wrestool -x -t 14 "$unpacked/ishioki.exe" > "$work/exe.ico"
+icotool -l "$work/exe.ico"
+sizes=$(icotool -l "$work/exe.ico" | sed -n 's/.* --width=\([0-9]*\) --height=\1 .*/\1/p' | xargs)
+[ "$sizes" = "16 24 32 48 64 256" ] || fail "ishioki.exe's icon has the sizes \"$sizes\""
+wrestool -x --raw -t 3 -n 6 "$unpacked/ishioki.exe" | cmp - packaging/icons/256x256/ishioki.png ||
+  fail "ishioki.exe's 256-pixel icon is not the PNG of packaging/icons/256x256"
 
 # A fresh prefix, its server kept running so that each start after the first is quick.
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all

@@ -1,7 +1,8 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
 # its stones' contrast in each engine, and in each browser engine a whole game and a game
-# kept over a reload, with undo, new game, a double tap and slips in the terminal. The
+# kept over a reload, with undo, new game, a double tap and slips in the terminal; and the
+# Node entry with and without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
 enable_testing()
@@ -15,6 +16,11 @@ ishioki_add_npm_fixture(page_test_packages ${NPM} ${web_dir}/test ${page_test_np
 
 add_test(NAME page_notices
          COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/.ci/page-notices.cjs ${page_file} ${PROJECT_VERSION})
+
+# The Node entry copied with its program's files, and without each of them.
+add_test(NAME node_entry_files COMMAND ${NODE} --test ${web_dir}/test/node/)
+set_property(TEST node_entry_files PROPERTY ENVIRONMENT ISHIOKI_WEB_BUILD=${CMAKE_BINARY_DIR}
+                                                      ISHIOKI_VERSION=${PROJECT_VERSION})
 
 # Each browser run takes two processors: the browser and the program in it.
 function(add_browser_test name)

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Draws the game's icon, a black stone on a square of the board, in every form it ships in.
 
-- packaging/windows/ishioki.ico, the Windows program's icon: 16, 32 and 48 pixels, 32-bit
-  colour with alpha, as uncompressed bitmaps (an .ico any Windows reads);
+- packaging/windows/ishioki.ico, the Windows program's icon: 16, 24, 32, 48 and 64 pixels,
+  32-bit colour with alpha, as uncompressed bitmaps, which every Windows reads; and 256
+  pixels, which Explorer's large and extra-large views take, as a PNG, the form Windows
+  expects at that size (and the only one that keeps the file small);
 - packaging/icons/ishioki.svg, the scalable icon of the desktop entry (hicolor theme);
 - packaging/icons/<n>x<n>/ishioki.png, the same at the sizes desktops look for first;
 - with --png SIZE [--maskable] OUT, one PNG of SIZE pixels, which the web build draws as it
@@ -38,7 +40,8 @@ LIGHT_RADIUS = 0.22
 LIGHT_STRENGTH = 0.6
 
 SAMPLES = 8
-ICO_SIZES = [16, 32, 48]
+ICO_SIZES = [16, 24, 32, 48, 64, 256]
+ICO_PNG_FROM = 256  # this size and larger are stored as PNG in the .ico
 PNG_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
@@ -102,8 +105,9 @@ def bitmap(rows):
 
 
 def icon(images):
-    """An .ico of the given rows of pixels, one image each."""
-    bitmaps = [bitmap(rows) for rows in images]
+    """An .ico of the given rows of pixels, one image each: a bitmap, or a PNG from
+    ICO_PNG_FROM pixels up. A size of 256 is written 0 in the directory."""
+    bitmaps = [png(rows) if len(rows) >= ICO_PNG_FROM else bitmap(rows) for rows in images]
     out = struct.pack("<HHH", 0, 1, len(bitmaps))
     offset = 6 + 16 * len(bitmaps)
     for rows, image in zip(images, bitmaps):

@@ -97,9 +97,14 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ishioki_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${ishioki_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/ishioki.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 24 32 48 64 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/ishioki.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+# The icon under the component's ID, which the desktop entry names and Flatpak's export
+# requires, and under the program's name, for launchers and menus made by hand.
+set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(name ${ishioki_app_id} ishioki)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/ishioki.svg
+          DESTINATION ${icon_dir}/scalable/apps RENAME ${name}.svg)
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/ishioki.png
+            DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${name}.png)
+  endforeach()
 endforeach()

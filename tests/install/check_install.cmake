@@ -82,7 +82,9 @@ set(entry "${PREFIX}/${DATADIR}/applications/invalid.ishioki.ishioki.desktop")
 set(metainfo "${PREFIX}/${DATADIR}/metainfo/invalid.ishioki.ishioki.metainfo.xml")
 set(icons "${PREFIX}/${DATADIR}/icons/hicolor")
 foreach(file "${entry}" "${metainfo}" "${icons}/scalable/apps/ishioki.svg"
-        "${icons}/48x48/apps/ishioki.png" "${icons}/256x256/apps/ishioki.png")
+        "${icons}/48x48/apps/ishioki.png" "${icons}/256x256/apps/ishioki.png"
+        "${icons}/scalable/apps/invalid.ishioki.ishioki.svg"
+        "${icons}/48x48/apps/invalid.ishioki.ishioki.png")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}\n${install_output}")
   endif()
@@ -112,6 +114,19 @@ if(APPSTREAMCLI)
   endif()
 else()
   message(STATUS "appstreamcli not found: the metainfo is not validated")
+endif()
+
+# mandoc's lint, where mandoc is installed (BSD systems and some distributions render pages
+# with it): no warning or error, its style notes aside (lines longer than 80 bytes).
+find_program(MANDOC mandoc)
+if(MANDOC)
+  execute_process(COMMAND "${MANDOC}" -Tlint -W warning "${page}"
+                  RESULT_VARIABLE lint_result OUTPUT_VARIABLE lint_said ERROR_VARIABLE lint_said)
+  if(NOT lint_result EQUAL 0 OR NOT lint_said STREQUAL "")
+    message(FATAL_ERROR "mandoc -Tlint ${page}:\n${lint_said}")
+  endif()
+else()
+  message(STATUS "mandoc not found: the manual page is not linted")
 endif()
 
 # groff comes with man-db on Debian. -k reads the page's UTF-8 (its coding line), -ww turns

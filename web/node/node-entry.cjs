@@ -4,10 +4,27 @@
 // with the board's fillers, unless its locale is a Shift_JIS one (then the exact bytes, with
 // fillers in Shift_JIS where the player says the terminal draws the characters of ambiguous
 // width one column wide). The exit status is the program's.
+//
+// The program is the two files the build writes beside this one: ishioki.js and ishioki.wasm.
+// The three go together; where one of the two is missing, one line on standard error says so
+// and the status is 1, rather than Node's stack trace.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const tty = require('tty');
+
+const programFiles = ['ishioki.js', 'ishioki.wasm'];
+const missing = programFiles.filter((name) => !fs.existsSync(path.join(__dirname, name)));
+if (missing.length > 0) {
+  try {
+    fs.writeSync(2, `ishioki: cannot find ${missing.join(' and ')} in ${__dirname}: ` +
+                    `${path.basename(__filename)} runs with ${programFiles.join(' and ')} ` +
+                    'beside it\n');
+  } catch (ignored) {
+    // No standard error to tell it on: the status tells.
+  }
+  process.exit(1);
+}
 const createIshioki = require('./ishioki.js');
 
 const kEIO = 5;
