@@ -74,6 +74,10 @@ TEST_P(ReadNumberTest, ConvertsEveryTokenForm) {
       {"0x19", 25, 0, {0, 0}},
       {"0X19", 25, 0, {0, 0}},
       {"$aBcD", 0xABCD, 0, {0, 0}},
+      // Lower case up to f, after every prefix.
+      {"x1f", 31, 0, {0, 0}},
+      {"0x2f", 47, 0, {0, 0}},
+      {"$f", 15, 0, {0, 0}},
       {"$FFFFFFFF", -1, 0, {0, 0}},
       {"$80000000", -2147483647 - 1, 0, {0, 0}},
       {"$000000000019", 25, 0, {0, 0}},

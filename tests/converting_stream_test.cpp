@@ -37,7 +37,8 @@ class FakeRaw final : public RawStreams {
     *converted = output_converted;
     return {};
   }
-  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                TypedInput*) override {
     *count = std::min(capacity, input.size());
     input.copy(reinterpret_cast<char*>(buffer), *count);
     input.erase(0, *count);

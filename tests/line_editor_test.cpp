@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <memory>
 #include <string>
+
+#include "terminal/utf8_terminal.h"
 
 namespace {
 
@@ -23,13 +26,25 @@ termios Mode(tcflag_t off = 0, tcflag_t on = 0) {
   return mode;
 }
 
+// The same without IUTF8, which many terminals leave off: the characters are still the
+// locale's.
+termios WithoutIutf8(termios mode) {
+  mode.c_iflag &= ~static_cast<tcflag_t>(IUTF8);
+  return mode;
+}
+
 struct Edited {
   std::string lines;  // handed on, each read ending in '|'
   std::string echo;
 };
 
-Edited Edit(const termios& mode, const std::string& typed) {
-  LineEditor editor(mode);
+// Typed on a UTF-8 terminal whose line under way starts `column` columns from the left.
+Edited Edit(const termios& mode, const std::string& typed, int column = 0) {
+  std::unique_ptr<PosixTerminal> terminal = PosixTerminal::WithWidthsOf("C.UTF-8");
+  EXPECT_NE(terminal, nullptr) << "the C library lacks C.UTF-8";
+  if (terminal == nullptr) return {};
+  LineEditor editor(mode, *terminal);
+  editor.StartAt(column);
   Edited edited;
   for (char byte : typed) editor.Type(static_cast<std::uint8_t>(byte), &edited.echo);
   while (editor.LineReady()) {
@@ -70,6 +85,11 @@ TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
        "2\xe2\x97\x8f\x7f"
        "3\n",
        "23\n|", "2\xe2\x97\x8f\b \b3\n"},
+      // Typed first, with a byte before it on neither side to stop at; two columns wiped.
+      {"a wide character first goes whole", WithoutIutf8(Mode()),
+       "２\x7f"
+       "23\n",
+       "23\n|", "２\b \b\b \b23\n"},
       {"kill wipes the line", Mode(),
        "45\x15"
        "23\n",
@@ -82,12 +102,30 @@ TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
        "1 45 \x17"
        "3\n",
        "1 3\n|", "1 45 \b \b\b \b\b \b3\n"},
+      {"word-erase takes letters and digits alike", Mode(),
+       "1 ab9 \x17"
+       "3\n",
+       "1 3\n|", "1 ab9 \b \b\b \b\b \b\b \b3\n"},
+      {"word-erase takes text beyond ASCII as a word", WithoutIutf8(Mode()),
+       "1 石置\x17"
+       "3\n",
+       "1 3\n|", "1 石置\b \b\b \b\b \b\b \b3\n"},
+      {"word-erase stops at a sign", Mode(),
+       "1+x9\x17"
+       "3\n",
+       "1+3\n|", "1+x9\b \b\b \b3\n"},
       {"word-erase needs IEXTEN", Mode(IEXTEN), "4\x17\n", "4\x17\n|", "4^W\n"},
+      // A tab is no ^I: it moves to the next tab stop, and back when erased.
+      {"a tab shows as itself", Mode(),
+       "2\t\x7f"
+       "3\n",
+       "23\n|", "2\t\b\b\b\b\b\b\b3\n"},
       {"no echo", Mode(ECHO),
        "24\x7f"
        "3\n",
        "23\n|", ""},
       {"no echo but the new line", Mode(ECHO, ECHONL), "23\n", "23\n|", "\n"},
+      {"echo and the new line once", Mode(0, ECHONL), "23\n", "23\n|", "23\n"},
       {"lines longer than a read", Mode(), "1234567890\n", "12345678|90\n|", "1234567890\n"},
       {"a line under way waits", Mode(), "23\n45", "23\n|", "23\n45"},
       {"end of file ends a line as it is", Mode(), "23\x04", "23|", "23"},
@@ -99,6 +137,12 @@ TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
     EXPECT_EQ(edited.lines, c.lines);
     EXPECT_EQ(edited.echo, c.echo);
   }
+}
+
+TEST(LineEditorTest, ATabIsWipedBackToWhereItStarted) {
+  // After a prompt 28 columns wide: the tab took 4 columns, then 8.
+  EXPECT_EQ(Edit(Mode(), "\t\x7f", 28).echo, "\t\b\b\b\b");
+  EXPECT_EQ(Edit(Mode(), "1234\t\x7f", 28).echo, "1234\t\b\b\b\b\b\b\b\b");
 }
 
 TEST(LineEditorTest, ALineTakesNoMoreThanTheTerminalWouldTake) {

@@ -12,6 +12,7 @@
 #include "console/linux_errors.h"
 #include "console/system.h"
 #include "terminal/converting_stream.h"
+#include "terminal/terminal_settings.h"
 #include "terminal/utf8_terminal.h"
 #include "terminal/width_question.h"
 
@@ -62,20 +63,27 @@ class PosixStreams final : public RawStreams {
 
   // A terminal that does not decode Shift_JIS gets the text converted, and a Shift_JIS one
   // said to draw the characters of ambiguous width one column wide gets fillers; everything
-  // else gets the exact bytes.
+  // else gets the exact bytes. On a converted terminal the line awaiting an answer is shown
+  // again when the program goes on after a stop.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
     if (*is_char_device) terminals_[kOutput] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
     *converted = terminals_[kOutput] != nullptr;
-    if (*converted && AmbiguousCharactersAreWide()) terminals_[kOutput]->DrawAmbiguousWide();
+    if (!*converted) return {};
+    WatchForResume();
+    if (AmbiguousCharactersAreWide()) terminals_[kOutput]->DrawAmbiguousWide();
     return {};
   }
 
-  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                TypedInput* typed) override {
     for (;;) {
-      ssize_t got = question_.Read(STDIN_FILENO, buffer, capacity);
+      ssize_t got = question_.Read(STDIN_FILENO, buffer, capacity, typed);
+      // The terminal answered late, at the prompt: the boards from now on are drawn as it
+      // draws them.
+      if (question_.TakeLateWide()) terminals_[kOutput]->DrawAmbiguousWide();
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
         return {};
@@ -98,7 +106,10 @@ class PosixStreams final : public RawStreams {
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
     char utf8[PosixTerminal::kMaxUtf8];
-    return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
+    IoStatus status =
+        WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
+    question_.Wrote(STDIN_FILENO);
+    return status;
   }
 
   IoStatus FinishConverted(Stream stream) override {
@@ -117,7 +128,7 @@ class PosixStreams final : public RawStreams {
   bool AmbiguousCharactersAreWide() {
     AmbiguousWidth width = ChosenAmbiguousWidth();
     if (width == AmbiguousWidth::kAsk && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
-      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO);
+      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[kOutput]);
     }
     return width == AmbiguousWidth::kWide;
   }

@@ -32,18 +32,21 @@ enum StreamKind {
   kDevice = 1,
   kTerminal = 2,
   kShiftJisTerminal = 3,  // a terminal that decodes Shift_JIS itself
+  kEucJpTerminal = 4,     // a terminal whose host writes the Shift_JIS text in EUC-JP
 };
 
 // Whether a stream of `kind` takes converted text, `terminal` made ready for it: a terminal
-// that does not decode Shift_JIS, and one that does but is said to draw the characters of
-// ambiguous width one column wide, which gets the exact bytes with fillers.
+// that does not decode Shift_JIS; one whose host turns Shift_JIS into EUC-JP, which gets the
+// exact bytes with the fillers of a UTF-8 terminal; and one that decodes Shift_JIS but is
+// said to draw the characters of ambiguous width one column wide, which gets them too.
 bool StartConversion(int kind, WebTerminal* terminal) {
   *terminal = WebTerminal();
   AmbiguousWidth width = ChosenAmbiguousWidth();
-  if (kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow) terminal->KeepShiftJis();
+  bool shift_jis_with_fillers = kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow;
+  if (shift_jis_with_fillers || kind == kEucJpTerminal) terminal->KeepShiftJis();
   // Only the player can say it: the host's terminal is not asked.
   if (width == AmbiguousWidth::kWide) terminal->DrawAmbiguousWide();
-  return kind == kTerminal || (kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow);
+  return kind == kTerminal || kind == kEucJpTerminal || shift_jis_with_fillers;
 }
 
 // The host's error numbers are Linux's (Node reports the system's own).
@@ -62,7 +65,7 @@ class WebStreams final : public RawStreams {
   IoStatus OpenInput(bool* echoed) override {
     int kind = ishioki_stream_kind(0);
     if (kind == kMissing) return kStatusInputNotOpen;
-    *echoed = kind == kTerminal || kind == kShiftJisTerminal;
+    *echoed = kind == kTerminal || kind == kShiftJisTerminal || kind == kEucJpTerminal;
     return {};
   }
 
@@ -77,7 +80,8 @@ class WebStreams final : public RawStreams {
     return {};
   }
 
-  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                TypedInput*) override {
     int got = ishioki_read(buffer, static_cast<unsigned>(capacity));
     *count = got > 0 ? static_cast<std::size_t>(got) : 0;
     return got < 0 ? StatusOfLinuxError(-got) : IoStatus{};

@@ -107,7 +107,8 @@ class Win32Streams final : public RawStreams {
     return {};
   }
 
-  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override {
+  IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                TypedInput*) override {
     DWORD want = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
     DWORD got = 0;
     *count = 0;

@@ -6,6 +6,8 @@ namespace {
 
 // What starts a new line on a terminal: CR LF, like every line end the program writes.
 constexpr std::uint8_t kNewLine[] = {'\r', '\n'};
+// The longest line kept to be shown again: the prompts are far shorter.
+constexpr std::size_t kMaxLineKept = 256;
 
 }  // namespace
 
@@ -24,15 +26,45 @@ IoStatus ConvertingStreams::OpenOutput(bool* is_char_device) {
 }
 
 IoStatus ConvertingStreams::Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) {
-  IoStatus status = raw_.Read(buffer, capacity, count);
-  if (input_echoed_) cursor_.Shown(buffer, *count);
-  return status;
+  for (;;) {
+    TypedInput typed;
+    typed.column = cursor_.Column();
+    IoStatus status = raw_.Read(buffer, capacity, count, &typed);
+    if (typed.resumed && !status.failed()) {
+      if (converting_) status = ShowLineAgain();
+      if (!status.failed()) continue;
+    }
+    if (input_echoed_) {
+      // What was typed earlier shows above: the cursor stays where the program left it.
+      if (!typed.typed_earlier) cursor_.Shown(buffer, *count);
+      after_input_ = true;
+    }
+    return status;
+  }
 }
 
 IoStatus ConvertingStreams::Write(const std::uint8_t* data, std::size_t size) {
   if (!converting_) return raw_.WriteExact(RawStreams::kOutput, data, size);
+  if (after_input_) {
+    IoStatus status = StartLine();
+    if (status.failed()) return status;
+  }
   cursor_.Shown(data, size);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') {
+      line_.clear();
+    } else if (line_.size() < kMaxLineKept) {
+      line_.push_back(static_cast<char>(data[i]));
+    }
+  }
   return WritePieces(RawStreams::kOutput, data, size);
+}
+
+IoStatus ConvertingStreams::ShowLineAgain() {
+  if (line_.empty()) return {};
+  std::string again = "\r" + line_;
+  return WritePieces(RawStreams::kOutput, reinterpret_cast<const std::uint8_t*>(again.data()),
+                     again.size());
 }
 
 void ConvertingStreams::WriteToErrorStream(const std::uint8_t* data, std::size_t size) {
@@ -50,6 +82,7 @@ void ConvertingStreams::WriteToErrorStream(const std::uint8_t* data, std::size_t
 }
 
 IoStatus ConvertingStreams::StartLine() {
+  after_input_ = false;
   if (!converting_ || cursor_.AtLineStart()) return {};
   return Write(kNewLine, sizeof kNewLine);
 }

@@ -1,15 +1,31 @@
 // The standard streams as the console sees them, on every platform: exact bytes to files,
 // pipes and terminals that decode Shift_JIS, converted text to a terminal that does not.
 // Each platform supplies only its raw streams and its conversion (RawStreams below); what a
-// converted terminal is given besides the text, a new line before the report and at the end
-// when its cursor is not at the start of one, is decided here alone.
+// converted terminal is given besides the text is decided here alone: a new line before the
+// report, at the end, and before text written after input that left the cursor off the
+// start of a line (a line ended by the end of input, a line typed while the program wrote);
+// and the line awaiting an answer shown again when the program goes on after a stop.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "console/system.h"
 #include "terminal/terminal_text.h"
+
+// What a read from a terminal is told and tells besides the bytes.
+struct TypedInput {
+  // Told: where the program's text left the cursor, in columns from the start of its line.
+  int column = 0;
+  // The bytes had been typed before the read began, while the program wrote: the terminal
+  // showed them then, before the text written last, which the cursor now follows.
+  bool typed_earlier = false;
+  // Nothing was read: the program was stopped (Ctrl-Z) and has gone on, and the terminal's
+  // screen may have other text at the end. The line awaiting an answer is to be shown again;
+  // the next read shows again what was being typed on it.
+  bool resumed = false;
+};
 
 // What a platform supplies: its standard streams as raw bytes, and for each of output and
 // error that is a terminal that does not decode Shift_JIS, a conversion on its way there.
@@ -25,8 +41,9 @@ class RawStreams {
   // Opens standard output; *is_char_device as for SystemStreams::OpenOutput, *converted
   // whether it takes converted text. Fails with kStatusOutputNotOpen.
   virtual IoStatus OpenOutput(bool* is_char_device, bool* converted) = 0;
-  // As SystemStreams::Read.
-  virtual IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) = 0;
+  // As SystemStreams::Read, and *typed as above.
+  virtual IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
+                        TypedInput* typed) = 0;
   // Writes all of `data` to `stream` exactly as it is, or fails.
   virtual IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) = 0;
   // Whether standard error is a terminal that takes converted text; if it is, its
@@ -41,18 +58,25 @@ class RawStreams {
 
 // Where a terminal's cursor stands, as far as the program can tell: at the start of a line
 // once a line feed was the last thing shown there, whether the program wrote it or the
-// terminal echoed it as the user pressed Enter. Nothing shown yet counts as the start of a
-// line.
+// terminal echoed it as the user pressed Enter; and how many columns from the start of that
+// line, as many as the program's bytes there (each Shift_JIS byte takes a column on a
+// terminal whose text is converted: the fillers see to that). Nothing shown yet counts as
+// the start of a line.
 class TerminalCursor {
  public:
   // Text shown on the terminal, in the program's bytes or as the user typed it.
   void Shown(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      column_ = data[i] == '\n' || data[i] == '\r' ? 0 : column_ + 1;
+    }
     if (size > 0) at_line_start_ = data[size - 1] == '\n';
   }
   bool AtLineStart() const { return at_line_start_; }
+  int Column() const { return column_; }
 
  private:
   bool at_line_start_ = true;
+  int column_ = 0;
 };
 
 class ConvertingStreams final : public SystemStreams {
@@ -66,6 +90,7 @@ class ConvertingStreams final : public SystemStreams {
 
   IoStatus OpenInput() override;
   IoStatus OpenOutput(bool* is_char_device) override;
+  // On an echoing terminal the cursor follows what is typed, unless it was typed earlier.
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count) override;
   IoStatus Write(const std::uint8_t* data, std::size_t size) override;
   // The report comes here whole, so its conversion ends with it. On a converted terminal it
@@ -76,9 +101,15 @@ class ConvertingStreams final : public SystemStreams {
 
  private:
   IoStatus WritePieces(RawStreams::Stream stream, const std::uint8_t* data, std::size_t size);
+  // The program's text on the cursor's line, written again from the line's start.
+  IoStatus ShowLineAgain();
 
   RawStreams& raw_;
   bool converting_ = false;    // standard output takes converted text
   bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
   TerminalCursor cursor_;
+  bool after_input_ = false;  // input was read on the echoing terminal since the last output
+  // The program's text since the last line feed (its start, if it grows long): the prompt
+  // that awaits an answer.
+  std::string line_;
 };

@@ -9,23 +9,54 @@
 namespace {
 
 constexpr std::uint8_t kDelete = 0x7F;
+constexpr int kTabStop = 8;
 
 bool IsControl(std::uint8_t byte) {
   return byte < 0x20 || byte == kDelete;
 }
 
-// A byte that continues a UTF-8 character rather than starting one.
-bool IsContinuation(std::uint8_t byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// What the word-erase character takes: letters, digits and '_', and the rest after them.
+// What the word-erase character takes: letters, digits and '_', and the rest after them;
+// every byte of a character beyond ASCII counts as a letter.
 bool IsWordByte(std::uint8_t byte) {
   return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
          (byte >= 'a' && byte <= 'z') || byte == '_' || byte >= 0x80;
 }
 
+// The character of shown text at the start of `bytes`, which is not a control byte.
+TypedCharacter ShownCharacter(const std::uint8_t* bytes, std::size_t size,
+                              TypedCharacters& characters) {
+  if (bytes[0] < 0x80) return {};
+  return characters.First(bytes, size);
+}
+
 }  // namespace
+
+EchoEnd EndOfEcho(std::string_view echo, TypedCharacters& characters) {
+  EchoEnd end;
+  auto bytes = reinterpret_cast<const std::uint8_t*>(echo.data());
+  for (std::size_t at = 0; at < echo.size();) {
+    std::uint8_t byte = bytes[at];
+    if (!IsControl(byte)) {
+      TypedCharacter character = ShownCharacter(bytes + at, echo.size() - at, characters);
+      end.column += character.columns;
+      at += character.size;
+      continue;
+    }
+    ++at;
+    if (byte == '\n') {
+      ++end.line_feeds;
+      end.column = 0;
+      continue;
+    }
+    // Back to a column that only the start of the echo tells.
+    bool relative = byte == '\r' || byte == '\t' || (byte == '\b' && end.column == 0);
+    if (relative && end.line_feeds == 0) end.exact = false;
+    if (byte == '\r') end.column = 0;
+    if (byte == '\b' && end.column > 0) --end.column;
+    if (byte == '\t') end.column = (end.column / kTabStop + 1) * kTabStop;
+  }
+  return end;
+}
 
 bool LineEditor::Enabled(int index, std::uint8_t byte) const {
   return mode_.c_cc[index] != _POSIX_VDISABLE && mode_.c_cc[index] == byte;
@@ -33,7 +64,7 @@ bool LineEditor::Enabled(int index, std::uint8_t byte) const {
 
 void LineEditor::EchoByte(std::uint8_t byte, std::string* echo) const {
   if ((mode_.c_lflag & ECHO) == 0) return;
-  if ((mode_.c_lflag & ECHOCTL) != 0 && IsControl(byte) && byte != '\t' && byte != '\n') {
+  if (ShownAsCaret(byte)) {
     echo->push_back('^');
     echo->push_back(static_cast<char>(byte ^ 0x40));
     return;
@@ -41,23 +72,45 @@ void LineEditor::EchoByte(std::uint8_t byte, std::string* echo) const {
   echo->push_back(static_cast<char>(byte));
 }
 
+bool LineEditor::ShownAsCaret(std::uint8_t byte) const {
+  return (mode_.c_lflag & ECHOCTL) != 0 && IsControl(byte) && byte != '\t' && byte != '\n';
+}
+
 bool LineEditor::EraseLast(std::string* echo) {
   if (size_ == ready_) return false;
-  std::size_t start = size_ - 1;
-  if ((mode_.c_iflag & IUTF8) != 0) {
-    while (start > ready_ && IsContinuation(line_[start])) --start;
+  // The characters of the line under way from its start, for where the last one starts and
+  // how many columns it takes: a tab reaches the next tab stop, and a control byte shows as
+  // two columns, or none.
+  std::size_t last = ready_;
+  int columns = 0;
+  int column = start_column_;
+  for (std::size_t at = ready_; at < size_;) {
+    std::uint8_t byte = line_[at];
+    TypedCharacter character;
+    if (byte == '\t') {
+      character.columns = kTabStop - column % kTabStop;
+    } else if (IsControl(byte)) {
+      character.columns = ShownAsCaret(byte) ? 2 : 0;
+    } else {
+      character = ShownCharacter(line_ + at, size_ - at, *characters_);
+    }
+    last = at;
+    columns = character.columns;
+    column += character.columns;
+    at += character.size;
   }
-  std::uint8_t first = line_[start];
-  size_ = start;
+  bool tab = line_[last] == '\t';
+  size_ = last;
   // Without ECHOE the erase character itself is echoed instead.
   if ((mode_.c_lflag & (ECHO | ECHOE)) != (ECHO | ECHOE)) return true;
-  int columns = (mode_.c_lflag & ECHOCTL) != 0 && IsControl(first) ? 2 : 1;
-  for (int i = 0; i < columns; ++i) echo->append("\b \b");
+  // A tab wrote nothing over what it passed: the cursor only goes back.
+  for (int i = 0; i < columns; ++i) echo->append(tab ? "\b" : "\b \b");
   return true;
 }
 
 void LineEditor::EndLine() {
   ready_ = size_;
+  start_column_ = 0;  // the next line starts where the echo of this one's end left the cursor
 }
 
 void LineEditor::End() {
@@ -109,6 +162,10 @@ void LineEditor::Type(std::uint8_t byte, std::string* echo) {
     EchoByte(byte, echo);
   }
   if (line_end) EndLine();
+}
+
+void LineEditor::EchoLineUnderWay(std::string* echo) const {
+  for (std::size_t at = ready_; at < size_; ++at) EchoByte(line_[at], echo);
 }
 
 std::size_t LineEditor::Take(std::uint8_t* out, std::size_t capacity) {

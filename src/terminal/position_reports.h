@@ -18,9 +18,12 @@ class PositionReports {
   static constexpr std::size_t kMaxHeld = 2 + kMaxDigits + 1 + kMaxDigits;
   static constexpr int kMaxReports = 2;
 
-  // Expects `count` more reports (at most kMaxReports in all). While none is expected, the
-  // input goes through untouched.
-  void Await(int count) { awaited_ = count; }
+  // Expects `count` reports (at most kMaxReports), counted afresh from the first. While none
+  // is expected, the input goes through untouched.
+  void Await(int count) {
+    awaited_ = count;
+    received_ = 0;
+  }
   int Awaited() const { return awaited_; }
   // Whether anything is still to be picked out: a report awaited, or one under way.
   bool Pending() const { return awaited_ > 0 || held_size_ > 0; }

@@ -1,8 +1,10 @@
+// The conversions for terminals that the program's exact bytes do not suit (POSIX; see
+// utf8_terminal.h): which locale asks for which, each character converted by iconv, the
+// widths from wcwidth in a UTF-8 locale, and the program's file name in Shift_JIS.
 #include <langinfo.h>
 #include <unistd.h>
 #include <wchar.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -37,24 +39,42 @@ std::string_view CtypeLocaleName() {
   return {};
 }
 
-// The locale that tells how the user's text is encoded and how wide it shows: the user's
-// own when it is a UTF-8 one, otherwise C.UTF-8, because a locale of another kind (the C
-// locale above all) cannot say. nullptr, with *shift_jis set, when the user's locale is a
-// Shift_JIS one, or names a Shift_JIS character set though it is not installed: the user
-// has said what the terminal is.
-locale_t Utf8LocaleOfUser(bool* shift_jis) {
-  *shift_jis = false;
+enum class Encoding { kUtf8, kEucJp, kShiftJis };
+
+// What iconv calls the encoding of a UTF-8 or an EUC-JP terminal. EUC-JP is written as
+// Microsoft's EUC-JP: the program's text is the same in both but for the wave of the prompt,
+// which code page 932 decodes as U+FF5E. Microsoft's gives it A1 C1, the wave dash of every
+// EUC-JP terminal; the C library's plain EUC-JP would give it a three-byte code of JIS X
+// 0212, which few terminals show.
+const char* IconvName(Encoding encoding) {
+  return encoding == Encoding::kEucJp ? "EUC-JP-MS" : "UTF-8";
+}
+
+// The user's locale as the terminal's: how its text is encoded, and the UTF-8 locale that
+// tells how wide each character shows, the user's own when it is a UTF-8 one, otherwise
+// C.UTF-8, because a locale of another kind (the C locale above all) cannot say. A locale
+// that is not installed counts by its name: the user has said what the terminal is. The
+// widths are nullptr when no UTF-8 locale can be had.
+struct TerminalLocale {
+  Encoding encoding = Encoding::kUtf8;
+  locale_t widths = nullptr;
+};
+
+TerminalLocale TerminalLocaleOfUser() {
+  TerminalLocale terminal;
   locale_t user = newlocale(LC_CTYPE_MASK, "", nullptr);
-  if (user != nullptr) {
-    std::string_view codeset = nl_langinfo_l(CODESET, user);  // lives as long as `user`
-    if (IsUtf8Codeset(codeset)) return user;
-    *shift_jis = IsShiftJisCodeset(codeset);
-    freelocale(user);
-  } else {
-    *shift_jis = IsShiftJisCodeset(CodesetOfLocaleName(CtypeLocaleName()));
+  // Lives as long as `user`.
+  std::string_view codeset =
+      user != nullptr ? nl_langinfo_l(CODESET, user) : CodesetOfLocaleName(CtypeLocaleName());
+  if (IsShiftJisCodeset(codeset)) terminal.encoding = Encoding::kShiftJis;
+  if (IsEucJpCodeset(codeset)) terminal.encoding = Encoding::kEucJp;
+  if (user != nullptr && IsUtf8Codeset(codeset)) {
+    terminal.widths = user;
+    return terminal;
   }
-  if (*shift_jis) return nullptr;
-  return newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  if (user != nullptr) freelocale(user);
+  terminal.widths = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  return terminal;
 }
 
 // Switches the calling thread to a locale for as long as it lives.
@@ -82,17 +102,20 @@ bool ConvertWithIconv(iconv_t cd, const void* in, std::size_t in_size, void* out
   return result != static_cast<std::size_t>(-1) && in_left == 0;
 }
 
-// The character in the encoding of the locale in use (UTF-8 here), U+FFFD if it has none.
-std::size_t EncodeCharacter(char32_t character, char* out) {
-  char bytes[MB_LEN_MAX];
-  mbstate_t state{};
-  std::size_t size = wcrtomb(bytes, static_cast<wchar_t>(character), &state);
-  if (size == static_cast<std::size_t>(-1) || size > 4) {
-    if (character == kReplacement) return 0;
-    return EncodeCharacter(kReplacement, out);
+// The first character of `bytes` decoded by `to_wide` (from some encoding to wchar_t): its
+// code point, and its size in bytes; 0 when no character of up to four bytes starts there.
+std::size_t DecodeFirst(iconv_t to_wide, const std::uint8_t* bytes, std::size_t size,
+                        wchar_t* character) {
+  for (std::size_t length = 1; length <= size && length <= 4; ++length) {
+    wchar_t wide[2];
+    std::size_t wide_size = 0;
+    if (ConvertWithIconv(to_wide, bytes, length, wide, sizeof wide, &wide_size) &&
+        wide_size == sizeof(wchar_t)) {
+      *character = wide[0];
+      return length;
+    }
   }
-  std::memcpy(out, bytes, size);
-  return size;
+  return 0;
 }
 
 }  // namespace
@@ -100,6 +123,13 @@ std::size_t EncodeCharacter(char32_t character, char* out) {
 bool IsShiftJisCodeset(std::string_view name) {
   for (std::string_view plain :
        {"SHIFTJIS", "SJIS", "CP932", "MS932", "WINDOWS31J", "SHIFTJISX0213"}) {
+    if (SameCodeset(name, plain)) return true;
+  }
+  return false;
+}
+
+bool IsEucJpCodeset(std::string_view name) {
+  for (std::string_view plain : {"EUCJP", "UJIS", "EUCJPMS", "EUCJISX0213"}) {
     if (SameCodeset(name, plain)) return true;
   }
   return false;
@@ -113,32 +143,43 @@ std::string_view CodesetOfLocaleName(std::string_view name) {
 
 std::unique_ptr<PosixTerminal> PosixTerminal::For(int fd, bool ambiguous_narrow) {
   if (isatty(fd) == 0) return nullptr;
-  bool shift_jis = false;
-  locale_t widths = Utf8LocaleOfUser(&shift_jis);
-  if (widths != nullptr) return WithWidthsOf(widths);
-  if (!shift_jis || !ambiguous_narrow) return nullptr;
-  std::unique_ptr<PosixTerminal> terminal = WithWidthsOf("C.UTF-8");
-  if (terminal != nullptr) terminal->KeepShiftJis();
-  return terminal;
+  TerminalLocale terminal = TerminalLocaleOfUser();
+  if (terminal.widths == nullptr) return nullptr;
+  if (terminal.encoding != Encoding::kShiftJis) {
+    return WithWidthsOf(terminal.widths, IconvName(terminal.encoding));
+  }
+  if (!ambiguous_narrow) {
+    freelocale(terminal.widths);
+    return nullptr;
+  }
+  std::unique_ptr<PosixTerminal> kept = WithWidthsOf(terminal.widths, "UTF-8");
+  if (kept != nullptr) kept->KeepShiftJis();
+  return kept;
 }
 
-std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(const char* name) {
+std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(const char* name, const char* codeset) {
   locale_t widths = newlocale(LC_CTYPE_MASK, name, nullptr);
   if (widths == nullptr) return nullptr;
   if (!IsUtf8Codeset(nl_langinfo_l(CODESET, widths))) {
     freelocale(widths);
     return nullptr;
   }
-  return WithWidthsOf(widths);
+  return WithWidthsOf(widths, codeset);
 }
 
 // Takes `widths` over. Nothing is thrown: without memory the text simply stays as it is.
-std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(locale_t widths) {
+std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(locale_t widths, const char* codeset) {
+  const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
   iconv_t to_wide = iconv_open("WCHAR_T", "CP932");
-  if (to_wide != reinterpret_cast<iconv_t>(-1)) {
-    PosixTerminal* terminal = new (std::nothrow) PosixTerminal(to_wide, widths);
+  iconv_t from_wide = iconv_open(codeset, "WCHAR_T");
+  iconv_t typed_to_wide = iconv_open("WCHAR_T", codeset);
+  if (to_wide != kNone && from_wide != kNone && typed_to_wide != kNone) {
+    PosixTerminal* terminal =
+        new (std::nothrow) PosixTerminal(to_wide, from_wide, typed_to_wide, widths);
     if (terminal != nullptr) return std::unique_ptr<PosixTerminal>(terminal);
-    iconv_close(to_wide);
+  }
+  for (iconv_t cd : {to_wide, from_wide, typed_to_wide}) {
+    if (cd != kNone) iconv_close(cd);
   }
   freelocale(widths);
   return nullptr;
@@ -146,6 +187,8 @@ std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(locale_t widths) {
 
 PosixTerminal::~PosixTerminal() {
   iconv_close(to_wide_);
+  iconv_close(from_wide_);
+  iconv_close(typed_to_wide_);
   freelocale(widths_);
 }
 
@@ -173,8 +216,29 @@ int PosixTerminal::Columns(char32_t character) {
   return wcwidth(static_cast<wchar_t>(character));
 }
 
+// The character in the terminal's encoding; U+FFFD where that lacks it, and "?" where it
+// lacks that too (as EUC-JP does): one column, as U+FFFD is wide, followed by its filler.
 std::size_t PosixTerminal::Encode(char32_t character, char* out) {
-  return EncodeCharacter(character, out);
+  wchar_t wide = static_cast<wchar_t>(character);
+  std::size_t size = 0;
+  if (ConvertWithIconv(from_wide_, &wide, sizeof wide, out, 4, &size)) return size;
+  if (character != kReplacement) return Encode(kReplacement, out);
+  out[0] = '?';
+  return 1;
+}
+
+std::string PosixTerminal::Encoded(char32_t character) {
+  char bytes[4];
+  return std::string(bytes, Encode(character, bytes));
+}
+
+TypedCharacter PosixTerminal::First(const std::uint8_t* bytes, std::size_t size) {
+  wchar_t character = 0;
+  std::size_t length = DecodeFirst(typed_to_wide_, bytes, size, &character);
+  if (length == 0) return {};
+  LocaleScope scope(widths_);
+  int columns = wcwidth(character);
+  return {length, columns < 0 ? 1 : columns};
 }
 
 std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t capacity) {
@@ -183,38 +247,35 @@ std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t cap
     std::memcpy(out, name.data(), size);
     return size;
   };
-  bool shift_jis = false;
-  locale_t decoding = Utf8LocaleOfUser(&shift_jis);
-  if (decoding == nullptr) return keep();
+  TerminalLocale user = TerminalLocaleOfUser();
+  if (user.widths != nullptr) freelocale(user.widths);
+  if (user.encoding == Encoding::kShiftJis) return keep();
+  const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  iconv_t to_wide = iconv_open("WCHAR_T", IconvName(user.encoding));
   iconv_t from_wide = iconv_open("CP932", "WCHAR_T");
-  if (from_wide == reinterpret_cast<iconv_t>(-1)) {
-    freelocale(decoding);
-    return keep();
-  }
-
   std::size_t written = 0;
-  {
-    LocaleScope scope(decoding);
-    mbstate_t state{};
-    while (!name.empty()) {
+  if (to_wide == kNone || from_wide == kNone) {
+    written = keep();
+  } else {
+    auto bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    for (std::size_t at = 0; at < name.size();) {
       wchar_t wide = 0;
-      std::size_t length = mbrtowc(&wide, name.data(), name.size(), &state);
-      bool valid = length <= name.size();  // not an invalid byte, nor a character cut short
-      if (!valid) state = mbstate_t{};
-      if (!valid || length == 0) length = 1;
-      char bytes[4];
+      std::size_t length = DecodeFirst(to_wide, bytes + at, name.size() - at, &wide);
+      char shift_jis[4];
       std::size_t size = 0;
-      if (!valid || !ConvertWithIconv(from_wide, &wide, sizeof wide, bytes, sizeof bytes, &size)) {
-        bytes[0] = '?';
+      if (length == 0 ||
+          !ConvertWithIconv(from_wide, &wide, sizeof wide, shift_jis, sizeof shift_jis, &size)) {
+        shift_jis[0] = '?';
         size = 1;
       }
       if (written + size > capacity) break;
-      std::memcpy(out + written, bytes, size);
+      std::memcpy(out + written, shift_jis, size);
       written += size;
-      name.remove_prefix(length);
+      at += length == 0 ? 1 : length;
     }
   }
-  iconv_close(from_wide);
-  freelocale(decoding);
+  for (iconv_t cd : {to_wide, from_wide}) {
+    if (cd != kNone) iconv_close(cd);
+  }
   return written;
 }

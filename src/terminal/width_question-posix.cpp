@@ -1,141 +1,43 @@
+// The question of the ambiguous width, and the reading of what is typed meanwhile (POSIX; see
+// width_question.h): the questions and the waits for their answers, keys typed before the
+// start wiped to show at the first prompt, and the terminal's input read by the program's own
+// line editing until the answers are in, by the terminal's afterwards.
 #include <errno.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
-#include <string>
 #include <string_view>
 
+#include "terminal/answering_terminals.h"
+#include "terminal/terminal_settings.h"
+#include "terminal/typed_ahead.h"
 #include "terminal/width_question.h"
 
 namespace {
 
 // Where the cursor is.
 constexpr char kWhere[] = "\x1b[6n";
-// Then, where a ● (U+25CF, a character of ambiguous width) fits: the ●, where the cursor is
-// now, and back to where it was (saved with ESC 7, restored with ESC 8) with the rest of
-// the line erased, so that nothing of the question stays on screen.
-constexpr char kDrawn[] =
-    "\x1b"
-    "7\xe2\x97\x8f\x1b[6n\x1b"
-    "8\x1b[K";
+// The character of ambiguous width asked about: ●.
+constexpr char32_t kDot = U'\u25CF';
 
-// The signals that end the program, and Ctrl-Z's, which stops it, while the terminal's
-// settings are changed: the settings are put back before each takes its course, and
-// changed again when a stopped program goes on.
-constexpr int kHandledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
-
-// What a signal handler needs: the terminal, its settings to put back and those of the
-// question, and the answers still on their way with how long they are waited for.
-int restore_fd = -1;
-termios restore_mode;
-termios quiet_mode;
-struct sigaction handled_action;
-struct sigaction previous_actions[std::size(kHandledSignals)];
-std::atomic<int> answers_on_their_way{0};
-std::atomic<long> answers_deadline{0};
-std::atomic<bool> answered{false};  // whether the terminal has answered anything
-
-long MillisecondsNow() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+// The ● (`dot`, in the terminal's encoding), where the cursor is now, and back to where it
+// was (saved with ESC 7, restored with ESC 8) with the rest of the line erased, so that
+// nothing of the question stays on screen.
+std::string Drawn(const std::string& dot) {
+  return "\x1b"
+         "7" +
+         dot +
+         "\x1b[6n\x1b"
+         "8\x1b[K";
 }
 
-// Waits until `deadline` for the answers still on their way, reading and dropping all
-// input, then puts the terminal's settings back, with whatever came and was not read
-// discarded if answers were awaited: none of them reaches the shell. A terminal that has
-// answered nothing yet is waited for no longer than a question's short wait, so that
-// Ctrl-C on a terminal that never answers ends the program at once, and keys typed next
-// reach the shell. Safe in a signal handler.
-void PutSettingsBack(long deadline) {
-  int awaited = answers_on_their_way.load();
-  if (!answered.load()) {
-    long soon = MillisecondsNow() + WidthQuestion::kShortWaitMilliseconds;
-    if (soon < deadline) deadline = soon;
-  }
-  for (int left = awaited; left > 0;) {
-    long wait = deadline - MillisecondsNow();
-    pollfd ready{restore_fd, POLLIN, 0};
-    int polled = poll(&ready, 1, wait > 0 ? static_cast<int>(wait) : 0);
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled <= 0) break;
-    char block[64];
-    ssize_t got = read(restore_fd, block, sizeof block);
-    if (got <= 0) break;
-    for (ssize_t i = 0; i < got; ++i) left -= block[i] == 'R';
-  }
-  tcsetattr(restore_fd, awaited > 0 ? TCSAFLUSH : TCSANOW, &restore_mode);
-}
-
-extern "C" void RestoreTerminalForSignal(int signal_number) {
-  int saved_errno = errno;
-  PutSettingsBack(answers_deadline.load());
-  answers_on_their_way = 0;
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    if (kHandledSignals[i] == signal_number)
-      sigaction(signal_number, &previous_actions[i], nullptr);
-  }
-  if (signal_number == SIGTSTP) {
-    // Stopped here, and once continued, back to the question's settings.
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &handled_action, nullptr);
-    tcsetattr(restore_fd, TCSANOW, &quiet_mode);
-  } else {
-    raise(signal_number);  // delivered as the handler returns, with the action from before
-  }
-  errno = saved_errno;
-}
-
-// Echo and line editing off, input read as it comes, and the signals above made to restore
-// the terminal; signals that the program ignores stay ignored. False when the terminal's
-// settings cannot be changed.
-bool StartQuietMode(int fd) {
-  if (tcgetattr(fd, &restore_mode) != 0) return false;
-  restore_fd = fd;
-  handled_action = {};
-  handled_action.sa_handler = RestoreTerminalForSignal;
-  sigemptyset(&handled_action.sa_mask);
-  for (int signal_number : kHandledSignals) sigaddset(&handled_action.sa_mask, signal_number);
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], nullptr, &previous_actions[i]);
-    if (previous_actions[i].sa_handler != SIG_IGN) {
-      sigaction(kHandledSignals[i], &handled_action, nullptr);
-    }
-  }
-  quiet_mode = restore_mode;
-  quiet_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
-  quiet_mode.c_cc[VMIN] = 0;
-  quiet_mode.c_cc[VTIME] = 0;
-  if (tcsetattr(fd, TCSANOW, &quiet_mode) == 0) return true;
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
-  }
-  restore_fd = -1;
-  return false;
-}
-
-// Ends what StartQuietMode began, once the answers on their way are in or `deadline` has
-// passed.
-void EndQuietMode(long deadline) {
-  PutSettingsBack(deadline);
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
-  }
-  restore_fd = -1;
-}
+// The most typed bytes kept for the line editor; beyond, more are dropped, as a terminal's
+// own buffer drops them.
+constexpr std::size_t kMaxTyped = 2 * (LineEditor::kMaxLine + 1);
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -148,29 +50,10 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Whether a ● put where the cursor stands shows how wide it is: it must fit on the line
-// with the cursor after it. In the last two columns it would wrap, or leave the cursor
-// on the last column, and read narrow on any terminal. A terminal that does not say its
-// width is taken to have room; a wrap then shows in the row of the answer, and reads
-// narrow.
-bool FitsOnTheLine(int fd, const CursorPosition& cursor) {
-  winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
-  return cursor.column + 2 <= size.ws_col;
-}
-
-// Where the ● does not fit: at the start of the next line (on the last line the screen
-// scrolls up, as the board's first line would make it), where the cursor is then asked,
-// the line erased again, and back up to the column where the cursor stood. The line below
-// the cursor is blank wherever the cursor is at the end of what was written.
-std::string DrawnOnTheNextLine(int column) {
-  return "\r\n\xe2\x97\x8f\x1b[6n\r\x1b[K\x1b[A\x1b[" + std::to_string(column) + "G";
-}
-
 }  // namespace
 
 WidthQuestion::~WidthQuestion() {
-  if (editing_) EndQuietMode(answers_deadline_);
+  if (editing_) EndQuietMode();
 }
 
 bool WidthQuestion::CanAsk(int in_fd, int out_fd) {
@@ -186,64 +69,127 @@ bool WidthQuestion::CanAsk(int in_fd, int out_fd) {
 
 bool WidthQuestion::InputEchoed(int fd) const {
   termios mode;
-  if (editing_) return (restore_mode.c_lflag & ECHO) != 0;
+  if (editing_) return (mode_.c_lflag & ECHO) != 0;
   return tcgetattr(fd, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
 }
 
-AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd) {
-  if (!StartQuietMode(in_fd)) return AmbiguousWidth::kNarrow;
+AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd, PosixTerminal& terminal) {
+  if (!StartQuietMode(in_fd, &mode_)) return AmbiguousWidth::kNarrow;
   editing_ = true;
-  editor_.emplace(restore_mode);
+  terminal_ = &terminal;
+  editor_.emplace(mode_, terminal);
   in_fd_ = in_fd;
   out_fd_ = out_fd;
-  echo_held_ = true;
+  const char* term = std::getenv("TERM");
+  patient_ = term != nullptr && TermAnswersCursorReports(term);
   int taken_in = 0;
   if (ioctl(in_fd, FIONREAD, &taken_in) == 0 && taken_in > 0) {
-    shown_already_ = static_cast<std::size_t>(taken_in);
+    ahead_unread_ = static_cast<std::size_t>(taken_in);
   }
-  AmbiguousWidth width = AmbiguousWidth::kNarrow;
-  if (!Put(kWhere, sizeof kWhere - 1, 1)) return Asked(width);
-  WaitForAnswers(MillisecondsNow() + kShortWaitMilliseconds);
-  if (reports_.ReceivedCount() != 1) return Asked(width);
-  // The ● where the cursor stands, or at the start of the next line.
-  CursorPosition before = reports_.Received(0);
-  std::string drawn(kDrawn, sizeof kDrawn - 1);
-  bool next_line = !FitsOnTheLine(out_fd, before);
-  if (next_line) {
-    drawn = DrawnOnTheNextLine(before.column);
-    before.column = 1;
-  }
-  if (!Put(drawn.data(), drawn.size(), 1)) return Asked(width);
-  WaitForAnswers(MillisecondsNow() + kLongWaitMilliseconds);
-  if (reports_.ReceivedCount() == PositionReports::kMaxReports) {
-    const CursorPosition& after = reports_.Received(1);
-    bool two_columns = after.column - before.column == 2 && (next_line || after.row == before.row);
-    if (two_columns) width = AmbiguousWidth::kWide;
-  }
-  return Asked(width);
-}
-
-AmbiguousWidth WidthQuestion::Asked(AmbiguousWidth width) {
+  asking_ = true;
+  if (Put(kWhere, 1, Phase::kWhere)) WaitForAnswers();
+  asking_ = false;
   if (EditingDone()) StopEditing();
-  return width;
+  return found_;
 }
 
-bool WidthQuestion::Put(const char* question, std::size_t size, int count) {
+void WidthQuestion::Wrote(int in_fd) {
+  ForgetResumed();
+  // Only the terminal's line mode makes a line ready before it is read; the program's own
+  // echoes it at the prompt.
+  pollfd ready{in_fd, POLLIN, 0};
+  line_waited_ = !editing_ && poll(&ready, 1, 0) > 0;
+}
+
+bool WidthQuestion::TakeLateWide() {
+  bool wide = late_wide_;
+  late_wide_ = false;
+  return wide;
+}
+
+int WidthQuestion::WaitAfterEnd() const {
+  return patient_ ? kLongWaitMilliseconds : kShortWaitMilliseconds;
+}
+
+bool WidthQuestion::Put(const std::string& question, int count, Phase phase) {
   reports_.Await(count);
-  answers_on_their_way = count;
+  phase_ = phase;
   long now = MillisecondsNow();
+  wait_until_ = now + WaitAfterEnd();
   answers_deadline_ = now + kLongWaitMilliseconds;
-  answers_deadline = answers_deadline_;
   look_out_until_ = now + kLookOutMilliseconds;
-  if (WriteAll(out_fd_, question, size)) return true;
+  NoteAnswersOnTheirWay(count, answers_deadline_, WaitAfterEnd());
+  if (WriteAll(out_fd_, question.data(), question.size())) return true;
   reports_.Await(0);
-  answers_on_their_way = 0;
+  phase_ = Phase::kDone;
+  NoteAnswersOnTheirWay(0, 0, 0);
   return false;
 }
 
-void WidthQuestion::WaitForAnswers(long deadline) {
-  while (reports_.Awaited() > 0) {
-    long left = deadline - MillisecondsNow();
+void WidthQuestion::Advance() {
+  if (reports_.ReceivedCount() > 0) patient_ = true;
+  if (reports_.Awaited() > 0) return;
+  switch (phase_) {
+    case Phase::kWhere:
+      if (asking_) {
+        PutDrawn(reports_.Received(0));
+      } else if (editing_) {
+        // The board is out and the cursor has moved: where it is now, and the ● there.
+        Put(kWhere + Drawn(terminal_->Encoded(kDot)), 2, Phase::kLate);
+      } else {
+        phase_ = Phase::kDone;  // the terminal's own echo would show the answers
+      }
+      break;
+    case Phase::kDrawn: Measured(before_, reports_.Received(0), next_line_); break;
+    case Phase::kLate: Measured(reports_.Received(0), reports_.Received(1), false); break;
+    case Phase::kNone:
+    case Phase::kDone: break;
+  }
+}
+
+void WidthQuestion::PutDrawn(CursorPosition where) {
+  std::string moves;
+  if (ahead_size_ > 0 && (mode_.c_lflag & ECHO) != 0) {
+    // The keys typed before, as the terminal showed them.
+    LineEditor shown(mode_, *terminal_);
+    std::string echo;
+    for (std::size_t i = 0; i < ahead_size_; ++i) {
+      shown.Type(static_cast<std::uint8_t>(typed_[i]), &echo);
+    }
+    std::optional<Wipe> wipe = WipeOfTypedAhead(EndOfEcho(echo, *terminal_), where);
+    if (wipe) {
+      moves = wipe->moves;
+      where = wipe->start;
+      ahead_wiped_ = true;
+    }
+  }
+  // The board starts at the start of a line, and the ● there measures it best: in the last
+  // columns of a line it would wrap, or leave the cursor on the last column, and read narrow
+  // on any terminal.
+  next_line_ = where.column != 1;
+  if (next_line_) {
+    moves += "\r\n";
+    where.column = 1;
+  }
+  before_ = where;
+  Put(moves + Drawn(terminal_->Encoded(kDot)), 1, Phase::kDrawn);
+}
+
+void WidthQuestion::Measured(const CursorPosition& before, const CursorPosition& after,
+                             bool next_line) {
+  // On the next line the row is not compared: on the last one the screen scrolled up.
+  bool two_columns = after.column - before.column == 2 && (next_line || after.row == before.row);
+  phase_ = Phase::kDone;
+  if (asking_) {
+    found_ = two_columns ? AmbiguousWidth::kWide : AmbiguousWidth::kNarrow;
+  } else {
+    late_wide_ = two_columns;
+  }
+}
+
+void WidthQuestion::WaitForAnswers() {
+  while (phase_ != Phase::kDone) {
+    long left = wait_until_ - MillisecondsNow();
     pollfd ready{in_fd_, POLLIN, 0};
     // Past the deadline the input is still looked at once, without waiting.
     int polled = poll(&ready, 1, left > 0 ? static_cast<int>(left) : 0);
@@ -261,80 +207,128 @@ std::size_t WidthQuestion::TypedOf(const std::uint8_t* block, ssize_t got, std::
   // The end of input: what was held back as the start of an answer was typed after all.
   std::size_t size = reports_.Release(out);
   reports_.Await(0);
+  phase_ = Phase::kDone;
   return size;
 }
 
 ssize_t WidthQuestion::ReadTyped() {
   std::uint8_t block[kBlock];
-  // What the terminal had taken in before, it has echoed itself: it is read on its own,
-  // and its echo dropped.
-  bool shown = shown_already_ > 0;
-  ssize_t got = read(in_fd_, block, shown && shown_already_ < kBlock ? shown_already_ : kBlock);
-  if (shown && got > 0) shown_already_ -= static_cast<std::size_t>(got);
+  // What the terminal took in before the question is read on its own.
+  bool ahead = ahead_unread_ > 0;
+  ssize_t got = read(in_fd_, block, ahead && ahead_unread_ < kBlock ? ahead_unread_ : kBlock);
+  if (got < 0) return got;
+  if (ahead) ahead_unread_ -= static_cast<std::size_t>(got);
   std::uint8_t typed[kBlock + PositionReports::kMaxHeld];
   std::size_t size = TypedOf(block, got, typed);
-  answers_on_their_way = reports_.Awaited();
-  answered = reports_.ReceivedCount() > 0;
-  std::string dropped;
-  for (std::size_t i = 0; i < size; ++i) editor_->Type(typed[i], shown ? &dropped : &echo_);
-  if (got == 0) editor_->End();
-  if (!echo_held_) ShowEcho();
+  typed_ended_ = got == 0;
+  std::size_t room = kMaxTyped - typed_.size();
+  if (size > room) size = room;
+  typed_.append(reinterpret_cast<const char*>(typed), size);
+  if (ahead) ahead_size_ += size;
+  Advance();
+  NoteAnswersOnTheirWay(reports_.Awaited(), answers_deadline_, WaitAfterEnd());
   return got;
 }
 
-void WidthQuestion::ShowEcho() {
-  WriteAll(out_fd_, echo_.data(), echo_.size());
-  echo_.clear();
+void WidthQuestion::Edit() {
+  std::string echo;
+  std::string dropped;
+  std::size_t used = 0;
+  for (; used < typed_.size() && !editor_->LineReady(); ++used) {
+    // The terminal showed keys typed before the question where they were typed.
+    bool shown_already = used < ahead_size_ && !ahead_wiped_;
+    editor_->Type(static_cast<std::uint8_t>(typed_[used]), shown_already ? &dropped : &echo);
+  }
+  typed_.erase(0, used);
+  ahead_size_ = ahead_size_ > used ? ahead_size_ - used : 0;
+  if (typed_.empty() && typed_ended_ && !editor_->LineReady()) {
+    typed_ended_ = false;
+    editor_->End();
+  }
+  Show(echo);
+}
+
+void WidthQuestion::Show(const std::string& text) {
+  WriteAll(out_fd_, text.data(), text.size());
 }
 
 bool WidthQuestion::EditingDone() const {
   bool answers_over = reports_.Awaited() == 0 || MillisecondsNow() >= look_out_until_;
-  return answers_over && !editor_->LineUnderWay();
+  return !asking_ && answers_over && typed_.empty() && !editor_->LineUnderWay();
 }
 
 void WidthQuestion::StopEditing() {
-  // Answers awaited past their time are still picked out of the input by Read.
-  answers_on_their_way = 0;
-  EndQuietMode(answers_deadline_);
+  // Answers awaited past their time are still picked out of the input in the line mode.
+  NoteAnswersOnTheirWay(0, 0, 0);
+  EndQuietMode();
   editing_ = false;
 }
 
-ssize_t WidthQuestion::Read(int fd, std::uint8_t* buffer, std::size_t capacity) {
-  if (echo_held_) {
-    echo_held_ = false;
-    ShowEcho();
-  }
-  while (editing_ || (editor_ && editor_->LineReady())) {
-    if (editor_->LineReady()) return static_cast<ssize_t>(editor_->Take(buffer, capacity));
-    if (EditingDone()) {
-      StopEditing();
-      break;
+ssize_t WidthQuestion::Read(int fd, std::uint8_t* buffer, std::size_t capacity, TypedInput* typed) {
+  // Gone on after a stop since the program last wrote, or during the read (which failed
+  // with EINTR then).
+  auto failed = [&]() -> ssize_t { return errno == EINTR && TakeResumed() ? Resumed(typed) : -1; };
+  if (TakeResumed()) return Resumed(typed);
+  bool own_lines = editor_ && (editing_ || editor_->LineReady() || !typed_.empty());
+  if (own_lines || (editor_ && show_line_again_)) {
+    if (show_line_again_) {
+      show_line_again_ = false;
+      editor_->StartAt(typed->column);
+      std::string echo;
+      editor_->EchoLineUnderWay(&echo);
+      Show(echo);
+    } else if (!editor_->LineUnderWay()) {
+      editor_->StartAt(typed->column);
     }
-    // While answers are looked out for, the wait ends in time to give the terminal its own
-    // line editing back; past that, only the end of the line under way ends it.
-    long left = look_out_until_ - MillisecondsNow();
-    int timeout = reports_.Awaited() > 0 && left > 0 ? static_cast<int>(left) : -1;
-    pollfd ready{in_fd_, POLLIN, 0};
-    int polled = poll(&ready, 1, timeout);
-    if (polled < 0) return -1;
-    if (polled == 0) continue;
-    ssize_t got = ReadTyped();
-    if (got < 0) return got;
+    for (;;) {
+      Edit();
+      if (editor_->LineReady()) return static_cast<ssize_t>(editor_->Take(buffer, capacity));
+      if (!editing_) break;
+      if (EditingDone()) {
+        StopEditing();
+        break;
+      }
+      // While answers are looked out for, the wait ends in time to give the terminal its
+      // own line editing back; past that, only the end of the line under way ends it.
+      long left = look_out_until_ - MillisecondsNow();
+      int timeout = reports_.Awaited() > 0 && left > 0 ? static_cast<int>(left) : -1;
+      pollfd ready{in_fd_, POLLIN, 0};
+      int polled = poll(&ready, 1, timeout);
+      if (polled < 0) return failed();
+      if (polled == 0) continue;
+      ssize_t got = ReadTyped();
+      if (got < 0) return failed();
+    }
   }
+  ssize_t got = ReadInLineMode(fd, buffer, capacity, typed);
+  return got < 0 ? failed() : got;
+}
+
+ssize_t WidthQuestion::Resumed(TypedInput* typed) {
+  show_line_again_ = true;
+  typed->resumed = true;
+  return 0;
+}
+
+ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t capacity,
+                                      TypedInput* typed) {
   for (;;) {
-    if (typed_at_ < typed_size_) {
-      std::size_t size = typed_size_ - typed_at_;
+    if (line_mode_at_ < line_mode_size_) {
+      std::size_t size = line_mode_size_ - line_mode_at_;
       if (size > capacity) size = capacity;
-      std::memcpy(buffer, typed_ + typed_at_, size);
-      typed_at_ += size;
+      std::memcpy(buffer, line_mode_typed_ + line_mode_at_, size);
+      line_mode_at_ += size;
       return static_cast<ssize_t>(size);
     }
-    typed_at_ = typed_size_ = 0;
+    line_mode_at_ = line_mode_size_ = 0;
+    typed->typed_earlier = line_waited_;
+    line_waited_ = false;
     if (!reports_.Pending()) return read(fd, buffer, capacity);
     std::uint8_t block[kBlock];
     ssize_t got = read(fd, block, sizeof block);
     if (got < 0) return got;
-    typed_size_ = TypedOf(block, got, typed_);
-    if (got == 0 && typed_size_ == 0) return 0;
+    line_mode_size_ = TypedOf(block, got, line_mode_typed_);
+    Advance();
+    if (got == 0 && line_mode_size_ == 0) return 0;
   }
 }

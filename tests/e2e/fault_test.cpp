@@ -322,6 +322,25 @@ TEST(RequestFault, HelpAndVersionToAClosedStream) {
   ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
 }
 
+// Line by line to a device that takes nothing: each line's write fails as it is made, and
+// nothing is left for the last flush to fail on; the stream's error says it. (stdbuf has the
+// native program's C library buffer standard output by lines, as it does for a terminal.)
+TEST(RequestFault, HelpAndVersionToALineBufferedStream) {
+  if (BuildUnderTest() != Build::kNative) GTEST_SKIP() << "stdbuf sets the buffering of glibc";
+  for (const char* request : {"--help", "--version"}) {
+    SCOPED_TRACE(request);
+    std::vector<std::string> command = {"/usr/bin/env",
+                                        // A sanitizer's runtime is content to come second.
+                                        "ASAN_OPTIONS=verify_asan_link_order=0", "stdbuf", "-oL"};
+    for (const std::string& word : e2e::ProgramCommand()) command.push_back(word);
+    command.push_back(request);
+    FileRun run =
+        RunWired(command, OpenForChild("/dev/null", O_RDONLY), OpenForChild("/dev/full", O_WRONLY));
+    ExpectExit(run.result, 1);
+    EXPECT_TRUE(run.err.starts_with("ishioki: cannot write: No space left on device")) << run.err;
+  }
+}
+
 // ---- Standard input ----------------------------------------------------------------------
 
 TEST(InputFault, ClosedStandardInputEndsAtTheFirstPrompt) {

@@ -111,6 +111,29 @@ class ScratchFolder {
   fs::path path_;
 };
 
+const char kNoLocaledef[] =
+    "localedef cannot make a locale here (Debian's package locales has its sources)";
+
+// A locale made for a test alone (few systems have these installed) by localedef in
+// `folder`, from the character map `charmap`: the variables that make the program use it, the
+// last one naming it; none when localedef cannot make it.
+std::vector<std::string> MadeLocale(const fs::path& folder, const std::string& charmap,
+                                    const std::string& name) {
+  std::string make = "localedef --no-warnings=ascii -i ja_JP -f " + charmap + " '" +
+                     (folder / name).string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0 || !fs::exists(folder / name)) return {};
+  // glibc's newlocale does not free the list it makes of LOCPATH; a leak checker of a
+  // sanitizer build is told so.
+  fs::path suppressions = folder / "lsan-suppressions";
+  FILE* file = fopen(suppressions.c_str(), "w");
+  if (file == nullptr) return {};
+  fputs("leak:__argz_add_sep\n", file);
+  fclose(file);
+  return {"LOCPATH=" + folder.string(),
+          "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string(),
+          "LC_ALL=" + name};
+}
+
 // The whole game 23, 45, 11, 58, then "y".
 const std::string kGameInput = "23\n45\n11\n58\ny\n";
 
@@ -154,29 +177,30 @@ TEST_F(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
 }
 
 TEST_F(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
-  // A Shift_JIS locale made for this test alone, as few systems have one installed.
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
-  std::string make = "localedef --no-warnings=ascii -i ja_JP -f SHIFT_JIS '" +
-                     (scratch.path() / "ja_JP.SJIS").string() + "' >/dev/null 2>&1";
-  if (std::system(make.c_str()) != 0 || !fs::exists(scratch.path() / "ja_JP.SJIS")) {
-    GTEST_SKIP() << "localedef cannot make a Shift_JIS locale here (Debian's package locales "
-                    "has its sources)";
-  }
-  // glibc's newlocale does not free the list it makes of LOCPATH; a leak checker of a
-  // sanitizer build is told so.
-  fs::path suppressions = scratch.path() / "lsan-suppressions";
-  FILE* file = fopen(suppressions.c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  fputs("leak:__argz_add_sep\n", file);
-  fclose(file);
-  TerminalRun run =
-      RunOnTerminal(e2e::ProgramCommand(),
-                    {"LOCPATH=" + scratch.path().string(), "LC_ALL=ja_JP.SJIS",
-                     "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()},
-                    kGameInput);
+  std::vector<std::string> env = MadeLocale(scratch.path(), "SHIFT_JIS", "ja_JP.SJIS");
+  if (env.empty()) GTEST_SKIP() << kNoLocaledef;
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
+}
+
+// EUC-JP, named or installed: the text of a UTF-8 terminal in EUC-JP, fillers and all.
+TEST_F(TerminalPtyTest, EucJpTerminalsGetEucJp) {
+  std::vector<std::vector<std::string>> environments = {
+      {"LC_ALL=xx_XX.eucJP"}, {"LC_CTYPE=ja_JP.ujis", "LANG=C.UTF-8"}, {"LANG=ja_JP.EUC-JP"}};
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  std::vector<std::string> installed = MadeLocale(scratch.path(), "EUC-JP", "ja_JP.eucJP");
+  if (!installed.empty()) environments.push_back(installed);
+  for (const std::vector<std::string>& env : environments) {
+    SCOPED_TRACE(env.back());
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(Utf8SampleGame())));
+  }
+  if (installed.empty()) GTEST_SKIP() << "named only: " << kNoLocaledef;
 }
 
 // A player who says that the Shift_JIS terminal draws the characters of ambiguous width one
@@ -229,7 +253,7 @@ TEST_F(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) 
       {"LC_ALL=C", "LANG=ja_JP.SJIS"},
       {"LC_CTYPE=POSIX", "LANG=ja_JP.SJIS"},
       {"LC_CTYPE=xx_XX", "LANG=ja_JP.SJIS"},
-      {"LC_ALL=xx_XX.EUC-JP", "LANG=ja_JP.SJIS"},
+      {"LC_ALL=xx_XX.ISO-8859-1", "LANG=ja_JP.SJIS"},
   };
   for (const std::vector<std::string>& env : utf8) {
     TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);

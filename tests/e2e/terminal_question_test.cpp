@@ -1,14 +1,16 @@
 // The built program on a scripted terminal (a pseudo-terminal the test plays) that answers
 // the question how wide it draws a character of ambiguous width: two columns, one column,
-// late, only in part, never; with keys typed and edited during the question; with Ctrl-C
-// during it; with the cursor near the right edge. The terminal's settings are checked with
-// stty before and after, and what it would hand the shell afterwards is read.
+// late, after the board is out, only in part, never; with keys typed before the start and
+// during the question; with Ctrl-C, Ctrl-D, Ctrl-Z and fg; with the cursor away from the start
+// of a line. The terminal's settings are checked with stty before and after, and what it
+// would hand the shell afterwards is read.
 //
 // The scripted terminal waits for states (bytes it has seen), never for times. The answer to
-// where the cursor is, is typed ahead of the program: it is there when the program looks,
-// however busy the machine, as a quick terminal's answer is. Where an answer is late, it is
-// the scripted terminal that is slow: it holds the answer a fixed time after the question,
-// as a terminal drawing slowly does.
+// where the cursor is, is typed ahead of the program, unless a case says otherwise: it is
+// there when the program looks, however busy the machine, as a quick terminal's answer is.
+// Where an answer is late, it is the scripted terminal that is slow: it holds the answer a
+// fixed time after the question, as a terminal over a slow link or drawing slowly does, or
+// until the first prompt shows, as one whose answer comes too late to wait for.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -20,6 +22,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,23 +36,31 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using expected::kUtf8MovePrompt;
 using std::chrono::milliseconds;
 
 // What the program writes to ask: where the cursor is; then, once the terminal has answered,
-// ●, where the cursor is now, and the ● wiped.
+// ●, where the cursor is now, and the ● wiped. At a prompt, when the terminal answered too
+// late for the first board, both at once.
 const std::string kWhere = "\x1b[6n";
 const std::string kDrawn =
     "\x1b"
     "7●\x1b[6n\x1b"
     "8\x1b[K";
-// The ● asked about, wherever it is put.
-const std::string kDrawnAsked = "●\x1b[6n";
 const std::string kQuestion = kWhere + kDrawn;
 // What a terminal answers when the cursor stood in row 5, column 1.
 const std::string kFirst = "\x1b[5;1R";
 const std::string kOneColumn = "\x1b[5;2R";
 const std::string kTwoColumns = "\x1b[5;3R";
+// ... and at the first prompt, which ends in column 28 of row 20.
+const std::string kAtPrompt = "\x1b[20;29R";
+const std::string kAtPromptOneColumn = "\x1b[20;30R";
+const std::string kAtPromptTwoColumns = "\x1b[20;31R";
 const std::vector<std::string> kMoves = {"23\n", "45\n", "11\n", "58\n", "y\n"};
+// A terminal known to answer by its name, and one that is not.
+const std::string kKnown = "xterm";
+const std::string kUnknown = "ishioki-test";
 // Keys typed one by one come this far apart: each in a read of its own, unless the machine
 // is busy, when some come together. Either way they must play the same.
 constexpr milliseconds kTypistPace{30};
@@ -59,27 +71,48 @@ struct Keys {
   std::string shown;
 };
 
+// A terminal's answer to one question (each "where is the cursor?" in turn).
+struct Reply {
+  std::string text;
+  milliseconds hold{0};    // sent this long after its question came
+  bool at_prompt = false;  // sent only once a prompt shows: too late for the first board
+};
+
 struct Script {
-  std::string first = kFirst;  // typed ahead of the program
-  std::string second;          // sent once the ● has come, after `second_after`
-  milliseconds second_after{0};
-  bool second_at_prompt = false;  // sent only once the first prompt shows
-  std::vector<Keys> amid;         // typed after the ● came, before the second answer
-  std::vector<std::string> at_prompts = kMoves;  // typed at each prompt in turn,
-  std::size_t first_prompt = 0;                  // from this one (the moves before typed
-                                                 // otherwise)
-  std::string type_ahead;                        // typed ahead before the first answer
-  bool echo = false;                             // the terminal echoes typed keys
+  std::string term = kKnown;
+  std::string locale = "C.UTF-8";
+  std::vector<Reply> replies = {{kFirst}, {kTwoColumns}};
+  bool first_ahead = true;  // the first reply typed ahead of the program
+  std::vector<Keys> amid;   // typed after the ● came, before its reply
+  // Typed at each prompt in turn, from this one (the moves before typed otherwise), once
+  // every reply is sent.
+  std::vector<std::string> at_prompts = kMoves;
+  std::size_t first_prompt = 0;
+  std::string type_ahead;  // typed before the program starts, echoed if `echo`
+  bool echo = false;       // the terminal echoes typed keys
   int columns = 80;
   // Ctrl-C once this has come, and then, `answers_after` later, the answers still due.
   std::string interrupt_on;
   milliseconds answers_after{0};
   std::string answers_due;
+  // Called at the first prompt, before anything is typed there, with the terminal's name, its
+  // settings from before the program and the program's process.
+  std::function<void(const std::string& device, const std::string& before, pid_t program)>
+      at_first_prompt;
 };
 
 Script Answering(const std::string& second) {
   Script script;
-  script.second = second;
+  script.replies = {{kFirst}, {second}};
+  return script;
+}
+
+// A terminal that answers nothing.
+Script Silent(const std::string& term) {
+  Script script;
+  script.term = term;
+  script.replies.clear();
+  script.first_ahead = false;
   return script;
 }
 
@@ -89,7 +122,8 @@ struct ScriptedRun {
   int signal = 0;  // the signal that ended it, if one did
   std::string stty_before;
   std::string stty_after;
-  std::string left_for_the_shell;  // input nobody read, which the shell would get
+  std::string left_for_the_shell;   // input nobody read, which the shell would get
+  milliseconds answers_to_end{-1};  // from the answers due after Ctrl-C to the program's end
 };
 
 std::string Stty(const std::string& device) {
@@ -108,18 +142,37 @@ void Type(int master, const std::string& keys) {
   EXPECT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
 }
 
-// Types `keys` ahead of the program, and waits until the terminal has taken them in, so
-// that the echo set afterwards does not apply to them.
-void TypeAhead(int master, int slave, const std::string& keys) {
+// Types `keys` ahead of the program and waits until the terminal has taken them in, so that
+// the echo set afterwards does not apply to them. Echoed, they are typed in the terminal's
+// line mode, as before any program, and their echo is added to *shown.
+void TypeAhead(int master, int slave, const std::string& keys, bool echo, std::string* shown) {
   termios mode;
   tcgetattr(slave, &mode);
-  termios raw = mode;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-  tcsetattr(slave, TCSANOW, &raw);
+  termios typing = mode;
+  if (echo) {
+    typing.c_lflag |= ECHO;
+  } else {
+    typing.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  }
+  tcsetattr(slave, TCSANOW, &typing);
+  int before = 0;
+  ioctl(slave, FIONREAD, &before);
   Type(master, keys);
-  for (int taken = 0;
-       taken < static_cast<int>(keys.size()) && ioctl(slave, FIONREAD, &taken) == 0;) {
-    std::this_thread::sleep_for(milliseconds(1));
+  if (echo) {
+    // Printable keys and line ends echo as they are.
+    for (std::size_t until = shown->size() + keys.size(); shown->size() < until;) {
+      pollfd ready{master, POLLIN, 0};
+      if (poll(&ready, 1, 10000) <= 0) break;
+      char block[256];
+      ssize_t got = read(master, block, std::min(sizeof block, until - shown->size()));
+      if (got <= 0) break;
+      shown->append(block, static_cast<std::size_t>(got));
+    }
+  } else {
+    for (int taken = 0;
+         taken < before + static_cast<int>(keys.size()) && ioctl(slave, FIONREAD, &taken) == 0;) {
+      std::this_thread::sleep_for(milliseconds(1));
+    }
   }
   tcsetattr(slave, TCSANOW, &mode);
 }
@@ -152,13 +205,12 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 // Runs `command` on a fresh terminal in its usual line mode, without output processing so
 // that the bytes arrive as written, and plays the terminal by `script`. The program gets the
-// test's environment with a UTF-8 locale and an xterm, and nothing said about the width.
+// test's environment with the script's locale and terminal, and nothing said about the width.
 ScriptedRun RunScripted(const Script& script,
                         const std::vector<std::string>& command = {ISHIOKI_PROGRAM}) {
   ScriptedRun run;
-  // Typed ahead without echo, as a terminal's answer never shows; then echo as the script
-  // says. The test's end of the terminal is kept open to the end, so that the terminal's
-  // settings and input can be read after the program.
+  // The test's end of the terminal is kept open to the end, so that the terminal's settings
+  // and input can be read after the program.
   PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) {
     mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -173,7 +225,11 @@ ScriptedRun RunScripted(const Script& script,
   size.ws_row = 24;
   size.ws_col = static_cast<unsigned short>(script.columns);
   ioctl(slave, TIOCSWINSZ, &size);
-  TypeAhead(master, slave, script.type_ahead + script.first);
+  // Keys typed ahead show as the terminal echoes them; an answer never shows.
+  TypeAhead(master, slave, script.type_ahead, script.echo, &run.terminal);
+  if (script.first_ahead && !script.replies.empty()) {
+    TypeAhead(master, slave, script.replies[0].text, false, &run.terminal);
+  }
   termios mode;
   tcgetattr(slave, &mode);
   if (script.echo) {
@@ -185,22 +241,24 @@ ScriptedRun RunScripted(const Script& script,
   run.stty_before = Stty(setup.terminal);
 
   std::vector<std::string> words = {"/usr/bin/env", "-u", "ISHIOKI_AMBIGUOUS_WIDTH",
-                                    "LC_ALL=C.UTF-8", "TERM=xterm"};
+                                    "LC_ALL=" + script.locale, "TERM=" + script.term};
   words.insert(words.end(), command.begin(), command.end());
   ChildResult result;
   {
     Child child(words, kTerminal, kTerminal, kTerminal, std::chrono::seconds(30), setup);
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point drawn_at{};  // when the ● came
-    Clock::time_point interrupted_at{};
+    std::vector<Clock::time_point> asked_at;  // when each question came
+    std::size_t replies_sent = script.first_ahead && !script.replies.empty() ? 1 : 0;
     std::size_t amid_typed = 0;
     Clock::time_point typed_at{};
-    bool answered = script.second.empty();
     bool interrupted = script.interrupt_on.empty();
+    Clock::time_point interrupted_at{};
     bool due_sent = script.answers_due.empty();
+    Clock::time_point due_sent_at{};
+    Clock::time_point ended_at{};
     std::size_t prompts_answered = 0;
     for (bool running = true; running;) {
       running = child.Running();
+      if (!running) ended_at = Clock::now();
       pollfd ready{master, POLLIN, 0};
       while (poll(&ready, 1, running ? 10 : 0) > 0) {
         char block[4096];
@@ -209,8 +267,9 @@ ScriptedRun RunScripted(const Script& script,
         run.terminal.append(block, static_cast<std::size_t>(got));
       }
       auto now = Clock::now();
-      std::size_t drawn = run.terminal.find(kDrawnAsked);
-      if (drawn != std::string::npos && drawn_at == Clock::time_point{}) drawn_at = now;
+      for (std::size_t asked = Count(run.terminal, kWhere); asked_at.size() < asked;) {
+        asked_at.push_back(now);
+      }
       if (!interrupted && run.terminal.find(script.interrupt_on) != std::string::npos) {
         // Without a delay, the answers come right behind Ctrl-C, in the same write.
         std::string keys(1, static_cast<char>(mode.c_cc[VINTR]));
@@ -218,14 +277,15 @@ ScriptedRun RunScripted(const Script& script,
         Type(master, keys);
         due_sent = script.answers_after == milliseconds(0);
         interrupted = true;
-        interrupted_at = now;
+        interrupted_at = due_sent_at = now;
       }
       if (interrupted && !due_sent && now - interrupted_at >= script.answers_after) {
         Type(master, script.answers_due);
         due_sent = true;
+        due_sent_at = now;
       }
       // The keys typed amid the question, at a typist's pace.
-      if (drawn_at != Clock::time_point{} && amid_typed < script.amid.size()) {
+      if (asked_at.size() >= 2 && amid_typed < script.amid.size()) {
         if (now - typed_at >= kTypistPace) {
           Type(master, script.amid[amid_typed++].typed);
           typed_at = now;
@@ -233,21 +293,25 @@ ScriptedRun RunScripted(const Script& script,
         continue;
       }
       bool prompted = run.terminal.find(" ? ") != std::string::npos;
-      if (!answered && drawn_at != Clock::time_point{} && !script.second_at_prompt &&
-          now - drawn_at >= script.second_after) {
-        Type(master, script.second);
-        answered = true;
+      if (interrupted && replies_sent < script.replies.size() && replies_sent < asked_at.size()) {
+        const Reply& reply = script.replies[replies_sent];
+        if (reply.at_prompt ? prompted : now - asked_at[replies_sent] >= reply.hold) {
+          Type(master, reply.text);
+          ++replies_sent;
+        }
       }
-      if (!answered && script.second_at_prompt && prompted) {
-        Type(master, script.second);
-        answered = true;
-      }
-      if (prompts_answered < script.at_prompts.size() &&
+      if (replies_sent == script.replies.size() && prompts_answered < script.at_prompts.size() &&
           Count(run.terminal, " ? ") > script.first_prompt + prompts_answered) {
+        if (prompts_answered == 0 && script.at_first_prompt) {
+          script.at_first_prompt(setup.terminal, run.stty_before, child.pid());
+        }
         Type(master, script.at_prompts[prompts_answered++]);
       }
     }
     result = child.Wait();
+    if (due_sent_at != Clock::time_point{}) {
+      run.answers_to_end = std::chrono::duration_cast<milliseconds>(ended_at - due_sent_at);
+    }
   }
   EXPECT_FALSE(result.timed_out) << "the program did not finish in 30 seconds";
   run.stty_after = Stty(setup.terminal);
@@ -260,15 +324,40 @@ ScriptedRun RunScripted(const Script& script,
 }
 
 // The game as a terminal that echoes shows it with each line typed at its prompt: the line
-// after the prompt, and no new line of the program's own at the end.
+// after the prompt (and after a question put there), and no new line of the program's own
+// at the end.
 std::string Echoed(std::string game) {
   std::size_t at = 0;
   for (const std::string& line : kMoves) {
     at = game.find(" ? ", at) + 3;
+    if (game.compare(at, kQuestion.size(), kQuestion) == 0) at += kQuestion.size();
     game.insert(at, line);
     at += line.size();
   }
   return game.substr(0, game.size() - 2);
+}
+
+// The game drawn narrow up to the first prompt, `there` at it, and wide from the next board.
+std::string NarrowThenWide(const std::string& there) {
+  std::string wide = expected::Utf8WideSampleGame();
+  std::size_t prompted = wide.find(kUtf8MovePrompt) + kUtf8MovePrompt.size();
+  return expected::Utf8Board(expected::kEmpty) + expected::Utf8Turn(1) + kUtf8MovePrompt + there +
+         wide.substr(prompted);
+}
+
+// `game` with `there` at its first prompt.
+std::string AtFirstPrompt(std::string game, const std::string& there) {
+  return game.insert(game.find(kUtf8MovePrompt) + kUtf8MovePrompt.size(), there);
+}
+
+// Polls the terminal's settings until they are `settings`; false if they are not within 20
+// seconds.
+bool SettingsComeBack(const std::string& device, const std::string& settings) {
+  for (auto end = Clock::now() + std::chrono::seconds(20); Stty(device) != settings;) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  return true;
 }
 
 using TerminalQuestionTest = PseudoTerminalTest;
@@ -278,24 +367,28 @@ using TerminalQuestionTest = PseudoTerminalTest;
 TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
   std::string narrow = expected::Utf8SampleGame();
   std::string wide = expected::Utf8WideSampleGame();
+  // A terminal known to answer is waited for as long as a slow link needs: its first answer
+  // after 0.4 s and after 1.5 s, as over a link of 150 ms each way and a slow one; and
+  // drawing the ● takes a terminal time too.
+  auto late = [](std::size_t which, const std::string& second, int hold) {
+    Script script = Answering(second);
+    script.replies[which].hold = milliseconds(hold);
+    script.first_ahead = which != 0;
+    return script;
+  };
   struct Case {
     const char* name;
     Script script;
     std::string output;
   };
-  Script late_by_04 = Answering(kTwoColumns);
-  late_by_04.second_after = milliseconds(400);
-  Script late_by_15 = Answering(kTwoColumns);
-  late_by_15.second_after = milliseconds(1500);
-  Script one_column_late = Answering(kOneColumn);
-  one_column_late.second_after = milliseconds(400);
   const Case cases[] = {
       {"two columns", Answering(kTwoColumns), kQuestion + wide},
       {"one column", Answering(kOneColumn), kQuestion + narrow},
-      // A terminal that draws slowly: its second answer is waited for.
-      {"two columns 0.4 s late", late_by_04, kQuestion + wide},
-      {"two columns 1.5 s late", late_by_15, kQuestion + wide},
-      {"one column 0.4 s late", one_column_late, kQuestion + narrow},
+      {"the first answer 0.4 s late", late(0, kTwoColumns, 400), kQuestion + wide},
+      {"the first answer 1.5 s late", late(0, kTwoColumns, 1500), kQuestion + wide},
+      {"two columns 0.4 s late", late(1, kTwoColumns, 400), kQuestion + wide},
+      {"two columns 1.5 s late", late(1, kTwoColumns, 1500), kQuestion + wide},
+      {"one column 0.4 s late", late(1, kOneColumn, 400), kQuestion + narrow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,30 +400,28 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
   }
 }
 
-TEST_F(TerminalQuestionTest, AnswersThatNeverComeOrComeTooLateNeitherShowNorPlay) {
-  std::string narrow = expected::Utf8SampleGame();
+TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
+  // The terminal echoes: an answer that came with echo on would show. The first board is
+  // narrow; once the terminal has said how it draws, the next board is drawn so. A first
+  // answer that comes at the prompt says where the cursor stood at the start, long gone: the
+  // terminal is asked again there.
   struct Case {
     const char* name;
     Script script;
     std::string output;
   };
-  // The terminal echoes: an answer that came with echo on would show.
-  Script never;
-  never.first = "";
-  Script first_only = Answering("");
-  // The second answer after the program gave up waiting: the board is narrow, and the
-  // answer comes with the first move.
-  Script second_too_late = Answering(kTwoColumns);
-  second_too_late.second_at_prompt = true;
-  // A terminal over a slow link: both answers after the short wait.
-  Script both_too_late = never;
-  both_too_late.second = kFirst;
-  both_too_late.second_at_prompt = true;
+  Script unknown_late = Silent(kUnknown);
+  unknown_late.replies = {{kFirst, milliseconds(0), true}, {kAtPrompt}, {kAtPromptTwoColumns}};
+  Script unknown_late_narrow = unknown_late;
+  unknown_late_narrow.replies[2].text = kAtPromptOneColumn;
+  // Not even a known terminal waits for ever.
+  Script second_at_prompt = Answering(kTwoColumns);
+  second_at_prompt.replies[1].at_prompt = true;
   const Case cases[] = {
-      {"never", never, kWhere + narrow},
-      {"only the first", first_only, kQuestion + narrow},
-      {"the second too late", second_too_late, kQuestion + narrow},
-      {"both too late", both_too_late, kWhere + narrow},
+      {"the first answer at the prompt", unknown_late, kWhere + NarrowThenWide(kQuestion)},
+      {"the first answer at the prompt, one column", unknown_late_narrow,
+       kWhere + AtFirstPrompt(expected::Utf8SampleGame(), kQuestion)},
+      {"the second answer at the prompt", second_at_prompt, kQuestion + NarrowThenWide("")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,10 +435,52 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeOrComeTooLateNeitherShowNorPlay
   }
 }
 
+TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
+  std::string narrow = expected::Utf8SampleGame();
+  struct Case {
+    const char* name;
+    Script script;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"never, from a terminal not known to answer", Silent(kUnknown), kWhere + narrow},
+      {"never, from a terminal known to answer", Silent(kKnown), kWhere + narrow},
+      {"only the first", Answering(""), kQuestion + narrow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = c.script;
+    script.replies.resize(script.first_ahead ? 1 : 0);
+    script.echo = true;
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(c.output)));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+    EXPECT_EQ(run.left_for_the_shell, "");
+  }
+}
+
+TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
+  // Five seconds after the question, with nothing typed, the terminal echoes and edits its
+  // lines itself again; the moves typed then are echoed by it.
+  Script script = Silent(kUnknown);
+  script.echo = true;
+  bool came_back = false;
+  script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
+    came_back = SettingsComeBack(device, before);
+  };
+  ScriptedRun run = RunScripted(script);
+  EXPECT_TRUE(came_back) << "the program still edits the lines itself";
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(kWhere + expected::Utf8SampleGame())));
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
 TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThePrompt) {
   // The pseudo-terminal's own characters: erase ^?, kill ^U, word-erase ^W. What the keys
   // show comes at the first prompt, as if typed there: echo amid the question would move the
-  // cursor between the two answers, and stand before the board.
+  // cursor between the two answers, and stand before the board. The terminal has no IUTF8:
+  // characters are still taken whole, by the locale.
   struct Case {
     const char* name;
     std::vector<Keys> keys;
@@ -364,6 +497,10 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
         {"23\n", "23\n"}}},
       {"a control key, shown and erased",
        {{"2\x01", "2^A"}, {"\x7f", "\b \b\b \b"}, {"3\n", "3\n"}}},
+      {"a wide character first, erased whole",
+       {{"２", "２"}, {"\x7f", "\b \b\b \b"}, {"23\n", "23\n"}}},
+      // After the prompt's 28 columns and the 2, the tab took 3 columns to the tab stop.
+      {"a tab", {{"2\t", "2\t"}, {"\x7f", "\b\b\b"}, {"3\n", "3\n"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -384,20 +521,98 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
   }
 }
 
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheProgramPlayAndDoNotShowTwice) {
-  // 23 typed before the program started: the terminal has taken it in and would have
-  // echoed it then (here it does not). The rest is typed at the prompts.
+// The game's text up to and with its `count`-th move prompt.
+std::string UpToPrompt(const std::string& game, int count) {
+  std::size_t at = 0;
+  for (int i = 0; i < count; ++i) at = game.find(" ? ", at) + 3;
+  return game.substr(0, at);
+}
+
+const std::string kReadPastEnd =
+    "\r\n" + expected::Utf8Report("ishioki", "ファイルの末尾以降を読み込みました");
+
+TEST_F(TerminalQuestionTest, TheEndOfInputDuringTheQuestionEndsTheGameAtItsFirstPrompt) {
   Script script = Answering(kTwoColumns);
-  script.type_ahead = "23\n";
   script.echo = true;
-  script.at_prompts.erase(script.at_prompts.begin());
-  script.first_prompt = 1;
-  std::string output = Echoed(expected::Utf8WideSampleGame());
-  output.replace(output.find(" ? 23\n") + 3, 3, "");
+  script.amid = {{"\x04", ""}};
+  script.at_prompts.clear();
   ScriptedRun run = RunScripted(script);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + output));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(expected::SameOutput(
+      run.terminal, kQuestion + UpToPrompt(expected::Utf8WideSampleGame(), 1) + kReadPastEnd));
   EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfTypedThere) {
+  // The terminal showed them where its cursor stood before the program started. Once it has
+  // said where the cursor is, they are wiped there, and the board starts at the start of a
+  // line; they show at the first prompt and play there.
+  struct Case {
+    const char* name;
+    std::string ahead;
+    std::string first;  // the terminal's first answer: where its cursor is after them
+    std::string wipe;
+    std::vector<std::string> at_prompts;
+    std::size_t first_prompt;
+  };
+  const std::vector<std::string> later(kMoves.begin() + 1, kMoves.end());
+  std::vector<std::string> finishing = later;
+  finishing.insert(finishing.begin(), "3\n");
+  std::vector<std::string> ended = later;
+  ended[0] = "5\n";
+  ended.insert(ended.begin(), "");
+  const Case cases[] = {
+      {"a line", "23\n", "\x1b[6;1R", "\x1b[1A\x1b[1G\x1b[J", later, 1},
+      {"one key", "2", "\x1b[5;2R", "\x1b[1G\x1b[J", finishing, 0},
+      {"a line and a key", "23\n4", "\x1b[6;2R", "\x1b[1A\x1b[1G\x1b[J", ended, 0},
+      // After text of a script's own: the board starts on the next line.
+      {"one key after other text", "2", "\x1b[5;9R", "\x1b[8G\x1b[J\r\n", finishing, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = Answering(kTwoColumns);
+    script.replies[0].text = c.first;
+    script.type_ahead = c.ahead;
+    script.echo = true;
+    script.at_prompts = c.at_prompts;
+    script.first_prompt = c.first_prompt;
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(
+        run.terminal, c.ahead + kWhere + c.wipe + kDrawn + Echoed(expected::Utf8WideSampleGame())));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
+}
+
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayWhereTheyShowedWhenNoAnswerPlacesThem) {
+  // A terminal that never answers says nothing of where its cursor is: the keys it showed
+  // stay there, and play without showing twice.
+  struct Case {
+    const char* name;
+    std::string ahead;
+    std::vector<std::string> at_prompts;
+    std::string at_first_prompt;  // shown there
+  };
+  std::vector<std::string> finishing(kMoves.begin() + 1, kMoves.end());
+  finishing.insert(finishing.begin(), "3\n");
+  const Case cases[] = {
+      {"a line", "23\n", std::vector<std::string>(kMoves.begin() + 1, kMoves.end()), ""},
+      {"one key", "2", finishing, "3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = Silent(kUnknown);
+    script.type_ahead = c.ahead;
+    script.echo = true;
+    script.at_prompts = c.at_prompts;
+    script.first_prompt = c.ahead == "23\n" ? 1 : 0;
+    std::string output = Echoed(kWhere + expected::Utf8SampleGame());
+    output.replace(output.find(" ? 23\n") + 3, 3, c.at_first_prompt);
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + output));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
 }
 
 TEST_F(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
@@ -418,60 +633,77 @@ TEST_F(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command.front() + " " + c.command.back());
     Script script = Answering(kTwoColumns);
-    // Not asked, the typed-ahead answer would be read as the first move.
-    if (c.output.rfind(kQuestion, 0) != 0) script.first = "";
+    // Not asked, an answer typed ahead would be read as the first move.
+    if (c.output.rfind(kQuestion, 0) != 0) script = Silent(kKnown);
     ScriptedRun run = RunScripted(script, c.command);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(run.terminal, c.output));
   }
 }
 
-TEST_F(TerminalQuestionTest, ACursorTooNearTheRightEdgeIsMeasuredOnTheNextLine) {
+TEST_F(TerminalQuestionTest, ACursorAwayFromTheStartOfALineStartsTheBoardOnTheNext) {
   // On a terminal 40 columns wide, a ● put in column 39 would leave the cursor in column 40
-  // on a terminal drawing it wide, as on one drawing it narrow: it is put at the start of
-  // the next line instead, and the cursor brought back. In column 38 it fits.
-  auto on_next_line = [](const std::string& column) {
-    return kWhere + "\r\n●\x1b[6n\r\x1b[K\x1b[A\x1b[" + column + "G";
-  };
+  // on a terminal drawing it wide, as on one drawing it narrow; and a board started there
+  // would be out of line. The board starts on the next line, where the ● is measured.
   struct Case {
     std::string first;
     std::string second;
-    std::string output;
+    std::string game;
   };
   const Case cases[] = {
-      {"\x1b[5;39R", "\x1b[6;3R", on_next_line("39") + expected::Utf8WideSampleGame()},
-      {"\x1b[5;40R", "\x1b[6;2R", on_next_line("40") + expected::Utf8SampleGame()},
+      {"\x1b[5;39R", "\x1b[6;3R", expected::Utf8WideSampleGame()},
+      {"\x1b[5;40R", "\x1b[6;2R", expected::Utf8SampleGame()},
       // On the last line, the screen scrolls up.
-      {"\x1b[24;40R", "\x1b[24;3R", on_next_line("40") + expected::Utf8WideSampleGame()},
-      {"\x1b[5;38R", "\x1b[5;40R", kQuestion + expected::Utf8WideSampleGame()},
+      {"\x1b[24;40R", "\x1b[24;3R", expected::Utf8WideSampleGame()},
+      {"\x1b[5;2R", "\x1b[6;3R", expected::Utf8WideSampleGame()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first.substr(1));
     Script script = Answering(c.second);
-    script.first = c.first;
+    script.replies[0].text = c.first;
     script.columns = 40;
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, c.output));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, kWhere + "\r\n" + kDrawn + c.game));
     EXPECT_EQ(run.left_for_the_shell, "");
+  }
+}
+
+TEST_F(TerminalQuestionTest, OnlyACursorTwoColumnsOnOnItsLineMeansWide) {
+  struct Case {
+    std::string second;
+    std::string game;
+  };
+  const Case cases[] = {
+      {kTwoColumns, expected::Utf8WideSampleGame()},
+      {"\x1b[5;4R", expected::Utf8SampleGame()},  // three columns
+      {"\x1b[6;3R", expected::Utf8SampleGame()},  // on the next line: the ● wrapped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second.substr(1));
+    ScriptedRun run = RunScripted(Answering(c.second));
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + c.game));
   }
 }
 
 TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
   // The settings come back, and answers still on their way reach no shell: they are waited
-  // for and discarded.
+  // for and dropped, but no longer once they are in.
   struct Case {
     const char* name;
     Script script;
     std::string output;
   };
   Script before_any = Answering(kTwoColumns);
-  before_any.first = "";
+  before_any.first_ahead = false;
+  before_any.replies.clear();
   before_any.interrupt_on = kWhere;
   before_any.answers_due = kFirst;
   // Amid the question: the terminal, still drawing the ●, answers 0.4 s after the Ctrl-C.
-  Script amid = Answering("");
-  amid.interrupt_on = kDrawnAsked;
+  Script amid = Answering(kTwoColumns);
+  amid.replies.resize(1);
+  amid.interrupt_on = "●\x1b[6n";
   amid.answers_after = milliseconds(400);
   amid.answers_due = kTwoColumns;
   const Case cases[] = {
@@ -488,6 +720,9 @@ TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
     EXPECT_FALSE(run.stty_before.empty());
     EXPECT_EQ(run.stty_after, run.stty_before);
     EXPECT_EQ(run.left_for_the_shell, "") << expected::Escaped(run.left_for_the_shell);
+    // The answers were due 3 s after the question at the latest: the program would still be
+    // waiting 2.6 s after they came.
+    EXPECT_LT(run.answers_to_end, milliseconds(2000)) << "waited on after the answers came";
   }
 }
 
@@ -540,7 +775,7 @@ class Shell {
   std::string screen_;
 };
 
-TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgGoesOn) {
+TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgShowsThePromptAgain) {
   // A terminal that never answers: the program edits the lines itself, and "2" is under way
   // when Ctrl-Z comes.
   PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
@@ -555,8 +790,10 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgGoesOn) {
     ASSERT_TRUE(shell.Type("2", "2"));
     ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
     EXPECT_EQ(shell.Settings(), before);
-    // Once going on, the program edits again: "3" ends the line "23", its first move.
-    ASSERT_TRUE(shell.Type("fg\n", "ishioki"));
+    // Once going on, the program shows the prompt again with what was typed, and edits again:
+    // "3" ends the line "23", its first move.
+    ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt + "2"))
+        << expected::Escaped(shell.screen());
     EXPECT_TRUE(shell.Type("3\n", "2手目")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
     EXPECT_EQ(shell.Settings(), before);
@@ -564,6 +801,152 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgGoesOn) {
   }
   close(pty.slave);
   close(pty.master);
+}
+
+TEST_F(TerminalQuestionTest, FgShowsThePromptAgainAndPlays) {
+  // Nothing asked, with the width said: the terminal edits the lines, and drops the one under
+  // way at Ctrl-Z. Started in the background, where the terminal is the shell's: the program
+  // does not ask it, draws the board and stops as it reads. Either way fg brings it to the
+  // foreground, where it shows its prompt again and plays.
+  struct Case {
+    const char* name;
+    std::string start;
+    std::string stop;
+  };
+  const Case cases[] = {
+      {"stopped with Ctrl-Z", " --ambiguous-width=2\n", "4\x1a"},
+      {"started in the background", " &\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+    ASSERT_GE(pty.master, 0);
+    {
+      Shell shell(pty);
+      ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
+      ASSERT_TRUE(shell.Type(ISHIOKI_PROGRAM + c.start, kUtf8MovePrompt))
+          << expected::Escaped(shell.screen());
+      if (!c.stop.empty()) {
+        ASSERT_TRUE(shell.Type(c.stop, "Stopped")) << expected::Escaped(shell.screen());
+      }
+      ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt)) << expected::Escaped(shell.screen());
+      EXPECT_EQ(shell.screen().find(kWhere), std::string::npos) << "asked";
+      EXPECT_TRUE(shell.Type("23\n", "2手目")) << expected::Escaped(shell.screen());
+      ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
+      shell.Type("exit\n", "exit");
+    }
+    close(pty.slave);
+    close(pty.master);
+  }
+}
+
+// Whether the signal `number` is in the set that a line of /proc/<pid>/status names
+// ("SigIgn:", "SigCgt:").
+bool InSignalSet(pid_t process, const std::string& set, int number) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(set, 0) != 0) continue;
+    unsigned long long mask = std::stoull(line.substr(set.size()), nullptr, 16);
+    return (mask >> (number - 1) & 1) != 0;
+  }
+  ADD_FAILURE() << "no " << set << " in /proc/" << process << "/status";
+  return false;
+}
+
+TEST_F(TerminalQuestionTest, SignalsIgnoredFromTheStartStayIgnored) {
+  // Under nohup (here a shell's trap) SIGHUP is ignored from the start. While the program
+  // edits the lines itself (the terminal never answers), it catches SIGINT to give the
+  // terminal its settings back, but leaves SIGHUP ignored: a hangup changes nothing, and the
+  // moves typed after it are echoed once.
+  Script script = Silent(kUnknown);
+  script.echo = true;
+  bool hangup_ignored = false;
+  bool hangup_caught = true;
+  bool interrupt_caught = false;
+  script.at_first_prompt = [&](const std::string&, const std::string&, pid_t program) {
+    hangup_ignored = InSignalSet(program, "SigIgn:", SIGHUP);
+    hangup_caught = InSignalSet(program, "SigCgt:", SIGHUP);
+    interrupt_caught = InSignalSet(program, "SigCgt:", SIGINT);
+    kill(program, SIGHUP);
+  };
+  ScriptedRun run =
+      RunScripted(script, {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", ISHIOKI_PROGRAM});
+  EXPECT_TRUE(hangup_ignored);
+  EXPECT_FALSE(hangup_caught);
+  EXPECT_TRUE(interrupt_caught);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(kWhere + expected::Utf8SampleGame())));
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
+  // The echo of a line ended by the end of input (23, Ctrl-D) leaves the cursor after it, and
+  // a line typed while the program wrote shows before the next prompt: what the program
+  // writes next starts a line of its own. In the terminal's own line mode (it answered), and
+  // with the program's own line editing (it never answers, and the program edits still).
+  std::string wide = kQuestion + expected::Utf8WideSampleGame();
+  std::string narrow = kWhere + expected::Utf8SampleGame();
+  auto game_of = [&](bool answering) { return answering ? wide : narrow; };
+  // Ctrl-D once ends the line, twice the input.
+  auto ended_at_move = [&](bool answering) {
+    return AtFirstPrompt(UpToPrompt(game_of(answering), 2), "23\r\n") + kReadPastEnd;
+  };
+  auto ended_at_finish = [&](bool answering) {
+    std::string game = Echoed(game_of(answering));
+    std::string again =
+        UpToPrompt(answering ? expected::Utf8WideSampleGame() : expected::Utf8SampleGame(), 1);
+    return game.substr(0, game.size() - 2) + "no\r\n" + again + kReadPastEnd;
+  };
+  auto two_lines_at_once = [&](bool answering) {
+    std::string game = Echoed(game_of(answering));
+    if (!answering) return game;  // each shown at its prompt by the program
+    game.replace(game.find(" ? 23\n"), 6, " ? 23\n45\n");
+    game.replace(game.find(" ? 45\n"), 6, " ? \r\n");
+    return game;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> typed;
+    std::function<std::string(bool)> output;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {"23, then the end of input", {"23\x04\x04"}, ended_at_move, 1},
+      {"no, then the end of input",
+       {"23\n", "45\n", "11\n", "58\n", "no\x04\x04"},
+       ended_at_finish,
+       1},
+      {"two lines at once", {"23\n45\n", "", "11\n", "58\n", "y\n"}, two_lines_at_once, 0},
+  };
+  for (const Case& c : cases) {
+    for (bool answering : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (answering ? ", answered" : ", never answered"));
+      Script script = answering ? Answering(kTwoColumns) : Silent(kUnknown);
+      script.echo = true;
+      script.at_prompts = c.typed;
+      ScriptedRun run = RunScripted(script);
+      EXPECT_EQ(run.exit_status, c.exit_status);
+      EXPECT_TRUE(expected::SameOutput(run.terminal, c.output(answering)));
+      EXPECT_EQ(run.stty_after, run.stty_before);
+    }
+  }
+}
+
+TEST_F(TerminalQuestionTest, AnEucJpTerminalIsAskedInEucJp) {
+  // The ● of the question and the echo of what is typed are EUC-JP, and a wide character is
+  // erased whole; the locale need not be installed.
+  Script script = Answering(kTwoColumns);
+  script.locale = "xx_XX.eucJP";
+  script.echo = true;
+  script.amid = {{expected::EucJpOf("２"), ""}, {"\x7f", ""}, {"23\n", ""}};
+  script.at_prompts.erase(script.at_prompts.begin());
+  script.first_prompt = 1;
+  std::string output = Echoed(expected::Utf8WideSampleGame());
+  output.replace(output.find(" ? 23\n") + 3, 3, "２\b \b\b \b23\n");
+  ScriptedRun run = RunScripted(script);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(kQuestion + output)));
+  EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
 TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
@@ -580,8 +963,7 @@ TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command.front());
-    Script script = Answering(kTwoColumns);
-    script.first = "";
+    Script script = Silent(kKnown);
     script.at_prompts = c.typed;
     ScriptedRun run = RunScripted(script, c.command);
     EXPECT_EQ(run.exit_status, 0);

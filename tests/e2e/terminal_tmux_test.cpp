@@ -243,6 +243,18 @@ TEST(TerminalTmuxTest, CtrlDAtAMovePromptStartsTheReportOnALineOfItsOwn) {
       << tmux.Screen();
 }
 
+// A move typed without Enter and ended with Ctrl-D (once for the line, once more for the
+// input) plays, and its echo leaves the cursor after it: the board starts a line of its own.
+TEST(TerminalTmuxTest, APartialLineEndedWithCtrlDLeavesTheBoardALineOfItsOwn) {
+  if (e2e::ProgramIsWindows()) GTEST_SKIP() << "no key ends the input in Wine's console";
+  Tmux tmux;
+  if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
+  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
+  tmux.Run("send-keys -t game 23 C-d C-d");
+  ASSERT_TRUE(tmux.WaitFor("[exit 1]")) << tmux.Screen();
+  ExpectLineAfter(tmux.Screen(), "　　　-1", kMovePrompt + " 23");
+}
+
 // Input from a pipe shows nothing on the terminal: the program's own text leaves the cursor
 // after a prompt, and the program starts a new line before the report and before it ends.
 TEST(TerminalTmuxTest, InputFromAPipeEndingAtAPromptLeavesTidyLines) {

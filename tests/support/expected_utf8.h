@@ -88,22 +88,32 @@ inline std::string Utf8WideSampleGame() {
   return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
 }
 
-// ---- A Shift_JIS terminal said to draw them one column wide -------------------------------
-// The text of a UTF-8 terminal, fillers and all, in Shift_JIS: the exact bytes of the
-// program's text, each filler after its character.
-inline std::string ShiftJisOf(const std::string& utf8) {
+// ---- Terminals in other encodings ---------------------------------------------------------
+// The text of a UTF-8 terminal, fillers and all, converted whole by iconv.
+inline std::string Converted(const std::string& utf8, const char* codeset) {
   std::string out(utf8.size() * 2, '\0');
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "(no conversion from UTF-8 to CP932)";
+  iconv_t cd = iconv_open(codeset, "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string("(no conversion to ") + codeset + ")";
   char* in = const_cast<char*>(utf8.data());
   std::size_t in_left = utf8.size();
   char* at = out.data();
   std::size_t out_left = out.size();
   bool whole = iconv(cd, &in, &in_left, &at, &out_left) != static_cast<std::size_t>(-1);
   iconv_close(cd);
-  if (!whole) return "(not Shift_JIS: " + utf8 + ")";
+  if (!whole) return std::string("(not ") + codeset + ": " + utf8 + ")";
   out.resize(out.size() - out_left);
   return out;
+}
+
+// A Shift_JIS terminal said to draw them one column wide: the exact bytes of the program's
+// text, each filler after its character.
+inline std::string ShiftJisOf(const std::string& utf8) {
+  return Converted(utf8, "CP932");
+}
+
+// An EUC-JP terminal, where the wave of the prompt is A1 C1, as EUC-JP terminals have it.
+inline std::string EucJpOf(const std::string& utf8) {
+  return Converted(utf8, "EUC-JP-MS");
 }
 
 inline std::string Utf8Report(const std::string& module, const std::string& message) {

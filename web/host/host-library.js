@@ -2,7 +2,8 @@
 // They hand everything to the host the module was started with, Module.host: the page's
 // terminal, or the Node entry's standard streams (see page.js and node-entry.cjs). A host has
 //   kind(fd)            -1 no stream, 0 a file or a pipe, 1 a character device, 2 a terminal,
-//                       3 a terminal that decodes Shift_JIS itself
+//                       3 a terminal that decodes Shift_JIS itself, 4 one whose host writes
+//                       the Shift_JIS text it is given in EUC-JP
 //   write(fd, bytes)    0, or the system's error number
 //   read(capacity, done)  calls done(bytes) with at most `capacity` bytes (none at the end of
 //                       input) or done(errorNumber); at once, or later when input arrives

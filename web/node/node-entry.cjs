@@ -3,7 +3,8 @@
 // Shift_JIS bytes, in the console layer's 128-byte blocks; a terminal gets the text in UTF-8
 // with the board's fillers, unless its locale is a Shift_JIS one (then the exact bytes, with
 // fillers in Shift_JIS where the player says the terminal draws the characters of ambiguous
-// width one column wide). The exit status is the program's.
+// width one column wide) or an EUC-JP one (then EUC-JP, with the fillers of UTF-8). The exit
+// status is the program's.
 //
 // The program is the two files the build writes beside this one: ishioki.js and ishioki.wasm.
 // The three go together; where one of the two is missing, one line on standard error says so
@@ -69,15 +70,56 @@ function closeHungUpTerminals() {
 
 // The character set of the user's locale, by the rule of the native program when the locale
 // is not installed: the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, and of
-// its name (language_TERRITORY.codeset@modifier) the part between '.' and '@'. A Shift_JIS
-// one, whatever its case and its '-' and '_', means that the terminal takes the exact bytes.
-function localeIsShiftJis() {
+// its name (language_TERRITORY.codeset@modifier) the part between '.' and '@', compared
+// whatever its case and its '-' and '_'. A Shift_JIS one means that the terminal takes the
+// exact bytes; an EUC-JP one, that it takes EUC-JP.
+function localeCodeset() {
   const name = ['LC_ALL', 'LC_CTYPE', 'LANG'].map((v) => process.env[v]).find((v) => v) || '';
   const noModifier = name.split('@')[0];
   const dot = noModifier.indexOf('.');
   const codeset = dot < 0 ? '' : noModifier.slice(dot + 1).replace(/[-_]/g, '').toUpperCase();
-  return ['SHIFTJIS', 'SJIS', 'CP932', 'MS932', 'WINDOWS31J', 'SHIFTJISX0213'].includes(codeset);
+  if (['SHIFTJIS', 'SJIS', 'CP932', 'MS932', 'WINDOWS31J', 'SHIFTJISX0213'].includes(codeset)) {
+    return 'shift_jis';
+  }
+  if (['EUCJP', 'UJIS', 'EUCJPMS', 'EUCJISX0213'].includes(codeset)) return 'euc-jp';
+  return '';
 }
+
+// An EUC-JP terminal is given the program's Shift_JIS text, with its fillers, and it is
+// written in EUC-JP: each two-byte character's row and cell of JIS X 0208 are the same in
+// both, and so they are worked out, not looked up; a half-width katakana is 8E and its byte.
+// The wave of the prompt is JIS's wave dash A1 C1, as EUC-JP terminals have it. A character
+// beyond JIS X 0208's 94 rows (none of the program's) becomes "?". The text comes in whole
+// characters.
+function eucJpOfShiftJis(bytes) {
+  const out = [];
+  for (let i = 0; i < bytes.length; ++i) {
+    const lead = bytes[i];
+    if (lead < 0x80) {
+      out.push(lead);
+    } else if (lead >= 0xa1 && lead <= 0xdf) {
+      out.push(0x8e, lead);
+    } else if (i + 1 < bytes.length && ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xef))) {
+      const trail = bytes[++i];
+      let row = ((lead <= 0x9f ? lead - 0x81 : lead - 0xc1) << 1) + 0x21;
+      let cell;
+      if (trail >= 0x9f) {
+        row += 1;
+        cell = trail - 0x9f + 0x21;
+      } else {
+        cell = trail - (trail >= 0x80 ? 0x41 : 0x40) + 0x21;
+      }
+      out.push(row | 0x80, cell | 0x80);
+    } else {
+      out.push(0x3f);
+      if (lead >= 0xf0 && i + 1 < bytes.length) ++i;
+    }
+  }
+  return Uint8Array.from(out);
+}
+
+// What the program is told of each terminal, by its locale.
+const kTerminalKinds = { '': 2, shift_jis: 3, 'euc-jp': 4 };
 
 // A standard stream that was closed when Node started is not seen as closed here: Node puts
 // /dev/null in its place before any script runs, open for reading and writing, and Python's
@@ -93,10 +135,11 @@ const host = {
     }
     if (!info.isCharacterDevice()) return 0;
     if (!tty.isatty(fd)) return 1;
-    return localeIsShiftJis() ? 3 : 2;
+    return kTerminalKinds[localeCodeset()];
   },
 
-  write(fd, bytes) {
+  write(fd, text) {
+    const bytes = host.kind(fd) === kTerminalKinds['euc-jp'] ? eucJpOfShiftJis(text) : text;
     let at = 0;
     while (at < bytes.length) {
       try {
