@@ -1,35 +1,21 @@
 // The POSIX half: a terminal window opened for the game alone, as the desktop entry opens it
 // (with --hold-report), closes when the program ends. There the report waits for a key, read
-// from the terminal as it is pressed, with the terminal's settings put back afterwards.
+// from the terminal as it is pressed, in the quiet mode that the width question uses too, so
+// that the terminal's settings are put back on every path, a signal's included.
 #include <errno.h>
-#include <signal.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <iterator>
 
 #include "console/report_hold.h"
 #include "console/system.h"
+#include "terminal/terminal_settings.h"
 #include "texts.h"
 
 namespace {
-
-// The terminal's settings to put back, for a signal that ends the program while it waits:
-// the window closing (SIGHUP) or another process (SIGTERM). The keys send none: with the
-// terminal's signals off, Ctrl-C and Ctrl-Z are keys like any other, and close the window.
-constexpr int kEndingSignals[] = {SIGHUP, SIGTERM};
-termios saved_mode;
-struct sigaction previous_actions[std::size(kEndingSignals)];
-
-extern "C" void PutSettingsBackAndEnd(int signal_number) {
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    if (kEndingSignals[i] == signal_number) sigaction(signal_number, &previous_actions[i], nullptr);
-  }
-  raise(signal_number);  // delivered as the handler returns, with the action from before
-}
 
 // Whether standard input is a terminal that the program reads in its foreground, and
 // standard output that same terminal.
@@ -49,35 +35,35 @@ bool Write(std::string_view text) {
               .failed();
 }
 
+// Waits for one key and takes it; any key, Enter and Ctrl-D included.
+void ReadOneKey() {
+  for (;;) {
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    int polled = poll(&ready, 1, -1);
+    if (polled < 0 && errno == EINTR) continue;  // stopped with Ctrl-Z, and gone on
+    if (polled <= 0) return;
+    char key;
+    ssize_t got = read(STDIN_FILENO, &key, 1);
+    if (got < 0 && errno == EINTR) continue;
+    // A key, or a terminal that hung up or has nothing left to give: either way, done.
+    if (got != 0 || (ready.revents & (POLLHUP | POLLERR)) != 0) return;
+  }
+}
+
 }  // namespace
 
 void HoldReportOnScreen(bool asked) {
   bool input = InputIsTerminal();
   if (!HoldsReport(asked, 0, input, input && OutputIsTheSameTerminal())) return;
-  if (tcgetattr(STDIN_FILENO, &saved_mode) != 0) return;
-  struct sigaction action = {};
-  action.sa_handler = PutSettingsBackAndEnd;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
-    if (previous_actions[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
-  }
-  // One key as it is pressed, not echoed. The settings change before the question is
-  // written, discarding what was typed before it, so that only a key pressed after it
-  // answers.
-  termios key_mode = saved_mode;
-  key_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-  key_mode.c_cc[VMIN] = 1;
-  key_mode.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &key_mode) == 0 && Write(texts::kPressAnyKey)) {
-    char key;
-    while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-    }
+  termios saved;
+  if (!StartQuietMode(STDIN_FILENO, &saved)) return;
+  // Keys typed before the question do not answer it: the quiet mode is on before it is
+  // written, and what was typed until then is dropped.
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  if (Write(texts::kPressAnyKey)) {
+    ReadOneKey();
     // The shell's prompt, from a shell, starts on a line of its own.
     Write("\r\n");
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
-  }
+  EndQuietMode();
 }

@@ -5,6 +5,7 @@
 // option. The web build never holds.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ const std::string kQuestion = "何かキーを押すと閉じます。";
 const std::string kQuestionBytes =
     expected::Hex("89 BD 82 A9 83 4C 81 5B 82 F0 89 9F 82 B7 82 C6 95 C2 82 B6 82 DC 82 B7 81 42");
 
-constexpr tcflag_t kKeyByKey = ICANON | ECHO | ISIG;
+constexpr tcflag_t kKeyByKey = ICANON | ECHO;
 
 // The terminal's local modes, read through a descriptor of the test's own that is closed at
 // once: while the test holds one, a program that is gone would not end the terminal's
@@ -70,15 +71,17 @@ using ReportHoldTest = PseudoTerminalTest;
 
 // Asked, on a terminal: after the report of a word typed or of the end of input at a move
 // prompt, the question, and the program waits with the terminal taking keys one by one
-// unechoed; a key typed before the question does not answer it. Any key ends it, Ctrl-C and
-// Ctrl-D too, which are keys here and not a signal or the end of input, with the error's
-// status and the terminal's settings put back.
+// unechoed; a key typed before the question does not answer it. Any key ends it, Ctrl-D too,
+// which is a key here and not the end of input, with the error's status; Ctrl-C ends it as an
+// interrupt does. Either way the terminal's settings are put back.
 TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
   struct Case {
     std::string ends_the_game;
     std::string key;
+    bool interrupts = false;
   };
-  for (const Case& c : {Case{"x\nk", "\r"}, Case{"\x04", "\x03"}, Case{"23\nab\n", "\x04"}}) {
+  for (const Case& c : {Case{"x\nk", "\r"}, Case{"\x04", "z"}, Case{"23\nab\n", "\x04"},
+                        Case{"x\n", "\x03", true}}) {
     SCOPED_TRACE(expected::Escaped(c.ends_the_game) + " then " + expected::Escaped(c.key));
     PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
     ChildSetup setup = OnTerminal(pty.name);
@@ -106,6 +109,13 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
     std::string after;
     ReadToTheEnd(pty.master, &after);
     ChildResult result = child.Wait();
+    if (c.interrupts) {
+      EXPECT_TRUE(!result.exited && result.signal == SIGINT) << HowItEnded(result);
+      EXPECT_EQ(LocalModes(pty.name) & kKeyByKey, kKeyByKey)
+          << "the terminal's settings were not put back";
+      close(pty.master);
+      continue;
+    }
     EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
     // A line end alone: a shell's prompt starts on a line of its own.
     EXPECT_EQ(after.find_first_not_of("\r\n"), std::string::npos) << expected::Escaped(after);
