@@ -190,6 +190,81 @@ async function firstBoardTimes(browser, urls, viewport) {
   return times;
 }
 
+// ---- The slow desktop's transcript: a click to the terminal's next board ------------------
+
+// Clicks each move of `games` games and 「もう一局」 between them; gives, for each move's
+// click, the time from its pointerdown to the frame after the render that put the next
+// board's bottom frame in the terminal (terminal-probe.js: that render painted), whether it
+// was a game's first move, and the text the terminal was given after each click (moves and
+// answers), for the floor to write the same.
+async function playToTranscript(page) {
+  await page.waitForFunction(() => window.probe.terminal && window.probe.painted.length >= 1,
+                             {timeout: 120000, polling: 100});
+  const clicks = [];
+  const texts = [];
+  let written = await page.evaluate(() => window.probe.written.length);
+  const click = async (name, square) => {
+    const before = await page.evaluate(() => window.probe.painted.length);
+    const {x, y} = await spotOf(page, name, square);
+    await press(page, x, y);
+    await page.waitForFunction((n) => window.probe.painted.length > n,
+                               {timeout: 120000, polling: 50}, before);
+    return page.evaluate(() => window.probe.painted[window.probe.painted.length - 1] -
+                               window.phoneProbe.taps[window.phoneProbe.taps.length - 1]);
+  };
+  const textSince = async () => {
+    const all = await page.evaluate(() => window.probe.written.length);
+    const text = await page.evaluate((from) => window.probe.written.slice(from).join(''), written);
+    written = all;
+    return text;
+  };
+  for (let g = 0; g < games; g++) {
+    for (const [m, move] of kMoves[g % kMoves.length].entries()) {
+      if (clicks.length > 0) texts.push(await textSince());
+      clicks.push({time: await click(`${move[0]}行${move[1]}列`, true), first: m === 0});
+    }
+    if (g + 1 < games) {
+      texts.push(await textSince());
+      await click('もう一局', false);
+    }
+  }
+  // What the last click brought, once the program waits again.
+  await page.waitForFunction(() => {
+    const answers = document.getElementById('answers');
+    return !answers || !answers.hidden;
+  }, {timeout: 120000, polling: 100});
+  texts.push(await textSince());
+  return {clicks, texts};
+}
+
+// The floor of the transcript: the terminal with the page's options beside 40 squares and a
+// button 「もう一局」; the program's first text at once, and each click on a square or the
+// button writes the text the page's terminal was given after the same click.
+function writeTranscriptFloor(options, firstText, texts) {
+  const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
+    .replace(/^\/\/# sourceMappingURL=.*$/m, '');
+  const {styles, fontScript} = pageParts(pagePath);
+  return writeFloor('transcript', `<style>${styles}</style>`,
+                    `<script>${fontScript}</script><main><div id="play" style="display:flex">` +
+                    '<div id="terminal"></div><div id="side"></div></div></main>' +
+                    `<script>${xterm}</script>`, `
+    const texts = ${JSON.stringify(texts)};
+    document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
+      const terminal = new Terminal(${JSON.stringify(options)});
+      terminal.open(document.getElementById('terminal'));
+      terminal.write(${JSON.stringify(firstText)});
+      const side = document.getElementById('side');
+      side.append(${kFloorGrid});
+      const again = document.createElement('button');
+      again.textContent = 'もう一局';
+      side.append(again);
+      let next = 0;
+      side.addEventListener('click', (event) => {
+        if (event.target.closest('button, [role="gridcell"]')) terminal.write(texts[next++]);
+      });
+    });`);
+}
+
 // ---- The trace: layouts forced inside the program's runs ----------------------------------
 
 function forcedLayouts(trace) {
@@ -248,6 +323,15 @@ async function main() {
     const desktopTaps = await playByTaps(desktop, true);
     await desktop.close();
     const desktopTerminal = await terminalOptions(browser, pageUrl, kDesktop);
+    // The transcript: the page's clicks, then the floor writing what the page's terminal
+    // was given, click by click.
+    const transcriptPage = await open(browser, pageUrl, kDesktop);
+    const transcript = await playToTranscript(transcriptPage);
+    await transcriptPage.close();
+    const transcriptFloorPage = await open(browser, writeTranscriptFloor(
+      desktopTerminal.options, desktopTerminal.firstText, transcript.texts), kDesktop);
+    const transcriptFloor = await playToTranscript(transcriptFloorPage);
+    await transcriptFloorPage.close();
     const desktopFirst = await firstBoardTimes(browser, [
       pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)], kDesktop);
 
@@ -288,6 +372,20 @@ async function main() {
                 `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
                 `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
                 `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`);
+    const times = (clicks, first) => clicks.filter((c) => first === undefined || c.first === first)
+      .map((c) => c.time);
+    for (const [what, first] of [['every move', undefined], ['first moves', true]]) {
+      const pageTimes = times(transcript.clicks, first);
+      const floorTimes = times(transcriptFloor.clicks, first);
+      const ratio = median(pageTimes) / median(floorTimes);
+      const worst = Math.max(...pageTimes) / Math.max(...floorTimes);
+      console.log(`  click -> the transcript's next board, ${what}: page ` +
+                  `${f(median(pageTimes))} (max ${f(Math.max(...pageTimes))}), floor ` +
+                  `${f(median(floorTimes))} (max ${f(Math.max(...floorTimes))}) ` +
+                  `(${pageTimes.length} clicks); ratio ${ratio.toFixed(2)} ` +
+                  `(of the maxima ${worst.toFixed(2)}), target at most 2: ` +
+                  `${ratio <= 2 ? 'PASS' : 'over'}`);
+    }
   });
 }
 

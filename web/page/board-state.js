@@ -91,8 +91,9 @@ export function promptView(prompt) {
 }
 
 // A key on the grid, the square `chosen` ({row, column}) the arrow keys are on: {moveTo} (a
-// square, kept on the board), {choose: true} (Enter or Space, when `canChoose`), or null for
-// a key that is not the grid's (digits and the rest are the page's).
+// square, kept on the board), {choose} (Enter when `canChoose`; Space always, choosing only
+// when `canChoose`, and never scrolling the page from the grid), or null for a key that is
+// not the grid's (digits, an Enter for digits typed, and the rest are the page's).
 export function gridKeyAction(event, chosen, canChoose) {
   const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
   if (event.ctrlKey || event.altKey || event.metaKey) return null;
@@ -104,7 +105,8 @@ export function gridKeyAction(event, chosen, canChoose) {
   }
   if (event.key === 'Home') return {moveTo: clamp(chosen.row, 0)};
   if (event.key === 'End') return {moveTo: clamp(chosen.row, kColumns - 1)};
-  if ((event.key === 'Enter' || event.key === ' ') && canChoose) return {choose: true};
+  if (event.key === ' ') return {choose: canChoose};
+  if (event.key === 'Enter' && canChoose) return {choose: true};
   return null;
 }
 

@@ -216,13 +216,17 @@ function wordsNode(words) {
   return both;
 }
 
-// A header cell of the grid: the program's label shown, the row's or column's name read.
+// A header cell of the grid: the program's label shown, hidden from assistive technology,
+// and the row's or column's name read in its place.
 function boardLabel(role, label, name, column) {
   const cell = document.createElement('div');
   cell.setAttribute('role', role);
   cell.setAttribute('aria-colindex', String(column));
   cell.setAttribute('aria-label', name);
   cell.className = 'board-label';
-  cell.textContent = label;
+  const shown = document.createElement('span');
+  shown.setAttribute('aria-hidden', 'true');
+  shown.textContent = label;
+  cell.appendChild(shown);
   return cell;
 }

@@ -8,8 +8,8 @@
 // need be so that the cursor's line is in view. The board view's size is the style sheet's.
 // Colours follow the system's light or dark setting and its contrast and motion settings.
 import {chooseSize, estimatedCell, kColumns} from './sizing.js';
-import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown} from
-  './views.js';
+import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown,
+        wholeInView} from './views.js';
 
 const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
 const moreContrast = window.matchMedia('(prefers-contrast: more)');
@@ -57,6 +57,11 @@ export function makeLayout(transcript, makeTerminal) {
   const boardView = document.getElementById('board-view');
   let switched = null;  // the view the switch chose; until it is used, the style sheet's
   let needsMeasure = false;  // the terminal was written to while not laid out
+  // The terminal's whole screen was in the visible area when last measured, and neither a
+  // scroll nor a resize has moved it since: its cursor is in view wherever it stands, with no
+  // layout to read (which, right after the terminal took new text, would be a whole layout
+  // forced ahead of its frame).
+  let screenInView = false;
   let making = null;    // the terminal, once it is being made
 
   function view() {
@@ -126,6 +131,7 @@ export function makeLayout(transcript, makeTerminal) {
   function fitTerminal() {
     const terminal = transcript.terminal();
     if (!terminal || view() !== 'terminal') return;
+    screenInView = false;
     // Shown again after the board view, where it was not laid out: measure the font anew.
     if (screen().offsetWidth === 0 || needsMeasure) {
       needsMeasure = false;
@@ -152,13 +158,15 @@ export function makeLayout(transcript, makeTerminal) {
   // Scrolls the page so that the line the cursor stands on is in the visible area.
   function keepCursorInView() {
     const terminal = transcript.terminal();
-    if (!terminal || view() !== 'terminal') return;
-    const top = screen().getBoundingClientRect().top +
-        terminal.buffer.active.cursorY * cellSize().height;
+    if (!terminal || view() !== 'terminal' || screenInView) return;
+    const box = screen().getBoundingClientRect();
     const height = cellSize().height;
     const viewTop = window.visualViewport ? window.visualViewport.offsetTop : 0;
-    const scroll = cursorScroll({top, height, viewTop, viewBottom: viewTop + visibleHeight()});
+    const viewBottom = viewTop + visibleHeight();
+    const top = box.top + terminal.buffer.active.cursorY * height;
+    const scroll = cursorScroll({top, height, viewTop, viewBottom});
     if (scroll !== 0) window.scrollBy(0, scroll);
+    else screenInView = wholeInView(box, viewTop, viewBottom);
   }
 
   function labelSwitch() {
@@ -201,6 +209,9 @@ export function makeLayout(transcript, makeTerminal) {
     };
     window.addEventListener('resize', refit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
+    const moved = () => { screenInView = false; };
+    window.addEventListener('scroll', moved, {passive: true});
+    if (window.visualViewport) window.visualViewport.addEventListener('scroll', moved);
     boardFirst.addEventListener('change', labelSwitch);
     const retheme = () => {
       const terminal = transcript.terminal();

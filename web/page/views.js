@@ -56,3 +56,8 @@ export function cursorScroll({top, height, viewTop, viewBottom}) {
   if (top < viewTop) return top - viewTop - kScrollMargin;
   return 0;
 }
+
+// Whether a box ({top, bottom}) lies wholly in the visible area from `viewTop` to `viewBottom`.
+export function wholeInView({top, bottom}, viewTop, viewBottom) {
+  return top >= viewTop && bottom <= viewBottom;
+}

@@ -242,7 +242,8 @@ async function main() {
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
 module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForFinishPrompt, cellNamed, kRefusal, kFinish, kTerminalView};
+                  waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
+                  kTerminalView};
 
 if (require.main === module) {
   main().catch((error) => {

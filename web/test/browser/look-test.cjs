@@ -84,6 +84,8 @@ function lookAtPage() {
                     clientWidth: e.clientWidth})),
     terminal: terminal && terminal.offsetWidth > 0 ? boxOf(terminal.closest('#terminal') ||
                                                            terminal) : null,
+    heading: boxOf(document.querySelector('h1')),
+    focused: document.activeElement && document.activeElement.getAttribute('aria-label'),
     view: {width: document.documentElement.clientWidth, height: window.innerHeight,
            scrollWidth: document.documentElement.scrollWidth},
   };
@@ -274,7 +276,43 @@ async function lookAtScreen(browser, screen, seen) {
     }
   }
   if (screen.paste) await pasteLongLine(tab, look, what);
+  await checkBoardOnly(tab, screen, what);
   await tab.close();
+}
+
+// The board alone (switched to where the terminal view shows), the page at its top, the
+// focus in the grid and moved by keys to its far corner, Space pressed there: the heading,
+// the column labels and every square stay on screen, and (but at 400 % zoom) the game's
+// buttons under the board.
+async function checkBoardOnly(tab, screen, what) {
+  let look = await tab.evaluate(lookAtPage);
+  if (look.buttons['盤だけを表示']) {
+    const {x, y} = centre(look.buttons['盤だけを表示']);
+    await tab.press(x, y);
+    look = await waitForLook(tab, (l) => l.grid && !l.terminal, `${what}: the board alone`);
+  }
+  await tab.evaluate(() => {
+    window.scrollTo(0, 0);
+    document.querySelector('[role="grid"] [role="gridcell"][tabindex="0"]').focus();
+  });
+  await tab.keys(['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'End', ' ']);
+  look = await waitForLook(tab, (l) => l.focused && l.focused.startsWith(`${squareName('58')} `),
+                           `${what}: the focus on 58`);
+  const {view} = look;
+  check.ok(inView(look.heading, view), `${what}, the board alone: the heading out of view: ` +
+           JSON.stringify(look.heading));
+  for (const label of [...look.columnHeaders, ...look.cells]) {
+    check.ok(inView(label.box, view), `${what}, the board alone: ${label.name} out of view: ` +
+             JSON.stringify(label.box));
+  }
+  if (!screen.zoomed) {
+    for (const name of ['新しいゲーム', '端末で表示']) {
+      check.ok(look.buttons[name] && inView(look.buttons[name], view),
+               `${what}, the board alone: 「${name}」 out of view: ` +
+               JSON.stringify(look.buttons[name]));
+    }
+  }
+  if (screenshotFolder) await tab.screenshot(path.join(screenshotFolder, `look-${what}-board.png`));
 }
 
 // Board and terminal side by side and centred, the board taking what the terminal leaves

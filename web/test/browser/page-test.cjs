@@ -227,13 +227,14 @@ function checkBoard(board, picture) {
 
 // ---- The board's grid --------------------------------------------------------------------
 
-// The squares as the accessibility tree has them: the names of the grid's cells.
-async function gridCellNames(page) {
+// The squares as the accessibility tree has them: the names of the grid's cells (with
+// `role` another role's, with `all` every name in the grid).
+async function gridCellNames(page, {role = 'gridcell', all = false} = {}) {
   const tree = await page.accessibility.snapshot({interestingOnly: false});
   const names = [];
   const walk = (node, inGrid) => {
     const grid = inGrid || node.role === 'grid';
-    if (grid && node.role === 'gridcell') names.push(node.name);
+    if (grid && (all ? node.name : node.role === role)) names.push(node.name);
     for (const child of node.children || []) walk(child, grid);
   };
   walk(tree, false);
@@ -698,6 +699,14 @@ async function playByKeys(browser, problems) {
   kRefusal).catch(() => check.fail('the refusal was not read out'));
   const names = await gridCellNames(page);
   check.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
+  // The program's labels over and beside the board are read as the headers' names alone.
+  check.deepEqual(await gridCellNames(page, {role: 'columnheader'}),
+                  ['1列', '2列', '3列', '4列', '5列', '6列', '7列', '8列']);
+  check.deepEqual(await gridCellNames(page, {role: 'rowheader'}),
+                  ['1行', '2行', '3行', '4行', '5行']);
+  const shown = (await gridCellNames(page, {all: true}))
+    .filter((name) => /^(-\d|\d-)$/.test(name));
+  check.deepEqual(shown, [], 'the labels as they are shown, read out in the grid');
   for (const label of [squareLabel('23', '●'), squareLabel('13', '置けない'),
                        squareLabel('45', '空き')]) {
     check.ok(names.includes(label), `the grid after 23: no ${label} in ${names}`);

@@ -11,11 +11,13 @@
 //   digit gets a hint, y alone answers nothing and y with Enter ends the program; the words
 //   say タップ on a touch screen and クリック where there is none.
 //   In the terminal view (a desktop window, by keyboard): an input method's full-width
-//   digits play as the ASCII they stand for, and are echoed so; "ab", Ctrl-D and Ctrl-Z at
-//   a move prompt,
-//   and an empty line or "yes" at the finish prompt, get a hint while the prompt stays; the
-//   game goes on, and "Y" with Enter ends it. 「一手戻す」 and 「新しいゲーム」 by Tab and
-//   Enter, the dialog left with Escape.
+//   digits play as the ASCII they stand for, and are echoed so; "ab", Ctrl-D, Ctrl-Z and
+//   Ctrl-C at a move prompt, and an empty line or "yes" at the finish prompt, get a hint
+//   while the prompt stays; a pasted line of 2,000 digits is told too long, the board, the
+//   turn and the prompt still on the terminal's screen; the game goes on, and "Y" with Enter
+//   ends it. 「一手戻す」 and 「新しいゲーム」 by Tab and Enter, the dialog left with Escape.
+//   The board alone on the same desktop: the heading, the labels, the squares and the
+//   buttons on screen with the focus in the grid; axe-core finds nothing.
 // Every step waits for the state it needs, never for a time.
 //     node play-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -23,9 +25,9 @@ const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForFinishPrompt, cellNamed, kRefusal, kFinish,
+       waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
        kTerminalView} = require('./engine-game.cjs');
-const {squareOf} = require('./squares.cjs');
+const {squareName, squareOf} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kUndo = '一手戻す';
@@ -52,6 +54,9 @@ function lookFurther() {
     words: document.getElementById('how-to').innerText + '\n' +
       document.getElementById('prompt-text').innerText,
     terminalHint: document.getElementById('terminal-hint').textContent,
+    // The terminal's screen as it shows it, its rows' blanks at the end trimmed.
+    screen: [...document.querySelectorAll('#terminal .xterm-rows > div')]
+      .map((row) => row.textContent.replace(/\s+$/, '')).join('\n').replace(/\n+$/, ''),
     typed: document.getElementById('typed').textContent,
     ended: document.body.dataset.state === 'ended',
   };
@@ -177,6 +182,26 @@ async function playOnTheBoard(browser, url) {
 }
 
 // Text an input method gives the terminal, as it gives it: one input event.
+// Text pasted into the terminal, as the browser hands a paste to it (where an engine gives a
+// paste event made by a script no clipboard data, typed in one go instead).
+function pasteIntoTerminal(text) {
+  const input = document.querySelector('.xterm-helper-textarea');
+  let paste = null;
+  try {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    paste = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+  } catch (error) {
+    paste = null;
+  }
+  if (paste && paste.clipboardData && paste.clipboardData.getData('text/plain') === text) {
+    input.dispatchEvent(paste);
+  } else {
+    input.dispatchEvent(new InputEvent('input', {data: text, inputType: 'insertText',
+                                                 bubbles: true}));
+  }
+}
+
 function inputIntoTerminal(text) {
   document.querySelector('.xterm-helper-textarea').dispatchEvent(
     new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}));
@@ -220,11 +245,27 @@ async function playInTheTerminal(browser, url) {
   // Slips at a move prompt: a hint, the prompt stays, the game goes on.
   await tab.keys(['a', 'b', 'Enter']);
   await waitForTerminalHint(tab, '数字で入力', '"ab" and Enter');
-  for (const key of ['Control+d', 'Control+z']) {
+  for (const [key, words] of [['Control+d', 'Ctrl-D と Ctrl-Z は入力しません'],
+                               ['Control+z', 'Ctrl-D と Ctrl-Z は入力しません'],
+                               ['Control+c', 'Ctrl-C では中断しません']]) {
     await tab.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
     await tab.keys([key]);
-    await waitForTerminalHint(tab, 'Ctrl-D と Ctrl-Z は入力しません', key);
+    await waitForTerminalHint(tab, words, key);
   }
+  // A line of 2,000 digits pasted: told too long, and the board, the turn and the prompt
+  // still on the terminal's screen. A digit typed after it, once echoed, says that the
+  // terminal has taken all that came before (it takes the text in order, a frame late).
+  await tab.evaluate(pasteIntoTerminal, `${'9'.repeat(2000)}\r`);
+  await waitForTerminalHint(tab, '行が長すぎます', 'a pasted line of 2,000 digits');
+  await tab.keys(['4']);
+  const {screen} = await waitForMore(tab, 'the echo of 4 after the long line',
+                                     (seen) => seen.screen.endsWith('4'));
+  for (const [part, pattern] of [['the board\'s last row', /^ *5-│/m],
+                                 ['the turn', /2手目：○ の番です/],
+                                 ['the prompt', /どこに置きますか\s\[11～58\]\s\?\s4$/]]) {
+    check.match(screen, pattern, `${engine}: ${part} off the terminal's screen after the paste`);
+  }
+  await tab.keys(['Backspace']);
   if (screenshotFolder) {
     await tab.screenshot(path.join(screenshotFolder, `play-${engine}-terminal-hint.png`));
   }
@@ -262,6 +303,47 @@ async function playInTheTerminal(browser, url) {
   return tab;
 }
 
+// Run in the page: the heading's, the column labels' and the squares' boxes, and the
+// buttons under the board, each with whether it is wholly on screen.
+function lookAtBoardAlone() {
+  const onScreen = (e) => {
+    const b = e.getBoundingClientRect();
+    return {name: e.getAttribute('aria-label') || e.textContent.trim(), shown: b.height > 0 &&
+      b.top >= 0 && b.left >= 0 && b.bottom <= innerHeight + 0.5 && b.right <= innerWidth + 0.5};
+  };
+  const grid = document.querySelector('[role="grid"]');
+  return {
+    parts: [document.querySelector('h1'),
+            ...grid.querySelectorAll('[role="columnheader"], [role="gridcell"]'),
+            ...document.querySelectorAll('#controls button:not([hidden])')]
+      .filter((e) => !e.closest('[hidden], dialog:not([open])')).map(onScreen),
+    focused: document.activeElement.getAttribute('aria-label'),
+  };
+}
+
+// The board alone on a desktop (「盤だけを表示」), the focus in the grid and moved by keys to
+// its far corner, Space pressed there: the heading, the column labels, every square and the
+// game's buttons on screen; axe-core finds nothing.
+async function playBoardAlone(browser, url) {
+  const tab = await browser.open(url, kDesktop);
+  await waitFor(tab, 'the first prompt', (view) => view.moveWaits);
+  await pressButton(tab, kBoardOnly);
+  await waitFor(tab, 'the board alone', (view) => view.buttons[kTerminalView]);
+  await tab.evaluate(() => {
+    document.querySelector('[role="grid"] [role="gridcell"][tabindex="0"]').focus();
+  });
+  await tab.keys(['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'End', ' ']);
+  const {parts, focused} = await tab.evaluate(lookAtBoardAlone);
+  check.ok(focused && focused.startsWith(squareName('58')), `${engine}: the focus on ${focused}`);
+  check.deepEqual(parts.filter((part) => !part.shown).map((part) => part.name), [],
+                  `${engine}: off screen with the board alone at 1280 x 800`);
+  await checkAccessibility(tab);
+  if (screenshotFolder) {
+    await tab.screenshot(path.join(screenshotFolder, `play-${engine}-board-alone.png`));
+  }
+  return tab;
+}
+
 async function main() {
   if (!kBoardViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
   const started = Date.now();
@@ -273,6 +355,8 @@ async function main() {
                      async () => tabs.push(await playOnTheBoard(browser, url)));
     await check.part(`${engine}: the terminal view`,
                      async () => tabs.push(await playInTheTerminal(browser, url)));
+    await check.part(`${engine}: the board alone`,
+                     async () => tabs.push(await playBoardAlone(browser, url)));
     check.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
   } finally {
     await browser.close();

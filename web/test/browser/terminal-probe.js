@@ -5,12 +5,15 @@
 //   written   every text written to the terminal, decoded
 //   writes    the same, each with the number of Enter keys pressed before it: {text, enters}
 //   boards    performance.now() of each render that brought a further board's bottom frame
+//   painted   performance.now() in the animation frame after each of those renders: the
+//             render's frame, with whatever else ran in it, has been painted
 //   enters    performance.now() of each Enter key pressed
 //   runs      how long the program ran each time input woke it, until it waited again or
 //             ended (milliseconds); each run is also a user timing measure "ishioki-run",
 //             which a trace of the page shows
 (() => {
-  const probe = {terminal: null, written: [], writes: [], boards: [], enters: [], runs: []};
+  const probe = {terminal: null, written: [], writes: [], boards: [], painted: [], enters: [],
+                 runs: []};
   window.probe = probe;
   const decoder = new TextDecoder();
   const bottomFrame = '└─';
@@ -44,6 +47,7 @@
       if (parsed > shown) {
         shown = parsed;
         probe.boards.push(performance.now());
+        requestAnimationFrame(() => probe.painted.push(performance.now()));
       }
     });
   }

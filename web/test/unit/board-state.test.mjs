@@ -101,7 +101,8 @@ test('the grid\'s keys move within the board, and Enter or Space chooses when it
     ['End', [3, 5], true, {moveTo: {row: 3, column: 7}}],
     ['Enter', [3, 5], true, {choose: true}],
     [' ', [3, 5], true, {choose: true}],
-    ['Enter', [3, 5], false, null],  // digits typed, or the program ended
+    ['Enter', [3, 5], false, null],  // digits typed (the page's Enter), or the program ended
+    [' ', [3, 5], false, {choose: false}],  // no choice, and no scroll of the page either
     ['2', [3, 5], true, null],
   ];
   for (const [key, [row, column], canChoose, action] of cases) {

@@ -2,8 +2,8 @@
 // the scroll that keeps its cursor in view, its colours and cursor for the system's settings.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown} from
-  '../../page/views.js';
+import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown,
+        wholeInView} from '../../page/views.js';
 
 test('the switch\'s choice holds; until then narrow or touch screens show the board', () => {
   assert.equal(viewShown(null, true), 'board');
@@ -31,6 +31,10 @@ test('the page scrolls only as far as brings the cursor\'s line into view', () =
   for (const [top, height, viewTop, viewBottom, scroll] of cases) {
     assert.equal(cursorScroll({top, height, viewTop, viewBottom}), scroll, `${top}`);
   }
+  // A terminal wholly in view needs no look at its cursor until something moves it.
+  assert.equal(wholeInView({top: 100, bottom: 800}, 0, 800), true);
+  assert.equal(wholeInView({top: 100, bottom: 801}, 0, 800), false);
+  assert.equal(wholeInView({top: 40, bottom: 400}, 50, 850), false);
 });
 
 test('colours follow forced colours, contrast and the scheme; the cursor blinks only so', () => {
