@@ -30,7 +30,8 @@ bool IsEucJpCodeset(std::string_view name);
 // or nothing when it names none (C, POSIX, ja_JP).
 std::string_view CodesetOfLocaleName(std::string_view name);
 
-class PosixTerminal : public CharacterConversion<PosixTerminal, char>, public TypedCharacters {
+class PosixTerminal final : public CharacterConversion<PosixTerminal, char>,
+                            public TypedCharacters {
  public:
   // The conversion for the terminal behind `fd`, or nullptr when it takes the exact bytes: a
   // file, a pipe, a character device that is not a terminal, or a terminal whose locale is a
