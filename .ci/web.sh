@@ -10,12 +10,14 @@ cd "$(dirname "$0")/.."
 # Debian's Chromium, headless, from file://; how the board looks and reads at six screens
 # and its stones' contrast in light, dark and forced colours in each engine (look-test.cjs);
 # a whole game, and a game kept over a reload with undo, new game, a double tap and slips in
-# the terminal (play-test.cjs), in Chromium, Firefox ESR and WebKitGTK's MiniBrowser (under
+# the terminal (play-test.cjs), and a game that outlives its tab, with its moves and the
+# rules (return-test.cjs), in Chromium, Firefox ESR and WebKitGTK's MiniBrowser (under
 # Xvfb); the served folder (build-web/site/) from a server on 127.0.0.1 in Chromium:
-# installable, and playing offline. puppeteer-core and axe-core are pinned in
-# web/test/package-lock.json (no browser is downloaded). The tests leave screenshots in
-# build-web/page-*.png, look-*.png and engine-*.png (doc/web.md's doc/ishioki-web-phone.png is
-# page-phone-360.png and doc/ishioki-web-desktop.png page-desktop-terminal.png).
+# installable, playing offline, and a new build's notice. puppeteer-core and axe-core are
+# pinned in web/test/package-lock.json (no browser is downloaded). The tests leave
+# screenshots in build-web/page-*.png, look-*.png, engine-*.png and return-*.png (doc/web.md's
+# doc/ishioki-web-phone.png is page-phone-360.png, doc/ishioki-web-desktop.png
+# page-desktop-terminal.png and doc/ishioki-web-rules.png return-chromium-rules.png).
 cmake --workflow --preset web
 
 # The Linux build's tests of the program against `node build-web/ishioki.cjs` (the node

@@ -1,3 +1,4 @@
+// The board: which squares a stone blocks, and the framed board's exact bytes.
 #include "board/board.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The console layer over in-memory streams: the number and line readers at any block size,
+// output handed over in blocks or by statement, and the I/O status.
 #include "console/console.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The error report: its layout and message for each status, and when it is held on screen.
 #include "console/report.h"
 
 #include <gtest/gtest.h>
@@ -99,20 +100,25 @@ TEST(MessageOfStatus, NamesTheTabledStatusesAndNumbersTheRest) {
   }
 }
 
-// The report waits for a key only in a console of the program's own (its only process, as
-// after a double-click), with both input and output that console; from a shell (two or more
-// processes), with no console (0), or with a pipe or file on either side it never does.
-TEST(HoldsReport, OnlyInAConsoleOfTheProgramsOwnOnBothSides) {
+// The report waits for a key only in a window of the program's own: asked for (--hold-report),
+// or a console whose only process it is (as after a double-click on Windows); and only with
+// both input and output that window. From a shell (two or more processes), with no console
+// (0), or with a pipe or file on either side it never does.
+TEST(HoldsReport, OnlyInAWindowOfTheProgramsOwnOnBothSides) {
   struct Case {
+    bool asked;
     unsigned long processes;
-    bool input_is_console, output_is_console, holds;
+    bool input_is_window, output_is_window, holds;
   };
-  for (Case c : {Case{1, true, true, true}, Case{0, true, true, false}, Case{2, true, true, false},
-                 Case{3, true, true, false}, Case{1, false, true, false},
-                 Case{1, true, false, false}, Case{1, false, false, false}}) {
-    EXPECT_EQ(HoldsReport(c.processes, c.input_is_console, c.output_is_console), c.holds)
-        << c.processes << " processes, input " << c.input_is_console << ", output "
-        << c.output_is_console;
+  for (Case c : {Case{false, 1, true, true, true}, Case{false, 0, true, true, false},
+                 Case{false, 2, true, true, false}, Case{false, 3, true, true, false},
+                 Case{false, 1, false, true, false}, Case{false, 1, true, false, false},
+                 Case{false, 1, false, false, false}, Case{true, 0, true, true, true},
+                 Case{true, 2, true, true, true}, Case{true, 0, false, true, false},
+                 Case{true, 0, true, false, false}, Case{true, 1, false, false, false}}) {
+    EXPECT_EQ(HoldsReport(c.asked, c.processes, c.input_is_window, c.output_is_window), c.holds)
+        << (c.asked ? "asked, " : "") << c.processes << " processes, input " << c.input_is_window
+        << ", output " << c.output_is_window;
   }
 }
 

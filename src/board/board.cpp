@@ -1,3 +1,5 @@
+// The board's state and drawing: resetting it, placing a stone with the squares it blocks,
+// and writing the framed board through the console.
 #include "board/board.h"
 
 #include "console/console.h"

@@ -1,3 +1,4 @@
+// Linux's error numbers as I/O statuses, shared by the native and the WebAssembly build.
 #include "console/linux_errors.h"
 
 IoStatus StatusOfLinuxError(int error) {

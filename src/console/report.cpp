@@ -1,3 +1,5 @@
+// The report's message for a status and its layout, as the program writes it when an error
+// ends it.
 #include "console/report.h"
 
 #include <charconv>

@@ -1,4 +1,69 @@
-// A terminal is not closed by the program's end here: the report stays where it was shown.
-#include "console/report_hold.h"
+// The POSIX half: a terminal window opened for the game alone, as the desktop entry opens it
+// (with --hold-report), closes when the program ends. There the report waits for a key, read
+// from the terminal as it is pressed, in the quiet mode that the width question uses too, so
+// that the terminal's settings are put back on every path, a signal's included.
+#include <errno.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
-void HoldReportOnScreen() {}
+#include <cstdint>
+
+#include "console/report_hold.h"
+#include "console/system.h"
+#include "terminal/terminal_settings.h"
+#include "texts.h"
+
+namespace {
+
+// Whether standard input is a terminal that the program reads in its foreground, and
+// standard output that same terminal.
+bool InputIsTerminal() {
+  return isatty(STDIN_FILENO) != 0 && tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+bool OutputIsTheSameTerminal() {
+  struct stat in_info;
+  struct stat out_info;
+  return isatty(STDOUT_FILENO) != 0 && fstat(STDIN_FILENO, &in_info) == 0 &&
+         fstat(STDOUT_FILENO, &out_info) == 0 && in_info.st_rdev == out_info.st_rdev;
+}
+
+bool Write(std::string_view text) {
+  return !StandardStreams()
+              .Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())
+              .failed();
+}
+
+// Waits for one key and takes it; any key, Enter and Ctrl-D included.
+void ReadOneKey() {
+  for (;;) {
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    int polled = poll(&ready, 1, -1);
+    if (polled < 0 && errno == EINTR) continue;  // stopped with Ctrl-Z, and gone on
+    if (polled <= 0) return;
+    char key;
+    ssize_t got = read(STDIN_FILENO, &key, 1);
+    if (got < 0 && errno == EINTR) continue;
+    // A key, or a terminal that hung up or has nothing left to give: either way, done.
+    if (got != 0 || (ready.revents & (POLLHUP | POLLERR)) != 0) return;
+  }
+}
+
+}  // namespace
+
+void HoldReportOnScreen(bool asked) {
+  bool input = InputIsTerminal();
+  if (!HoldsReport(asked, 0, input, input && OutputIsTheSameTerminal())) return;
+  termios saved;
+  if (!StartQuietMode(STDIN_FILENO, &saved)) return;
+  // Keys typed before the question do not answer it: the quiet mode is on before it is
+  // written, and what was typed until then is dropped.
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  if (Write(texts::kPressAnyKey)) {
+    ReadOneKey();
+    // The shell's prompt, from a shell, starts on a line of its own.
+    Write("\r\n");
+  }
+  EndQuietMode();
+}

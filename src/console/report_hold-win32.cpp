@@ -24,10 +24,12 @@ bool IsKeyPress(const INPUT_RECORD& record) {
 
 }  // namespace
 
-void HoldReportOnScreen() {
+void HoldReportOnScreen(bool asked) {
   DWORD processes[2];
   DWORD count = GetConsoleProcessList(processes, 2);
-  if (!HoldsReport(count, IsConsole(STD_INPUT_HANDLE), IsConsole(STD_OUTPUT_HANDLE))) return;
+  if (!HoldsReport(asked, count, IsConsole(STD_INPUT_HANDLE), IsConsole(STD_OUTPUT_HANDLE))) {
+    return;
+  }
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   // Through the same stream as the report: the exact bytes on code page 932, UTF-16 on any
   // other.

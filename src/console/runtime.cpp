@@ -1,3 +1,5 @@
+// The program's frame: the console bound to the streams, the game run inside it, pending
+// output written at the end, and an error that escapes the game turned into the report.
 #include "console/runtime.h"
 
 #include <new>

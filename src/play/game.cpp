@@ -1,3 +1,4 @@
+// A game of four moves, and the games played one after another until the players finish.
 #include "play/game.h"
 
 #include "play/move_entry.h"

@@ -1,4 +1,6 @@
-// ishioki: two players take turns placing stones on a 5 x 8 board.
+// The entry point of ishioki, in which two players take turns placing stones on a 5 x 8 board:
+// the command line, then the game inside the console runtime, then the report held where it
+// would vanish with its window.
 #include <cstdlib>
 
 #include "console/report_hold.h"
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
   // exit(), not return: in the WebAssembly build main may have waited for input without
   // blocking, and then its return value no longer becomes the exit status.
   int status = RunConsoleProgram(StandardStreams(), PlayUntilFinished);
-  // Status 1 follows the report: left on screen in a console window of the program's own.
-  if (status != 0) HoldReportOnScreen();
+  // Status 1 follows the report: left on screen in a window of the program's own.
+  if (status != 0) HoldReportOnScreen(command_line.hold_report);
   std::exit(status);
 }

@@ -1,3 +1,4 @@
+// The move prompt: asks until the number typed names a free square, refusing any other.
 #include "play/move_entry.h"
 
 #include "console/console.h"

@@ -1,3 +1,5 @@
+// The native POSIX build's half of the command line: the help's spellings and the document
+// it names, the manual page installed with the program.
 #include "play/options.h"
 
 // A Unix user asks with --help or -h; nothing else.
@@ -7,5 +9,5 @@ std::string_view PlatformHelpSpelling() {
 
 // The manual page is installed with the program, and it is in the sources.
 std::string_view PlatformHelpDocuments() {
-  return "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.\n";
+  return "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.";
 }

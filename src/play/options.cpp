@@ -1,7 +1,12 @@
+// The table of options, and what is made of it: the reading of the arguments, --help's text
+// and the usage errors' messages.
 #include "play/options.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #ifndef ISHIOKI_VERSION
 #error "ISHIOKI_VERSION must come from the project's version in CMakeLists.txt"
@@ -9,49 +14,108 @@
 
 namespace {
 
-constexpr std::string_view kWidthOption = "--ambiguous-width";
-
-bool IsHelp(std::string_view argument) {
-  std::string_view platform = PlatformHelpSpelling();
-  return argument == "--help" || argument == "-h" || (!platform.empty() && argument == platform);
+bool TakeAmbiguousWidth(std::string_view value, CommandLine& line) {
+  AmbiguousWidth width = AmbiguousWidth::kAsk;
+  if (!ParseAmbiguousWidth(value, &width)) return false;
+  line.ambiguous_width = width;
+  return true;
 }
 
-std::string HelpText() {
-  std::string text =
-      "Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"
-      "\n"
-      "A game for two players at one keyboard: they take turns placing stones on a board\n"
-      "of 5 rows by 8 columns. Without options the game starts; moves and answers are\n"
-      "read from standard input and the board is written to standard output, in Japanese.\n"
-      "\n"
-      "Options:\n"
-      "  --ambiguous-width=WIDTH  how many columns the terminal draws a character of\n"
-      "                           ambiguous width in (the board's frame and stones):\n"
-      "                           1, 2, or auto to ask a UTF-8 terminal (the default);\n"
-      "                           ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run\n"
-      "  -h, --help               show this help and exit\n";
-  std::string_view platform = PlatformHelpSpelling();
-  if (!platform.empty()) {
-    text += "  " + std::string(platform) + std::string(25 - platform.size(), ' ') +
-            "the same as --help\n";
-  }
-  text += "  --version                show the version and exit\n\n";
-  text += PlatformHelpDocuments();
-  return text;
+bool TakeHoldReport(std::string_view, CommandLine& line) {
+  line.hold_report = true;
+  return true;
 }
 
-// What a usage error says, naming the argument or the option.
-std::string UsageErrorText(const CommandLine& command_line) {
-  std::string argument(command_line.argument);
-  std::string option(kWidthOption);
-  switch (command_line.error) {
-    case UsageError::kMissingValue: return "missing value for '" + option + "' (1, 2 or auto)";
-    case UsageError::kInvalidValue:
-      return "invalid value '" + argument + "' for '" + option + "' (1, 2 or auto)";
-    case UsageError::kRepeatedOption: return "'" + option + "' given twice";
-    case UsageError::kUnknownArgument: break;
+constexpr std::array kOptions = {
+    Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::kPlay, TakeAmbiguousWidth,
+           "how many columns the terminal draws a character of ambiguous width in (the board's "
+           "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "
+           "ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run"},
+    Option{"--hold-report", "", "", "", Request::kPlay, TakeHoldReport,
+           "after an error, keep its report on a terminal until a key is pressed, for a window "
+           "that closes when the game ends (the desktop entry starts it so)"},
+    Option{"--help", "-h", "", "", Request::kHelp, nullptr, "show this help and exit"},
+    Option{"--version", "", "", "", Request::kVersion, nullptr, "show the version and exit"},
+};
+
+constexpr std::size_t kHelpColumns = 80;
+
+// The words of `text`, at its blanks.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  while (!text.empty()) {
+    std::size_t end = std::min(text.find(' '), text.size());
+    words.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
-  return "unknown argument '" + argument + "'";
+  return words;
+}
+
+// `words` in lines of at most kHelpColumns columns (the help is ASCII: a byte is a column),
+// after `lead` on the first line and as many blanks on the others; each line ends in '\n'.
+std::string Wrapped(std::string_view lead, const std::vector<std::string>& words) {
+  std::string text(lead);
+  std::size_t column = lead.size();
+  bool line_empty = true;
+  for (const std::string& word : words) {
+    if (!line_empty && column + 1 + word.size() > kHelpColumns) {
+      text += '\n' + std::string(lead.size(), ' ');
+      column = lead.size();
+      line_empty = true;
+    }
+    if (!line_empty) {
+      text += ' ';
+      ++column;
+    }
+    text += word;
+    column += word.size();
+    line_empty = false;
+  }
+  return text + '\n';
+}
+
+// How the help shows an option in its list: "-h, --help", "--ambiguous-width=WIDTH".
+std::string Spelling(const Option& option) {
+  std::string spelling;
+  if (!option.short_name.empty()) spelling = std::string(option.short_name) + ", ";
+  spelling += option.name;
+  if (!option.value_name.empty()) spelling += "=" + std::string(option.value_name);
+  return spelling;
+}
+
+// "Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]": each setting in brackets
+// of its own, the requests as one choice.
+std::string UsageLine() {
+  std::vector<std::string> words;
+  std::string requests;
+  for (const Option& option : kOptions) {
+    if (option.request == Request::kPlay) {
+      std::string setting(option.name);
+      if (!option.value_name.empty()) setting += "=" + std::string(option.value_name);
+      words.push_back("[" + setting + "]");
+    } else {
+      requests += (requests.empty() ? "" : " | ") + std::string(option.name);
+    }
+  }
+  words.push_back("[" + requests + "]");
+  return Wrapped("Usage: ishioki ", words);
+}
+
+// The row that `argument` names, or none; `joined` is set to the value an '=' joins to it.
+const Option* Named(std::string_view argument, std::optional<std::string_view>* joined) {
+  for (const Option& option : kOptions) {
+    if (argument == option.name || (!option.short_name.empty() && argument == option.short_name))
+      return &option;
+    if (option.request == Request::kHelp && !PlatformHelpSpelling().empty() &&
+        argument == PlatformHelpSpelling())
+      return &option;
+    if (!option.value_name.empty() && argument.starts_with(option.name) &&
+        argument.substr(option.name.size()).starts_with('=')) {
+      *joined = argument.substr(option.name.size() + 1);
+      return &option;
+    }
+  }
+  return nullptr;
 }
 
 // Writes `text` to `stream`; a text that did not reach it whole is an error, told on
@@ -65,41 +129,85 @@ bool WriteWhole(const std::string& text, std::FILE* stream) {
 
 }  // namespace
 
+std::span<const Option> Options() {
+  return kOptions;
+}
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
-  auto refuse = [&](UsageError error, std::string_view argument) {
+  std::vector<const Option*> given;
+  auto refuse = [&](UsageError error, std::string_view argument, const Option* option) {
     result.request = Request::kUsageError;
     result.error = error;
     result.argument = argument;
+    result.option = option;
     return result;
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
-    if (argument.rfind(kWidthOption, 0) == 0) {
-      std::string_view value = argument.substr(kWidthOption.size());
-      if (value.empty()) {
-        if (i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
-      } else if (value[0] == '=') {
-        value.remove_prefix(1);
-      } else {
-        return refuse(UsageError::kUnknownArgument, argument);
+    std::optional<std::string_view> joined;
+    const Option* option = Named(argument, &joined);
+    if (option == nullptr) return refuse(UsageError::kUnknownArgument, argument, nullptr);
+    if (option->request != Request::kPlay) {
+      if (result.request != Request::kPlay) {
+        return refuse(UsageError::kUnknownArgument, argument, nullptr);
       }
-      AmbiguousWidth width = AmbiguousWidth::kAsk;
-      if (result.ambiguous_width) return refuse(UsageError::kRepeatedOption, argument);
-      if (value.empty()) return refuse(UsageError::kMissingValue, value);
-      if (!ParseAmbiguousWidth(value, &width)) return refuse(UsageError::kInvalidValue, value);
-      result.ambiguous_width = width;
-    } else if (result.request != Request::kPlay) {
-      return refuse(UsageError::kUnknownArgument, argument);
-    } else if (IsHelp(argument)) {
-      result.request = Request::kHelp;
-    } else if (argument == "--version") {
-      result.request = Request::kVersion;
-    } else {
-      return refuse(UsageError::kUnknownArgument, argument);
+      result.request = option->request;
+      continue;
     }
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
+      return refuse(UsageError::kRepeatedOption, argument, option);
+    }
+    given.push_back(option);
+    std::string_view value = joined.value_or("");
+    if (!option->value_name.empty()) {
+      if (!joined && i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
+      if (value.empty()) return refuse(UsageError::kMissingValue, value, option);
+    }
+    if (!option->take(value, result)) return refuse(UsageError::kInvalidValue, value, option);
   }
   return result;
+}
+
+std::string HelpText() {
+  std::size_t column = 0;
+  for (const Option& option : kOptions) column = std::max(column, Spelling(option).size());
+  // Two blanks before the option, two between it and what it does.
+  auto item = [&](const std::string& spelling, std::string_view help) {
+    std::string lead = "  " + spelling + std::string(column - spelling.size() + 2, ' ');
+    return Wrapped(lead, Words(help));
+  };
+  std::string text = UsageLine() + "\n";
+  text += Wrapped("", Words("A game for two players at one keyboard: they take turns placing "
+                            "stones on a board of 5 rows by 8 columns. Without options the game "
+                            "starts; moves and answers are read from standard input and the "
+                            "board is written to standard output, in Japanese."));
+  text += "\nOptions:\n";
+  for (const Option& option : kOptions) {
+    text += item(Spelling(option), option.help);
+    std::string_view platform = PlatformHelpSpelling();
+    if (option.request == Request::kHelp && !platform.empty()) {
+      text += item(std::string(platform), "the same as " + std::string(option.name));
+    }
+  }
+  std::string_view documents = PlatformHelpDocuments();
+  if (documents.empty()) return text;
+  return text + "\n" + Wrapped("", Words(documents));
+}
+
+std::string UsageErrorText(const CommandLine& command_line) {
+  std::string argument(command_line.argument);
+  if (command_line.option == nullptr) return "unknown argument '" + argument + "'";
+  std::string option(command_line.option->name);
+  std::string values(command_line.option->values);
+  switch (command_line.error) {
+    case UsageError::kMissingValue: return "missing value for '" + option + "' (" + values + ")";
+    case UsageError::kInvalidValue:
+      return "invalid value '" + argument + "' for '" + option + "' (" + values + ")";
+    case UsageError::kRepeatedOption: return "'" + option + "' given twice";
+    case UsageError::kUnknownArgument: break;
+  }
+  return "unknown argument '" + argument + "'";
 }
 
 int AnswerRequest(const CommandLine& command_line) {

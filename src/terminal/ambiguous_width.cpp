@@ -1,3 +1,5 @@
+// The player's word on the width of ambiguous characters: --ambiguous-width's and
+// ISHIOKI_AMBIGUOUS_WIDTH's spelling, and the choice made once for the run.
 #include "terminal/ambiguous_width.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The standard streams on their way to a converting terminal: the text handed to the
+// platform's conversion, and a new line started where the cursor stands after a prompt.
 #include "terminal/converting_stream.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The program's own line editing while the terminal's is off: echo, erase, kill and
+// word-erase by the terminal's characters, and whole lines handed on to the reader.
 #include "terminal/line_editor.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Picks the terminal's cursor reports out of the typed input, byte by byte, and hands
+// everything else on as it came.
 #include "terminal/position_reports.h"
 
 #include <cstring>

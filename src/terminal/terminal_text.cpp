@@ -1,3 +1,5 @@
+// Whole Shift_JIS characters for a converting terminal, and the filler that widens a
+// character the terminal shows narrower than a Shift_JIS console does.
 #include "terminal/terminal_text.h"
 
 #include "texts.h"

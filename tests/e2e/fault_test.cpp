@@ -51,7 +51,7 @@ enum class Build { kNative, kNode, kWindows };
 
 Build BuildUnderTest() {
   if (e2e::ProgramIsWindows()) return Build::kWindows;
-  return e2e::ProgramCommand().back().ends_with(".cjs") ? Build::kNode : Build::kNative;
+  return e2e::ProgramIsNodeEntry() ? Build::kNode : Build::kNative;
 }
 
 // The status a fault gives: the same on Linux, where the Node entry reports the system's own
@@ -297,6 +297,26 @@ TEST(RequestFault, HelpAndVersionToAPipeThatNobodyReads) {
       BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe");
 }
 
+// A terminal is written line by line (the C library's line buffering): a write that fails
+// there is an error as much as one at the end. This one has hung up: its other end is closed.
+TEST(RequestFault, HelpAndVersionToATerminalThatHungUp) {
+  PseudoTerminal probe = OpenPseudoTerminal([](termios&) {});
+  if (probe.master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  close(probe.master);
+  close(probe.slave);
+  ExpectCannotWrite(
+      [] {
+        PseudoTerminal terminal = OpenPseudoTerminal([](termios&) {});
+        close(terminal.master);
+        return terminal.slave;
+      },
+      // The WebAssembly build's C library words EIO its own way; Windows' error has no C
+      // equivalent, and msvcrt says EINVAL.
+      BuildUnderTest() == Build::kNode      ? "I/O error"
+      : BuildUnderTest() == Build::kWindows ? "Invalid argument"
+                                            : "Input/output error");
+}
+
 TEST(RequestFault, HelpAndVersionToAClosedStream) {
   if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
   ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
@@ -394,23 +414,6 @@ TEST(InputFault, InputEndingPartWay) {
 // the same terminal, is waited on as a blocking one is: the game plays as its lines come.
 // Each line is handed over only once the program has shown all it shows before it reads it,
 // so that it finds nothing there first.
-
-// Reads from `fd` into `*text` until `ready` holds of it; false when the writer has gone
-// before.
-bool ReadUntil(int fd, std::string* text, const std::function<bool(const std::string&)>& ready) {
-  while (!ready(*text)) {
-    char block[4096];
-    ssize_t got = read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    text->append(block, static_cast<std::size_t>(got));
-  }
-  return true;
-}
-
-void ReadToTheEnd(int fd, std::string* text) {
-  ReadUntil(fd, text, [](const std::string&) { return false; });
-}
 
 void SetNonBlocking(int fd) {
   int flags = fcntl(fd, F_GETFL);

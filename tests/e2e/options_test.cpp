@@ -1,8 +1,13 @@
 // The command line of the built program: help and version on standard output with status
 // 0, a usage error as one line on standard error with status 2, and never a game after an
-// argument. The input is a whole game, so that a game started by mistake shows.
+// argument. The input is a whole game, so that a game started by mistake shows. The options
+// and their values are read from the program's own table (play/options.h), so that a new
+// option is tested as it is added.
+#include "play/options.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,20 @@ std::vector<std::vector<std::string>> HelpSpellings() {
   return spellings;
 }
 
+// The help's lines, without their line ends.
+std::vector<std::string> HelpLines(const std::string& help) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::size_t length = end - start - (end > start && help[end - 1] == '\r' ? 1 : 0);
+    lines.push_back(help.substr(start, length));
+  }
+  EXPECT_EQ(start, help.size()) << "the help's last line has no line end";
+  return lines;
+}
+
+// The help names every option of the program's table in its usage line and at the head of a
+// line in its list, fits an 80-column terminal, and says where to read more.
 TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
   std::string first_help;
   for (const std::vector<std::string>& arguments : HelpSpellings()) {
@@ -40,20 +59,48 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
     FileRun run = RunWith(arguments);
     EXPECT_EQ(run.result.exit_status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(
-        run.out.rfind(Lines("Usage: ishioki [--ambiguous-width=WIDTH] [--help | --version]\n"), 0),
-        0u)
-        << run.out;
-    // Windows has no manual pages: its zip holds README.txt.
-    const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
-    for (const char* named :
-         {"--help", "-h", "--version", "--ambiguous-width", "ISHIOKI_AMBIGUOUS_WIDTH", documents}) {
-      EXPECT_NE(run.out.find(named), std::string::npos) << "does not name " << named;
-    }
-    if (e2e::ProgramIsWindows()) {
-      EXPECT_NE(run.out.find("/?"), std::string::npos);
-    }
     EXPECT_EQ(run.out.find("\x81\x40"), std::string::npos) << "a game started";
+    std::vector<std::string> lines = HelpLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    // The usage: its first paragraph.
+    std::string usage;
+    for (const std::string& line : lines) {
+      if (line.empty()) break;
+      usage += line + " ";
+    }
+    EXPECT_TRUE(usage.starts_with("Usage: ishioki [")) << usage;
+    for (const Option& option : Options()) {
+      std::string spelled(option.name);
+      if (!option.value_name.empty()) spelled += "=" + std::string(option.value_name);
+      SCOPED_TRACE(spelled);
+      EXPECT_NE(usage.find(spelled), std::string::npos) << "the usage does not name it";
+      bool listed = std::ranges::any_of(lines, [&](const std::string& line) {
+        std::string head =
+            option.short_name.empty() ? "  " : "  " + std::string(option.short_name) + ", ";
+        return line.starts_with(head + spelled + "  ");
+      });
+      EXPECT_TRUE(listed) << "no line of the list starts with it";
+    }
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), 80u) << "wider than a terminal: " << line;
+      EXPECT_TRUE(std::ranges::all_of(line, [](char ch) { return ch >= ' ' && ch <= '~'; }))
+          << "not plain ASCII: " << line;
+    }
+    // Where to read more, in what comes with the program: the manual page, installed with it;
+    // Windows has none, and its zip holds README.txt; the page and the web zip carry neither,
+    // so the Node entry names nothing it lacks.
+    if (e2e::ProgramIsNodeEntry()) {
+      for (const char* lacking : {"ishioki(6)", "manual", "README"}) {
+        EXPECT_EQ(run.out.find(lacking), std::string::npos) << "names " << lacking;
+      }
+    } else {
+      const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
+      EXPECT_NE(lines.back().find(documents), std::string::npos) << lines.back();
+    }
+    EXPECT_NE(run.out.find("ISHIOKI_AMBIGUOUS_WIDTH"), std::string::npos);
+    if (e2e::ProgramIsWindows()) {
+      EXPECT_NE(run.out.find("\n  /?  "), std::string::npos);
+    }
     if (first_help.empty()) first_help = run.out;
     EXPECT_EQ(run.out, first_help) << "every spelling of help gives the same text";
   }
@@ -94,8 +141,9 @@ TEST(Options, WidthsLeaveFilesTheExactBytes) {
   }
 }
 
+// The usage errors: each names the argument or the option, as the program's table of options
+// spells it and lists its values.
 TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
-  const std::string kWidths = "' for '--ambiguous-width' (1, 2 or auto)";
   struct Case {
     std::vector<std::string> arguments;
     std::string says;  // what the line says before "; see 'ishioki --help'"
@@ -110,16 +158,36 @@ TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
       {{"--help", "foo"}, "unknown argument 'foo'"},
       {{"--version", "--help"}, "unknown argument '--help'"},
       {{"foo", "--help"}, "unknown argument 'foo'"},
-      {{"--ambiguous-width:2"}, "unknown argument '--ambiguous-width:2'"},
-      {{"--ambiguous-width=3"}, "invalid value '3" + kWidths},
-      {{"--ambiguous-width", "wide"}, "invalid value 'wide" + kWidths},
-      {{"--ambiguous-width"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
-      {{"--ambiguous-width", "--version"}, "missing value for '--ambiguous-width' (1, 2 or auto)"},
-      {{"--ambiguous-width=1", "--ambiguous-width", "2"}, "'--ambiguous-width' given twice"},
   };
   if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "unknown argument '/?'"});
+  // Each setting: given twice, and without a value, with one it does not take, or joined to
+  // something by another sign than '='.
+  for (const Option& option : Options()) {
+    if (option.request != Request::kPlay) continue;
+    std::string name(option.name);
+    std::string values(option.values);
+    std::string a_value = values.substr(0, values.find_first_of(", "));
+    std::string once = option.value_name.empty() ? name : name + "=" + a_value;
+    cases.push_back({{once, "--version", once}, "'" + name + "' given twice"});
+    cases.push_back({{name + ":" + a_value}, "unknown argument '" + name + ":" + a_value + "'"});
+    if (option.value_name.empty()) {
+      cases.push_back({{name + "=1"}, "unknown argument '" + name + "=1'"});
+      continue;
+    }
+    std::string missing = "missing value for '" + name + "' (" + values + ")";
+    cases.push_back({{name}, missing});
+    cases.push_back({{name, "--version"}, missing});
+    for (const std::vector<std::string>& invalid :
+         std::vector<std::vector<std::string>>{{name + "=x" + a_value}, {name, "wide"}}) {
+      std::string value = invalid.size() == 1 ? "x" + a_value : invalid[1];
+      cases.push_back(
+          {invalid, "invalid value '" + value + "' for '" + name + "' (" + values + ")"});
+    }
+  }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.says);
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " '" + argument + "'";
+    SCOPED_TRACE("arguments" + shown);
     FileRun run = RunWith(c.arguments);
     EXPECT_EQ(run.result.exit_status, 2);
     EXPECT_EQ(run.out, "") << "a game started, or help was written";

@@ -8,9 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -38,23 +36,6 @@ bool ReadUntil(int fd, std::string* got, Enough enough, Clock::duration patience
     got->append(block, static_cast<std::size_t>(n));
   }
   return true;
-}
-
-// Waits until the process sleeps (in a read, here), at most `patience`.
-bool WaitUntilAsleep(pid_t pid, Clock::duration patience) {
-  auto deadline = Clock::now() + patience;
-  while (Clock::now() < deadline) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::size_t close_paren = line.rfind(')');
-    if (close_paren != std::string::npos && line.size() > close_paren + 2 &&
-        line[close_paren + 2] == 'S') {
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
 }
 
 // A fresh pseudo-terminal: its master, and the name of its slave for the child to open.

@@ -1,3 +1,5 @@
+// Starting the real program with posix_spawn, its streams wired as a test asks, under a
+// watchdog thread; and the files, pipes and pseudo-terminals that tests wire to it.
 #include "support/child_process.h"
 
 #include <fcntl.h>
@@ -11,7 +13,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <thread>
 
 extern char** environ;
 
@@ -210,4 +214,35 @@ PseudoTerminal OpenPseudoTerminal(const std::function<void(termios&)>& adjust) {
   terminal.slave = slave;
   terminal.name = name;
   return terminal;
+}
+
+bool ReadUntil(int fd, std::string* text, const std::function<bool(const std::string&)>& ready) {
+  while (!ready(*text)) {
+    char block[4096];
+    ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    text->append(block, static_cast<std::size_t>(got));
+  }
+  return true;
+}
+
+void ReadToTheEnd(int fd, std::string* text) {
+  ReadUntil(fd, text, [](const std::string&) { return false; });
+}
+
+bool WaitUntilAsleep(pid_t pid, std::chrono::steady_clock::duration patience) {
+  auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t close_paren = line.rfind(')');
+    if (close_paren != std::string::npos && line.size() > close_paren + 2 &&
+        line[close_paren + 2] == 'S') {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }

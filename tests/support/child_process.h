@@ -78,6 +78,16 @@ class Child {
   std::thread watchdog_;
 };
 
+// Reads from `fd` (a pipe, a pseudo-terminal's master) into `*text` until `ready` holds of
+// it; false when the writer has gone before. A child that never writes what is awaited is
+// ended by its time limit, and the read then ends.
+bool ReadUntil(int fd, std::string* text, const std::function<bool(const std::string&)>& ready);
+// Reads from `fd` until the writer has gone.
+void ReadToTheEnd(int fd, std::string* text);
+
+// Waits until the process sleeps (in a read, say), at most `patience`.
+bool WaitUntilAsleep(pid_t pid, std::chrono::steady_clock::duration patience);
+
 // A temporary file, removed when the object goes.
 class TempFile {
  public:

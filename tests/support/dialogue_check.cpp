@@ -1,3 +1,5 @@
+// The dialogue checker: reads a transcript back, board by board and prompt by prompt, and says
+// where it departs from the game's rules and texts.
 #include "support/dialogue_check.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Which program the end-to-end tests run (ISHIOKI_COMMAND, ISHIOKI_MODULE) and the usual way
+// of running it.
 #include "support/program_under_test.h"
 
 #include <cstdlib>
@@ -42,6 +44,10 @@ std::string ProgramShellCommand() {
 
 bool ProgramIsWindows() {
   return ProgramModule().ends_with(".exe");
+}
+
+bool ProgramIsNodeEntry() {
+  return ProgramCommand().back().ends_with(".cjs");
 }
 
 FileRun RunProgram(std::string_view input, const std::vector<std::string>& arguments) {

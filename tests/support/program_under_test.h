@@ -30,6 +30,9 @@ std::string ProgramShellCommand();
 // in CR LF and which takes "/?" for help.
 bool ProgramIsWindows();
 
+// Whether the program is the web build's Node entry (its command ends in a .cjs script).
+bool ProgramIsNodeEntry();
+
 // Runs the program with `arguments` after its command and `input` as its standard input,
 // within a minute.
 FileRun RunProgram(std::string_view input, const std::vector<std::string>& arguments = {});

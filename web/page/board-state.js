@@ -35,7 +35,7 @@ export function newBoardState() {
 //             mark (a board with no stone), undefined to keep it (a board with no stone new
 //             on it: a refusal's)
 //   turn      {words} or {turn}, or null to keep what is shown
-//   hint      why a square was refused, or null
+//   hint      why a square was refused, where the game given back came from, or null
 //   announce  what is read out
 export function boardAfterWait(state, {said, prompt, restored}) {
   const next = readBoard(said);
@@ -48,11 +48,13 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   const lastTurn = readTurn(said) || state.lastTurn;
   let turn = lastTurn ? {turn: lastTurn} : null;
   if (prompt === 'finish') turn = {words: finishedWords(lastTurn)};
-  const hint = said.includes(kRefusal) ? `${kRefusal}（${blockedWhy()}）` : null;
-  // A game given back is not a move just made: where it stands is read out. Of moves
-  // pasted at once, the last is.
+  let hint = said.includes(kRefusal) ? `${kRefusal}（${blockedWhy()}）` : null;
+  // A game given back is not a move just made: where it stands is read out (and shown, for
+  // the last game played elsewhere, which a player may not expect here). Of moves pasted
+  // at once, the last is.
   const announce = restored ? restoredWords(restored, prompt, lastTurn)
                             : spokenText(said, before, next || state.board, lastTurn);
+  if (restored === 'last') hint = restoredWords(restored, null, null);
   return {state: {board: next || state.board, lastTurn}, board: next, mark, turn, hint,
           announce};
 }
@@ -69,10 +71,12 @@ function blockedWhy() {
   return `石のあるマスと「${kBlocked}」のマスには置けません`;
 }
 
-// Where a game given back stands: `why` is 'kept' (the game the tab kept) or 'undo' (the
-// last move taken back).
+// Where a game given back stands: `why` is 'kept' (the game the tab kept), 'last' (the last
+// game played in the browser, in a tab with none of its own) or 'undo' (the last move taken
+// back).
 export function restoredWords(why, prompt, turn) {
-  const what = why === 'undo' ? '一手戻しました。' : '前のゲームの続きです。';
+  const what = {undo: '一手戻しました。', last: '前回のゲームの続きです。'}[why] ||
+      '前のゲームの続きです。';
   if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
   return turn ? `${what}${turn.player}の番です。` : what;
 }

@@ -6,10 +6,12 @@
 // square's number as a line; at the finish prompt two buttons answer. A square is taken only
 // while a move prompt waits, once per prompt; a second tap on the square just taken, within a
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
-// prompt). What the program said is read out through one polite live region, in words.
+// prompt). What the program said is read out through one polite live region, in words; a
+// tapped square the program refuses is felt too (haptics.js).
 import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState, promptView,
         squareLabel} from './board-state.js';
 import {kColumns, kEmpty, kRows} from './program-text.js';
+import {refusalVibration, vibrate} from './haptics.js';
 import {kAnswerHint} from './slips.js';
 
 export function setUpBoardView(runner, transcript) {
@@ -25,6 +27,8 @@ export function setUpBoardView(runner, transcript) {
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
   let lastTap = null;   // the tap that entered a move: {number, time}
   let wordsOf = null;   // the prompt whose words the status line holds
+  let tapped = false;   // the line the program reads now was a square tapped or clicked
+  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
   // "5-" beside the rows, each named as the squares name their row and column. The corner
@@ -168,7 +172,10 @@ export function setUpBoardView(runner, transcript) {
     if (!square) return;
     const number = square.dataset.number;
     if (isSecondTap(lastTap, number, event.timeStamp)) return;
-    if (choose(square)) lastTap = {number, time: event.timeStamp};
+    if (choose(square)) {
+      lastTap = {number, time: event.timeStamp};
+      tapped = true;
+    }
   });
   grid.addEventListener('focusin', (event) => {
     const square = event.target.closest('.square');
@@ -181,6 +188,7 @@ export function setUpBoardView(runner, transcript) {
   runner.events.addEventListener('start', () => {
     state = newBoardState();
     lastTap = null;
+    tapped = false;
     drawBoard(null);
     markLast(null);
     showTurn({words: ''});
@@ -195,6 +203,9 @@ export function setUpBoardView(runner, transcript) {
     if (shown.turn) showTurn(shown.turn);
     showPrompt(event.detail.prompt);
     if (shown.hint) showTyped('', shown.hint);
+    vibrate(refusalVibration({tapped, said: event.detail.said,
+                              reducedMotion: reducedMotion.matches}));
+    tapped = false;
     announce(shown.announce);
   });
   runner.events.addEventListener('busy', () => showPrompt(null));

@@ -24,7 +24,9 @@ export function setUpKeys({runner, transcript, boardView, newGame}) {
   function onPageKey(event) {
     const terminal = transcript.terminal();
     if (event.defaultPrevented || (terminal && event.target === terminal.textarea)) return;
-    if (event.target.closest && event.target.closest('dialog')) return;
+    // While a dialog of the page's is open, the keys are its own, even with the focus gone
+    // from it (Tab leaves a modal dialog for the browser's own controls, then the page's body).
+    if (document.querySelector('dialog[open]')) return;
     const action = pageKeyAction(event, {
       onControl: isControl(event.target),
       active: runner.isActive(),

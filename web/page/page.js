@@ -2,20 +2,24 @@
 // keys, put together; then one run of the program after another. The terminal (xterm.js, in
 // the page's own font) is made only when its view is first shown (terminal-script.js). Once
 // a run ends, the notice says how in words (the status in small print), the cursor stops
-// blinking, and Enter or the button starts a new one. The game under way is kept in the
-// tab's storage, and the page opens on it again (game-controls.js, kept-game.js); leaving or
-// reloading asks first only where the tab cannot keep it. The program's module factory is a
-// script of its own before this one (globalThis.createIshioki).
+// blinking, and Enter or the button starts a new one, or plays on the game an error ended.
+// The game under way is kept in the tab, and as the last game played in the browser, and the
+// page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
+// only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
+// rules (rules.js), and a notice when the served page's new version has come (offline.js).
+// The program's module factory is a script of its own before this one
+// (globalThis.createIshioki).
 import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpGameControls} from './game-controls.js';
-import {keptLines} from './kept-game.js';
 import {setUpKeys} from './keys.js';
 import {cursorShouldBlink, makeLayout, themeNow} from './layout.js';
+import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
 import {endWords} from './program-text.js';
 import {shortQuote} from './short-text.js';
 import {makeRunner} from './program-run.js';
+import {setUpRules} from './rules.js';
 import {kColumns, kMinRows} from './sizing.js';
 import {keptBackWords} from './slips.js';
 import {runTerminalScript} from './terminal-script.js';
@@ -59,8 +63,20 @@ function main() {
   }
   const layout = makeLayout(transcript, makeTerminal);
 
+  const keepNote = document.getElementById('keep-note');
+  const controls = setUpGameControls({
+    runner,
+    focusInput: () => layout.focusInput(),
+    // Said once: the game is kept nowhere a closed tab or a reload finds it.
+    tellCannotKeep: () => {
+      keepNote.hidden = false;
+      boardView.announce(keepNote.textContent);
+    },
+  });
+
+  // After the end: the game offered played on, else a new one.
   function newGame() {
-    runner.start();
+    controls.startAgain();
     layout.focusInput();
   }
 
@@ -78,8 +94,10 @@ function main() {
   // stays in the transcript.
   runner.events.addEventListener('end', (event) => {
     const {lastLine} = event.detail;
-    const words = endWords({...event.detail,
+    const offered = controls.offersGame();
+    const words = endWords({...event.detail, offered,
                             lastLine: lastLine === null ? null : shortQuote(lastLine)});
+    restartButton.textContent = offered ? '続きから遊ぶ' : 'もう一度始める';
     noticeText.textContent = words;
     noticeStatus.textContent = `（終了コード ${event.detail.status}）`;
     notice.hidden = false;
@@ -103,11 +121,10 @@ function main() {
     terminalHint.textContent = words;
     boardView.announce(words);
   });
-  const controls = setUpGameControls({runner, focusInput: () => layout.focusInput()});
 
-  // The WebAssembly compiles in the background while the rest is set up; a game the tab
-  // kept is played again into it.
-  runner.start(keptLines(), 'kept');
+  // The WebAssembly compiles in the background while the rest is set up; a game kept (the
+  // tab's own, or the last one played) is played again into it.
+  controls.open();
   setUpKeys({runner, transcript, boardView, newGame});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
@@ -127,8 +144,11 @@ function main() {
   });
   // The terminal, once made, has the input's label for the prompt that waits.
   transcript.onTerminal(() => boardView.showPrompt(runner.promptWaiting()));
+  setUpMoveList(runner);
+  setUpRules();
   layout.setUp(runner);
+  return {announce: boardView.announce};
 }
 
-main();
-keepOfflineCopy();
+const page = main();
+keepOfflineCopy({announce: page.announce});

@@ -20,38 +20,58 @@ export function lastPrompt(said, previous) {
   return move > finish ? 'move' : 'finish';
 }
 
-// The last whole board in the text: kRows rows of kColumns states (kEmpty, '●', '○',
-// kBlocked), or null when the text holds none. A row is drawn as "  2-│ 　│ ● │...│", each
-// square between two bars, blanks around the glyph.
-export function readBoard(said) {
-  const lines = said.split(/\r*\n/);
-  let board = null;
+// Every whole board in the text, in the order drawn: [{board, at}], `at` where its first
+// row starts; a board is kRows rows of kColumns states (kEmpty, '●', '○', kBlocked). A row is
+// drawn as "  2-│ 　│ ● │...│", each square between two bars, blanks around the glyph.
+export function readBoards(said) {
+  const boards = [];
   let rows = [];
-  for (const line of lines) {
-    const match = /^\s*(\d)-│(.*)$/.exec(line);
-    if (!match) continue;
-    const number = Number(match[1]);
-    if (number === 1) rows = [];
+  let at = 0;
+  for (const match of said.matchAll(/^[^\n]*$/gm)) {
+    const row = /^\s*(\d)-│(.*?)\r*$/.exec(match[0]);
+    if (!row) continue;
+    const number = Number(row[1]);
+    if (number === 1) {
+      rows = [];
+      at = match.index;
+    }
     if (number !== rows.length + 1) continue;
-    const squares = match[2].split('│').slice(0, kColumns).map((text) => kGlyphs[text.replace(/ /g, '')]);
+    const squares = row[2].split('│').slice(0, kColumns).map((text) => kGlyphs[text.replace(/ /g, '')]);
     if (squares.length !== kColumns || squares.includes(undefined)) continue;
     rows.push(squares);
-    if (rows.length === kRows) board = rows;
+    if (rows.length === kRows) boards.push({board: rows, at});
   }
-  return board;
+  return boards;
 }
 
-// The turn line " 2手目：○ の番です": {move: 2, player: '○'}, the last in the text, or null.
+// The last whole board in the text, or null when the text holds none.
+export function readBoard(said) {
+  const boards = readBoards(said);
+  return boards.length === 0 ? null : boards[boards.length - 1].board;
+}
+
+// Every turn line (" 2手目：○ の番です") in the text, in order: [{move: 2, player: '○', at}],
+// `at` where it stands.
+export function readTurns(said) {
+  return [...said.matchAll(/(\d+)手目：([●○])\s*の番です/g)]
+    .map((match) => ({move: Number(match[1]), player: match[2], at: match.index}));
+}
+
+// The last turn line in the text: {move, player}, or null.
 export function readTurn(said) {
-  let turn = null;
-  for (const match of said.matchAll(/(\d+)手目：([●○])\s*の番です/g)) {
-    turn = {move: Number(match[1]), player: match[2]};
-  }
-  return turn;
+  const turns = readTurns(said);
+  if (turns.length === 0) return null;
+  const {move, player} = turns[turns.length - 1];
+  return {move, player};
 }
 
 export function squareName(row, column) {
   return `${row + 1}行${column + 1}列`;
+}
+
+// A square's number as the program names it: its row's digit, then its column's ("23").
+export function squareNumber(row, column) {
+  return `${row + 1}${column + 1}`;
 }
 
 // Where a stone went between two boards: {row, column, player}, or null.
@@ -90,13 +110,15 @@ export function spokenText(said, before, after, lastTurn = readTurn(said)) {
   return words.join('');
 }
 
-// Words on the end of a run: how it ended, and, after an error, what was typed last.
-export function endWords({status, interrupted, lastLine, inputEnded}) {
-  if (interrupted) return 'ゲームを中断しました。';
+// Words on the end of a run: how it ended, and, after an error, what was typed last; where
+// the game it ended is `offered` to play on, how.
+export function endWords({status, interrupted, lastLine, inputEnded, offered = false}) {
+  const playOn = 'ゲームは「続きから遊ぶ」で続けられます。';
+  if (interrupted) return `ゲームを中断しました。${offered ? playOn : ''}`;
   if (status === 0) return 'ゲームを終えました。';
   const typed = inputEnded ? '入力の終わり（Ctrl-D か Ctrl-Z）' :
       lastLine !== null ? `「${lastLine}」` : null;
   const cause = typed ? `${typed}を読んで、` : '';
   return `${cause}エラーで終了しました。報告は端末のとおりです。` +
-      '新しいゲームは「もう一度始める」で始まります。';
+      (offered ? playOn : '新しいゲームは「もう一度始める」で始まります。');
 }

@@ -9,12 +9,14 @@
 //   turns  [{move, at}]: a move prompt of the move `move` (1 for a game's first) or, with
 //          `finish` true, the finish prompt after the move `move`, first written after the
 //          first `at` lines
+//   moveList  the moves of the game under way, as the program drew them (move-list.js)
+import {newMoveList, noteMoves} from './move-list.js';
 import {lastPrompt, readTurn} from './program-text.js';
 
 const kKeptLimit = 256 * 1024;  // characters of lines kept in the tab's storage
 
 export function newRecord() {
-  return {lines: [], turns: []};
+  return {lines: [], turns: [], moveList: newMoveList()};
 }
 
 // Lines handed over; the parts of a line handed over in parts (one too long to hold, each
@@ -29,6 +31,7 @@ export function noteLines(record, lines) {
 
 // What the program wrote before it read again: a new turn, or the finish prompt.
 export function noteWait(record, said) {
+  noteMoves(record.moveList, said);
   const turn = readTurn(said);
   const at = record.lines.length;
   if (turn) record.turns.push({move: turn.move, at});
@@ -42,6 +45,11 @@ export function noteWait(record, said) {
 // or null before its first prompt.
 export function currentTurn(record) {
   return record.turns.length === 0 ? null : record.turns[record.turns.length - 1];
+}
+
+// The moves of the game under way: [{move, player, square}] (move-list.js).
+export function movesOfGame(record) {
+  return record.moveList.moves;
 }
 
 // Moves made in the game under way, as the program counts them.

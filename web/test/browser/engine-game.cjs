@@ -27,12 +27,19 @@ const kAgain = 'もう一局 (n)';
 const kFinish = '終了する (y)';
 const kTerminalView = '端末で表示';
 
+const kUndo = '一手戻す';
+const kNewGame = '新しいゲーム';
+const kStartAfresh = '新しいゲームを始める';
+
 // Each engine on a screen of its own kind: a touch phone, a small touch screen, a desktop.
 const kViewports = {
   chromium: {width: 360, height: 800, isMobile: true, hasTouch: true},
   firefox: {width: 412, height: 915, hasTouch: true},
   webkit: {width: 1024, height: 768},
 };
+// The board view in each engine: a touch phone in Chromium and Firefox, a narrow window
+// clicked in WebKit.
+const kBoardViewports = {...kViewports, webkit: {width: 600, height: 800}};
 
 // ---- What the page shows, as a player and a screen reader meet it --------------------------
 
@@ -127,6 +134,22 @@ async function waitForStone(tab, number, stone) {
   const name = squareLabel(number, stone);
   await waitFor(tab, `「${name}」 after the move`,
                 (view) => view.cells.some((cell) => cell.name === name));
+}
+
+// The stones on the board, as the grid names them: {'23': '●', ...}.
+function stonesOf(view) {
+  const stones = {};
+  for (const cell of view.cells) {
+    const square = squareOf(cell.name);
+    if (square && ['●', '○'].includes(square.state)) stones[square.number] = square.state;
+  }
+  return stones;
+}
+
+async function waitForStones(tab, stones, what) {
+  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
+                (view) => view.moveWaits &&
+                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
 }
 
 async function waitForFinishPrompt(tab, what) {
@@ -242,8 +265,8 @@ async function main() {
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
 module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
-                  kTerminalView};
+                  waitForStones, waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal,
+                  kFinish, kTerminalView, kUndo, kNewGame, kStartAfresh, kBoardViewports};
 
 if (require.main === module) {
   main().catch((error) => {

@@ -4,8 +4,11 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport, appearance) gives a browser whose open(url[, viewport]) gives a tab
-// (in a viewport of its own, else the browser's; WebKit has one tab, loaded anew) with
+// launch(name, viewport, appearance) gives a browser whose open(url[, viewport[, options]])
+// gives a tab (in a viewport of its own, else the browser's; in Chromium and Firefox a player
+// of its own, in a private context with storage of its own, or with {private: false} in the
+// browser's own profile, where an app can be installed; WebKit has one tab, loaded anew, its
+// storage kept) with
 //   evaluate(fn, ...args)  fn run in the page, its JSON result
 //   run(source)            a script's source run in the page (the page's policy aside)
 //   press(x, y)            a tap (touch viewports) or a left click at viewport coordinates
@@ -17,6 +20,10 @@
 //                          a character, or 'Enter', 'Backspace', 'Tab', 'ArrowUp' ...;
 //                          'Control+d' with Control held
 //   reload()               the page loaded again in the same tab
+//   reopen()               the tab closed and the page opened in a new tab of the same
+//                          browser (its storage but the tab's own kept): the new tab
+//   openBeside()           (Chromium and Firefox) the page in a new tab of the same
+//                          browser, this one kept open: the new tab
 //   screenshot(file)       the viewport as a PNG
 //   problems               uncaught errors and error messages in the page's console
 //   page                   (Chromium and Firefox) puppeteer's page, for what only they do
@@ -83,7 +90,7 @@ function firefoxDoublePress(page, viewport, x, y) {
   }]);
 }
 
-function puppeteerTab(name, page, viewport) {
+function puppeteerTab(name, page, viewport, url) {
   const problems = [];
   page.on('console', (message) => {
     if (['error', 'assert'].includes(message.type())) {
@@ -112,6 +119,21 @@ function puppeteerTab(name, page, viewport) {
       }
     },
     reload: async () => { await page.reload({waitUntil: 'load'}); },
+    async openBeside() {
+      const next = await page.browserContext().newPage();
+      await next.setViewport(viewport);
+      const tab = puppeteerTab(name, next, viewport, url);
+      await next.goto(url, {waitUntil: 'load'});
+      return tab;
+    },
+    async reopen() {
+      const next = await page.browserContext().newPage();
+      await next.setViewport(viewport);
+      await page.close();
+      const tab = puppeteerTab(name, next, viewport, url);
+      await next.goto(url, {waitUntil: 'load'});
+      return tab;
+    },
     screenshot: (file) => page.screenshot({path: file}),
     close: () => page.close(),
   };
@@ -146,8 +168,9 @@ async function launchPuppeteer(name, viewport, appearance) {
                                           env: latinFontsOnly(profile)});
   return {
     version: await browser.version(),
-    async open(url, sized = viewport) {
-      const page = await browser.newPage();
+    async open(url, sized = viewport, {private: isPrivate = true} = {}) {
+      const page = isPrivate ? await (await browser.createBrowserContext()).newPage()
+                             : await browser.newPage();
       await page.setViewport(sized);
       if (appearance && name === 'chromium') {
         const session = await page.createCDPSession();
@@ -156,7 +179,7 @@ async function launchPuppeteer(name, viewport, appearance) {
           {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
         ]});
       }
-      const tab = puppeteerTab(name, page, sized);
+      const tab = puppeteerTab(name, page, sized, url);
       await page.goto(url, {waitUntil: 'load'});
       return tab;
     },
@@ -195,7 +218,7 @@ const kWebDriverKeys = {
   ArrowDown: '\uE015',
 };
 
-function webDriverTab(session, pointerType) {
+function webDriverTab(session, pointerType, url) {
   const problems = [];
   const pointerId = pointerType === 'touch' ? 'finger' : 'mouse';
   return {
@@ -226,6 +249,13 @@ function webDriverTab(session, pointerType) {
       }),
     }]),
     reload: () => session.command('POST', '/refresh', {}),
+    async reopen() {
+      const {handle} = await session.command('POST', '/window/new', {type: 'tab'});
+      await session.command('DELETE', '/window');
+      await session.command('POST', '/window', {handle});
+      await session.navigate(url);
+      return webDriverTab(session, pointerType, url);
+    },
     screenshot: async (file) => fs.writeFileSync(file, await session.screenshot()),
     close: async () => {},
   };
@@ -256,7 +286,7 @@ async function launchWebKit(viewport, appearance) {
     async open(url, tabViewport = viewport) {
       await session.setWindowRect({width: tabViewport.width, height: tabViewport.height});
       await session.navigate(url);
-      return webDriverTab(session, tabViewport.hasTouch ? 'touch' : 'mouse');
+      return webDriverTab(session, tabViewport.hasTouch ? 'touch' : 'mouse', url);
     },
     async close() {
       try {

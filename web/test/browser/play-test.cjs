@@ -25,22 +25,14 @@ const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
-       kTerminalView} = require('./engine-game.cjs');
-const {squareName, squareOf} = require('./squares.cjs');
+       waitForStones, waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
+       kTerminalView, kUndo, kNewGame, kStartAfresh,
+       kBoardViewports} = require('./engine-game.cjs');
+const {squareName} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
-const kUndo = '一手戻す';
-const kNewGame = '新しいゲーム';
-const kStartAfresh = '新しいゲームを始める';
 const kKeepPlaying = 'このゲームを続ける';
 const kBoardOnly = '盤だけを表示';
-
-const kBoardViewports = {
-  chromium: {width: 360, height: 800, isMobile: true, hasTouch: true},
-  firefox: {width: 412, height: 915, hasTouch: true},
-  webkit: {width: 600, height: 800},
-};
 const kDesktop = {width: 1280, height: 800};
 
 // Run in the page: what lookAtPage does not say — the open dialog and its name, the words
@@ -72,22 +64,6 @@ async function waitForMore(tab, what, test) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   check.fail(`${engine}: ${what}, never came: ${JSON.stringify(seen)}`);
-}
-
-// The stones on the board, as the grid names them: {'23': '●', ...}.
-function stonesOf(view) {
-  const stones = {};
-  for (const cell of view.cells) {
-    const square = squareOf(cell.name);
-    if (square && ['●', '○'].includes(square.state)) stones[square.number] = square.state;
-  }
-  return stones;
-}
-
-async function waitForStones(tab, stones, what) {
-  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
-                (view) => view.moveWaits &&
-                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
 }
 
 async function waitForLive(tab, words, what) {

@@ -8,7 +8,9 @@
 //   one cache holding every file of the folder.
 //   Offline (the server answering nothing): a reload still gives the page, from the service
 //   worker, and a tap places a stone.
-//   A new build (the worker's bytes changed) replaces the worker, and its cache the old one.
+//   A new build (its page changed, the worker made by the build's own script) replaces the
+//   worker, and its cache the old one; the page open says a new version has come (axe-core
+//   finds nothing serious there), and its button loads it, the game under way kept.
 //   The single file, served over HTTP on its own, registers no worker.
 //   The served page's Content-Security-Policy is the single file's with img-src,
 //   manifest-src and worker-src 'self' added, and nothing else; nothing logs an error.
@@ -17,9 +19,12 @@
 //     node site-test.cjs <build-web/site> <build-web/ishioki.html> [screenshot folder]
 'use strict';
 const check = require('./checks.cjs');
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
+const {checkAccessibility} = require('./engine-game.cjs');
 const {launch} = require('./engines.cjs');
 const {squareLabel} = require('./squares.cjs');
 
@@ -140,6 +145,35 @@ async function screenshot(page, name) {
   if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, name)});
 }
 
+// A second build of the folder, its page changed (a comment added), made in a folder of its
+// own by the build's own script, which gives the worker the new version: the files that
+// differ from the first build's, by URL path.
+const kSecondBuildMark = '<!-- the second build -->';
+const kReloadLabel = '新しい版で続ける';
+
+function secondBuild(folder) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-site-'));
+  try {
+    for (const name of fs.readdirSync(folder)) {
+      fs.copyFileSync(path.join(folder, name), path.join(copy, name));
+    }
+    const page = path.join(copy, 'index.html');
+    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>',
+                                                                  `${kSecondBuildMark}\n</body>`));
+    const web = path.join(__dirname, '..', '..');
+    execFileSync(process.execPath, [path.join(web, 'build', 'build-site.cjs'), 'site', copy, folder,
+                                    path.join(web, 'page', 'page.css'),
+                                    path.join(web, 'worker', 'service-worker.js')]);
+    const changed = new Map();
+    for (const name of ['index.html', 'service-worker.js']) {
+      changed.set(`/${name}`, fs.readFileSync(path.join(copy, name)));
+    }
+    return changed;
+  } finally {
+    fs.rmSync(copy, {recursive: true, force: true});
+  }
+}
+
 // ---- The checks ----------------------------------------------------------------------------
 
 function checkPolicy(files) {
@@ -179,7 +213,7 @@ async function main() {
   const browser = await launch('chromium', kPhone);
   try {
     // Served: installable, and kept by its worker.
-    const tab = await browser.open('about:blank');
+    const tab = await browser.open('about:blank', kPhone, {private: false});
     const {page} = tab;
     page.on('dialog', (dialog) => dialog.accept());
     await page.evaluateOnNewDocument(countRegistrations);
@@ -194,6 +228,9 @@ async function main() {
     check.deepEqual(first.caches[names[0]], [...files.keys()].sort(),
                     'the cache does not hold every file of the folder');
     await checkInstallable(page, client);
+    check.ok(!(await page.evaluate((label) => [...document.querySelectorAll('button')].some(
+      (b) => b.textContent === label && b.getClientRects().length > 0), kReloadLabel)),
+             'the first worker to take over was said to be a new version');
 
     // Offline: the reload comes from the worker, and plays.
     server.down = true;
@@ -207,15 +244,31 @@ async function main() {
     await tapSquare(page, '23');
     await screenshot(page, 'site-offline.png');
 
-    // A new build: its worker takes over, and its cache replaces the old one.
+    // A new build, its page changed: its worker takes over, its cache replaces the old one,
+    // and the page says a new version has come; its button loads it, the game kept.
     server.down = false;
-    const worker = files.get('/service-worker.js').toString();
-    files.set('/service-worker.js', Buffer.from(
-      worker.replace(/"version":"([0-9a-f]+)"/, (_, v) => `"version":"${v}-next"`)));
+    const nextFiles = secondBuild(siteFolder);
+    for (const [name, bytes] of nextFiles) files.set(name, bytes);
     await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
     const next = await controlledCaches(page);
-    check.deepEqual(Object.keys(next.caches), [`${names[0]}-next`],
+    const nextVersion = /"version":"([0-9a-f]+)"/.exec(nextFiles.get('/service-worker.js'))[1];
+    check.deepEqual(Object.keys(next.caches), [names[0].replace(/[0-9a-f]+$/, nextVersion)],
                     'the new build\'s cache did not replace the old one');
+    await page.waitForFunction((label) => [...document.querySelectorAll('button')].some((b) =>
+      b.textContent === label && b.getClientRects().length > 0), kWait, kReloadLabel)
+      .catch(() => check.fail('no notice of the new version'));
+    await checkAccessibility(tab);
+    await screenshot(page, 'site-new-version.png');
+    const [reloaded] = await Promise.all([
+      page.waitForNavigation({waitUntil: 'load'}),
+      page.evaluate((label) => [...document.querySelectorAll('button')]
+        .find((b) => b.textContent === label).click(), kReloadLabel),
+    ]);
+    check.ok(reloaded.fromServiceWorker(), 'the new version did not come from the worker');
+    check.ok((await page.content()).includes(kSecondBuildMark), 'the reload kept the old page');
+    await page.waitForFunction((selector) => document.querySelector(selector), kWait,
+                               `[role="gridcell"][aria-label="${squareLabel('23', '●')}"]`)
+      .catch(() => check.fail('the game was not kept over the reload into the new version'));
 
     // The single file, served alone: no worker.
     const alone = await browser.open('about:blank');

@@ -77,6 +77,11 @@ test('the finish prompt and a game given back are told in words', () => {
   for (const [said, prompt, why, words] of cases) {
     assert.equal(after([said, prompt, why]).announce, words, `${why} ${prompt}`);
   }
+  // The last game played elsewhere, given back in a new tab: said, and shown under the board.
+  const last = after([kAfter23 + turn(2, '○') + kMove, 'move', 'last']);
+  assert.equal(last.announce, '前回のゲームの続きです。○の番です。');
+  assert.equal(last.hint, '前回のゲームの続きです。');
+  assert.equal(after([kAfter23 + turn(2, '○') + kMove, 'move', 'kept']).hint, null);
 });
 
 test('a square is named by its row, column and state; each prompt shows its own', () => {

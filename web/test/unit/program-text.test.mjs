@@ -85,6 +85,11 @@ test('the end in words, with what was typed before an error', () => {
     [{status: 130, interrupted: true, lastLine: null, inputEnded: false}, /中断/],
     [{status: 1, interrupted: false, lastLine: 'x', inputEnded: false}, /^「x」を読んで、エラーで終了しました。.*もう一度始める/],
     [{status: 1, interrupted: false, lastLine: '23', inputEnded: true}, /^入力の終わり/],
+    // A game kept to play on: the way to it, not to a new game.
+    [{status: 1, interrupted: false, lastLine: null, inputEnded: true, offered: true},
+     /^入力の終わり.*エラーで終了しました。.*「続きから遊ぶ」で続けられます。$/],
+    [{status: 130, interrupted: true, lastLine: null, inputEnded: false, offered: true},
+     /^ゲームを中断しました。ゲームは「続きから遊ぶ」/],
   ];
   for (const [end, wanted] of cases) assert.match(endWords(end), wanted);
 });

@@ -2,24 +2,9 @@
 // turns began, read from what it wrote before each read.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, newRecord, noteLines,
+import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, noteLines,
         noteWait} from '../../page/replay-record.js';
-
-const kMove = 'どこに置きますか [11～58] ? ';
-const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
-const turn = (move, player) =>
-  `(the board)\r\n${String(move).padStart(2)}手目：${player}の番です\r\n${kMove}`;
-
-// A run as the program reads: each [line handed over, what it wrote before reading again].
-function play(steps) {
-  const record = newRecord();
-  noteWait(record, turn(1, '●'));
-  for (const [line, said] of steps) {
-    noteLines(record, [line]);
-    noteWait(record, said);
-  }
-  return record;
-}
+import {kFinish, kMove, play, turn} from './recorded-run.mjs';
 
 const kGame = [
   ['23\r', turn(2, '○')],

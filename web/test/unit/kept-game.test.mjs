@@ -1,0 +1,76 @@
+// Where the game is kept: each tab's own and the last one played, and storage that cannot
+// be used (turned off, or full) never an error.
+import assert from 'node:assert/strict';
+import {afterEach, test} from 'node:test';
+import {keepAsLast, keepInTab, keptGames, replaceLast} from '../../page/kept-game.js';
+
+// A storage as the browser's: strings by key, full once `room` characters are used.
+function fakeStorage(room = Infinity) {
+  const items = new Map();
+  return {
+    items,
+    getItem: (key) => (items.has(key) ? items.get(key) : null),
+    setItem(key, value) {
+      if (String(value).length > room) throw new DOMException('full', 'QuotaExceededError');
+      items.set(key, String(value));
+    },
+    removeItem: (key) => items.delete(key),
+  };
+}
+
+function useStorages(session, local) {
+  for (const [name, store] of [['sessionStorage', session], ['localStorage', local]]) {
+    Object.defineProperty(globalThis, name, {configurable: true, get() {
+      if (store === 'off') throw new DOMException('denied', 'SecurityError');
+      return store;
+    }});
+  }
+}
+
+afterEach(() => {
+  delete globalThis.sessionStorage;
+  delete globalThis.localStorage;
+});
+
+test('a tab\'s game and the last one played are kept apart, and read back', () => {
+  useStorages(fakeStorage(), fakeStorage());
+  assert.deepEqual(keptGames(), {tab: null, last: null});
+  assert.ok(keepInTab(['23\r']));
+  assert.ok(keepAsLast(['45\r']));
+  assert.deepEqual(keptGames(), {tab: ['23\r'], last: ['45\r']});
+  assert.ok(keepInTab([]));
+  assert.deepEqual(keptGames().tab, []);
+});
+
+test('what is no game of ours reads as nothing kept', () => {
+  const local = fakeStorage();
+  useStorages(fakeStorage(), local);
+  for (const text of ['{', '"23"', '[1, 2]', '{"lines": []}']) {
+    local.items.set('ishioki-game', text);
+    assert.equal(keptGames().last, null, text);
+  }
+});
+
+test('storage full or turned off: nothing kept, said by the result, never thrown', () => {
+  const local = fakeStorage(20);
+  useStorages('off', local);
+  assert.equal(keepInTab(['23\r']), false);
+  assert.ok(keepAsLast(['23\r']));
+  // Full: the older game goes too, so that it is not given back in place of this one.
+  assert.equal(keepAsLast(['23\r', '45\r', '11\r', '58\r', 'n\r']), false);
+  assert.deepEqual(keptGames(), {tab: null, last: null});
+  useStorages('off', 'off');
+  assert.equal(keepAsLast(['23\r']), false);
+  assert.deepEqual(keptGames(), {tab: null, last: null});
+});
+
+test('the last game played is replaced only where it is still the game named', () => {
+  useStorages(fakeStorage(), fakeStorage());
+  keepAsLast(['23\r', 'y\r']);
+  replaceLast(['23\r'], null);  // another tab's game since: stays
+  assert.deepEqual(keptGames().last, ['23\r', 'y\r']);
+  replaceLast(['23\r', 'y\r'], ['23\r']);
+  assert.deepEqual(keptGames().last, ['23\r']);
+  replaceLast(['23\r'], null);
+  assert.equal(keptGames().last, null);
+});

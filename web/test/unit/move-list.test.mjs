@@ -1,0 +1,38 @@
+// The moves of the game under way, read from the boards the program drew.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {test} from 'node:test';
+import {newMoveList, noteMoves} from '../../page/move-list.js';
+
+// What the program wrote to a terminal before each of its reads in a run given 23, 24
+// (refused), 45, 11, 58, n and 33: up to each prompt.
+const said = readFileSync(new URL('said-whole-game.txt', import.meta.url), 'utf8');
+const reads = said.split(/(?<=\] \? )/);
+const names = (list) => list.moves.map(({move, player, square}) => `${move}${player}${square}`);
+
+test('each move as it is made: its number, its stone and its square', () => {
+  assert.equal(reads.length, 8);
+  const list = newMoveList();
+  const seen = reads.map((text) => {
+    noteMoves(list, text);
+    return names(list);
+  });
+  assert.deepEqual(seen, [
+    [],
+    ['1●23'],
+    ['1●23'],  // 24 refused: no board, no move
+    ['1●23', '2○45'],
+    ['1●23', '2○45', '3●11'],
+    ['1●23', '2○45', '3●11', '4○58'],  // at the finish prompt
+    [],        // n: a new game on an empty board
+    ['1●33'],
+  ]);
+});
+
+test('a game replayed is listed from what the program wrote at once', () => {
+  for (const [count, wanted] of [[6, ['1●23', '2○45', '3●11', '4○58']], [8, ['1●33']]]) {
+    const list = newMoveList();
+    noteMoves(list, reads.slice(0, count).join(''));
+    assert.deepEqual(names(list), wanted);
+  }
+});
