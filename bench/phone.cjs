@@ -168,7 +168,8 @@ async function terminalOptions(browser, pageUrl, viewport) {
     const o = window.probe.terminal.options;
     return {
       options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
-                rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback},
+                rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback,
+                cursorBlink: o.cursorBlink},
       firstText: window.probe.written.join(''),
     };
   });

@@ -48,7 +48,10 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   const lastTurn = readTurn(said) || state.lastTurn;
   let turn = lastTurn ? {turn: lastTurn} : null;
   if (prompt === 'finish') turn = {words: finishedWords(lastTurn)};
-  let hint = said.includes(kRefusal) ? `${kRefusal}（${blockedWhy()}）` : null;
+  // A refusal is the last word only when no board came after it: not one on the way
+  // through moves pasted at once, nor any of a game given back.
+  const refused = !restored && said.lastIndexOf(kRefusal) > lastBoardAt(said);
+  let hint = refused ? `${kRefusal}（${blockedWhy()}）` : null;
   // A game given back is not a move just made: where it stands is read out (and shown, for
   // the last game played elsewhere, which a player may not expect here). Of moves pasted
   // at once, the last is.
@@ -64,6 +67,12 @@ export function boardAfterWait(state, {said, prompt, restored}) {
 function boardBefore(said, shown) {
   const starts = [...said.matchAll(/^\s*1-│/gm)];
   return starts.length < 2 ? shown : readBoard(said.slice(0, starts[starts.length - 1].index));
+}
+
+// Where the last board in `said` starts, or -1.
+function lastBoardAt(said) {
+  const starts = [...said.matchAll(/^\s*1-│/gm)];
+  return starts.length === 0 ? -1 : starts[starts.length - 1].index;
 }
 
 // Why a square is refused, as the board shows it.

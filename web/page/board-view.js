@@ -26,6 +26,7 @@ export function setUpBoardView(runner, transcript) {
   let state = newBoardState();
   let chosen = {row: 0, column: 0};  // the square the arrow keys are on
   let lastTap = null;   // the tap that entered a move: {number, time}
+  let wordsOf = null;   // the prompt whose words the status line holds
   let tapped = false;   // the line the program reads now was a square tapped or clicked
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
@@ -108,7 +109,10 @@ export function setUpBoardView(runner, transcript) {
     grid.setAttribute('aria-disabled', String(!shown.moves));
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
-    if (shown.words) promptText.replaceChildren(...shown.words.map(wordsNode));
+    if (shown.words && wordsOf !== prompt) {
+      promptText.replaceChildren(...shown.words.map(wordsNode));
+      wordsOf = prompt;
+    }
     promptText.style.visibility = shown.words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
     if (terminal && terminal.textarea) {

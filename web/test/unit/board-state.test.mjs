@@ -48,6 +48,12 @@ test('a refusal keeps the board, the mark and the turn, and says why', () => {
   assert.deepEqual(shown.turn, {turn: {move: 2, player: '○'}});
   assert.match(shown.hint, /^そこには置けません（.*置けない.*）$/);
   assert.equal(shown.announce, 'そこには置けません。○の番です。');
+  // A refusal on the way, with a board after it: moves pasted, or a game given back.
+  const later = `${kAfter23}${turn(2, '○')}${kMove}24\r\n${kRefusal}\r\n${kMove}45\r\n` +
+      `${kAfter45}${turn(3, '●')}${kMove}`;
+  assert.equal(after([later]).hint, null);
+  assert.equal(after([`${kAfter23}${turn(2, '○')}${kMove}${kRefusal}\r\n${kMove}`, 'move',
+                      'kept']).hint, null);
   // Drawn again with no stone new on it: the mark stays.
   assert.equal(after([kAfter23 + turn(2, '○') + kMove],
                      [`${kRefusal}\r\n${kAfter23}${turn(2, '○')}${kMove}`]).mark, undefined);
