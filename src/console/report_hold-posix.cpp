@@ -4,7 +4,6 @@
 // that the terminal's settings are put back on every path, a signal's included.
 #include <errno.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,18 +15,6 @@
 #include "texts.h"
 
 namespace {
-
-// Whether standard input is a terminal that the program reads in its foreground, and
-// standard output that same terminal.
-bool InputIsTerminal() {
-  return isatty(STDIN_FILENO) != 0 && tcgetpgrp(STDIN_FILENO) == getpgrp();
-}
-bool OutputIsTheSameTerminal() {
-  struct stat in_info;
-  struct stat out_info;
-  return isatty(STDOUT_FILENO) != 0 && fstat(STDIN_FILENO, &in_info) == 0 &&
-         fstat(STDOUT_FILENO, &out_info) == 0 && in_info.st_rdev == out_info.st_rdev;
-}
 
 bool Write(std::string_view text) {
   return !StandardStreams()
@@ -53,8 +40,8 @@ void ReadOneKey() {
 }  // namespace
 
 void HoldReportOnScreen(bool asked) {
-  bool input = InputIsTerminal();
-  if (!HoldsReport(asked, 0, input, input && OutputIsTheSameTerminal())) return;
+  bool window = IsForegroundTerminal(STDIN_FILENO, STDOUT_FILENO);
+  if (!HoldsReport(asked, 0, window, window)) return;
   termios saved;
   if (!StartQuietMode(STDIN_FILENO, &saved)) return;
   // Keys typed before the question do not answer it: the quiet mode is on before it is

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -91,6 +92,14 @@ long MillisecondsNow() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+bool IsForegroundTerminal(int in_fd, int out_fd) {
+  struct stat in_info;
+  struct stat out_info;
+  return isatty(in_fd) != 0 && isatty(out_fd) != 0 && fstat(in_fd, &in_info) == 0 &&
+         fstat(out_fd, &out_info) == 0 && in_info.st_rdev == out_info.st_rdev &&
+         tcgetpgrp(in_fd) == getpgrp();
 }
 
 bool StartQuietMode(int fd, termios* saved) {

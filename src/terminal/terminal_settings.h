@@ -10,6 +10,12 @@
 // The time in milliseconds, from a fixed point: for deadlines.
 long MillisecondsNow();
 
+// Whether `in_fd` and `out_fd` are one and the same terminal, and the program is in its
+// foreground: the one place where the program may talk with the terminal itself (a pipe or
+// a file on either side belongs to another program, and a program in the background would
+// be stopped, or read from under the shell).
+bool IsForegroundTerminal(int in_fd, int out_fd);
+
 // Turns the terminal's echo and line editing off, and makes the signals that end or stop the
 // program put the settings back first (and a stopped program, once it goes on, turn them off
 // again); signals the program inherited as ignored (under nohup, for one) stay ignored.

@@ -5,7 +5,6 @@
 #include <errno.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -59,12 +58,7 @@ WidthQuestion::~WidthQuestion() {
 bool WidthQuestion::CanAsk(int in_fd, int out_fd) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0' || std::string_view(term) == "dumb") return false;
-  struct stat in_info;
-  struct stat out_info;
-  if (isatty(in_fd) == 0 || fstat(in_fd, &in_info) != 0 || fstat(out_fd, &out_info) != 0) {
-    return false;
-  }
-  return in_info.st_rdev == out_info.st_rdev && tcgetpgrp(in_fd) == getpgrp();
+  return IsForegroundTerminal(in_fd, out_fd);
 }
 
 bool WidthQuestion::InputEchoed(int fd) const {
