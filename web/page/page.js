@@ -10,7 +10,6 @@
 // rules (rules.js), and a notice when the served page's new version has come (offline.js).
 // The program's module factory is a script of its own before this one
 // (globalThis.createIshioki).
-import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpEndNotice} from './end-notice.js';
 import {setUpGameControls} from './game-controls.js';
@@ -18,6 +17,7 @@ import {setUpKeys} from './keys.js';
 import {makeLayout} from './layout.js';
 import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
+import {loadProgram} from './program-module.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
 import {setUpTerminalHint} from './terminal-hint.js';
@@ -26,9 +26,8 @@ import {makeTranscript} from './transcript.js';
 
 function main() {
   const restartButton = document.getElementById('restart');
-  const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
   const transcript = makeTranscript();
-  const runner = makeRunner(transcript, wasmBinary, globalThis.createIshioki);
+  const runner = makeRunner(transcript, loadProgram(document), globalThis.createIshioki);
   const boardView = setUpBoardView(runner, transcript);
   const layout = makeLayout(transcript, terminalMaker(runner));
 
