@@ -7,7 +7,10 @@ export const en = {
   answerHint: 'Type y to quit or n for another game, then Enter.',
   endKeyHint: 'Ctrl-D and Ctrl-Z are not typed in. The game goes on.',
   longLineHint: "The line is too long. Type a square's number.",
-  interruptHint:
-    'Ctrl-C does not stop the game; it goes on. To start again, press "New game".',
+  interruptHint: 'Ctrl-C does not stop the game; it goes on. To start again, press "New game".',
   keptBack: (quoted, hint) => `"${quoted}" ${hint}`,
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: 'Getting ready…',
+  earlyMove: (row, column) => `Row ${row}, column ${column}: played as soon as the game is ready.`,
+  earlyMoveDropped: 'The game opens at its finish question: the square chosen was not played.',
 };

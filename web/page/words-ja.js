@@ -11,4 +11,8 @@ export const ja = {
     'Ctrl-C では中断しません。ゲームは続きます。' +
     '始めからにするなら「新しいゲーム」を押してください。',
   keptBack: (quoted, hint) => `「${quoted}」 ${hint}`,
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: '準備中…',
+  earlyMove: (row, column) => `${row}行${column}列に、準備ができしだい置きます。`,
+  earlyMoveDropped: '終了の確認から始まるため、選んだマスには置きませんでした。',
 };
