@@ -3,15 +3,11 @@
 // empty one (board-markup.js); a kept game's is the last board the program drew for it
 // (kept-boards.js), drawn on the squares here. The grid stays marked as busy and taking no
 // move, with its word under it, until the program waits at its first prompt (loading.js).
-import {drawSquares, findSquares} from './board-squares.js';
+import {makeBoardGrid} from './board-grid.js';
 import {keptBoards, openingBoard} from './kept-boards.js';
 import {keptGames} from './kept-game.js';
 import {word} from './words.js';
 
-const board = openingBoard(
-  keptGames(),
-  keptBoards('sessionStorage'),
-  keptBoards('localStorage'),
-);
-if (board) drawSquares(findSquares(document.getElementById('board')), board);
+const board = openingBoard(keptGames(), keptBoards('sessionStorage'), keptBoards('localStorage'));
+if (board) makeBoardGrid(document.getElementById('board')).draw(board);
 document.getElementById('loading').textContent = word('loading');

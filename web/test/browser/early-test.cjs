@@ -55,7 +55,8 @@ async function waitForLoading(tab, what, test) {
   for (;;) {
     const loading = await tab.evaluate(lookAtLoading);
     if (test(loading)) return loading;
-    if (Date.now() > deadline) check.fail(`${engine}: ${what}, never came: ${JSON.stringify(loading)}`);
+    if (Date.now() > deadline)
+      check.fail(`${engine}: ${what}, never came: ${JSON.stringify(loading)}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
@@ -138,7 +139,8 @@ async function keptGame(tab) {
 
 async function main() {
   const viewport = kBoardViewports[engine];
-  if (!viewport) check.fail(`no engine named ${engine}: ${Object.keys(kBoardViewports).join(', ')}`);
+  if (!viewport)
+    check.fail(`no engine named ${engine}: ${Object.keys(kBoardViewports).join(', ')}`);
   const started = Date.now();
   const browser = await launch(engine, viewport);
   try {

@@ -26,7 +26,9 @@ test('every square is there, empty, named and numbered row then column', () => {
 
 test('the headers show the program labels as their own text, and name rows and columns', () => {
   const headers = [
-    ...markup.matchAll(/<div role="(column|row)header"[^>]*aria-label="([^"]+)"[^>]*><span>([^<]+)</g),
+    ...markup.matchAll(
+      /<div role="(column|row)header"[^>]*aria-label="([^"]+)"[^>]*><span>([^<]+)</g,
+    ),
   ].map((m) => [m[2], m[3]]);
   assert.deepEqual(headers.slice(0, 8), [
     ['1列', '-1'],
