@@ -2,7 +2,8 @@
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
 # its stones' contrast in each engine, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
-# that outlives its tab, with its moves listed and the rules; and the Node entry with and
+# that outlives its tab, with its moves listed and the rules, and the board and an early tap
+# before the program is ready; and the Node entry with and
 # without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
@@ -43,6 +44,10 @@ foreach(engine chromium firefox webkit)
   # and an undo, a refused tap felt, the rules' dialog.
   add_browser_test(page_return_${engine} ${page_test_dir}/return-test.cjs ${engine}
                    ${page_file} ${CMAKE_BINARY_DIR})
+  # Before the program is ready (its start held back): the board shown, an early tap played
+  # once, a kept game's board the program's own.
+  add_browser_test(page_early_${engine} ${page_test_dir}/early-test.cjs ${engine} ${page_file}
+                   ${CMAKE_BINARY_DIR})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.
 add_browser_test(page_site_chromium ${page_test_dir}/site-test.cjs ${CMAKE_BINARY_DIR}/site
