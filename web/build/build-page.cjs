@@ -14,8 +14,7 @@
 // when it first shows the terminal, allowed by its hash like the others. Packed, it is a
 // third of its size: less to send and less to read. The browser's bars take the colour of
 // the page's background (--theme), light and dark.
-// The single file carries the WebAssembly inline, as base64 that the page decodes and
-// compiles in a worker made from a Blob (program-module.js): its policy allows blob: workers.
+// The single file carries the WebAssembly inline, as base64 (program-module.js decodes it).
 // With --served, the same page is also written as the served folder's index.html, with its
 // web app manifest and icons linked, the manifest naming the service worker that the page
 // registers (see build-site.cjs and offline.js), and a policy that allows the manifest, its
@@ -79,7 +78,7 @@ function policy(served) {
     "style-src 'unsafe-inline'",
     ...(served
       ? ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'", "connect-src 'self'"]
-      : ['worker-src blob:']),
+      : []),
     "base-uri 'none'",
     "form-action 'none'",
   ].join('; ');

@@ -382,9 +382,8 @@ async function openPage(browser, viewport, problems, beforeLoad = '') {
   ]);
   const url = `file://${pagePath}`;
   page.on('request', (request) => {
-    // The font and everything else is inside the page: no request but the page's own, and
-    // the worker it makes from a Blob to compile its WebAssembly.
-    if (request.url() !== url && !request.url().startsWith('blob:null/')) {
+    // The font and everything else is inside the page: no request but the page's own.
+    if (request.url() !== url) {
       problems.push(`request: ${request.url()}`);
     }
   });

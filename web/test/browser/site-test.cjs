@@ -14,7 +14,7 @@
 //   The single file, served over HTTP on its own, registers no worker.
 //   The served page's Content-Security-Policy is the single file's with img-src,
 //   manifest-src, worker-src and connect-src 'self' added (its WebAssembly a file beside it),
-//   and the single file's blob: worker dropped; nothing logs an error.
+//   and nothing else; nothing logs an error.
 //   The page requests its WebAssembly once as it opens (preloaded, and compiled from that
 //   response as it comes, which the server names application/wasm).
 // Every step waits for a state (the worker active and in control, a square waiting for a
@@ -214,8 +214,8 @@ function checkPolicy(files) {
   );
   check.deepEqual(
     [...single].filter((d) => !served.has(d)),
-    ['worker-src blob:'],
-    "the served page drops a rule of the single file's policy but its blob: worker",
+    [],
+    "the served page drops a rule of the single file's policy",
   );
 }
 
