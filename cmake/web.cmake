@@ -88,14 +88,15 @@ endif()
 file(GLOB page_modules CONFIGURE_DEPENDS ${page_dir}/*.js)
 # Three entries, each bundled into one script: early.js, the first script of the page (its
 # font), first-board.js, right after the board (a kept game's board drawn on it), and page.js,
-# the page's own at the end.
+# the page's own at the end. Minified: half the text for the browser to decode, parse and
+# compile as the page opens (the page's own script 82 KB to 42 KB).
 set(page_early ${CMAKE_BINARY_DIR}/bundle-early.js)
 set(page_first_board ${CMAKE_BINARY_DIR}/bundle-first-board.js)
 set(page_script ${CMAKE_BINARY_DIR}/bundle-page.js)
 foreach(entry early first-board page)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/bundle-${entry}.js
-    COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --format=iife --target=es2020
+    COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --minify --format=iife --target=es2020
             --charset=utf8 --log-level=warning --outfile=${CMAKE_BINARY_DIR}/bundle-${entry}.js
     DEPENDS ${esbuild} ${page_modules}
     COMMENT "The page's ${entry}.js: its modules bundled by esbuild"
