@@ -11,12 +11,9 @@
 //   the decoding it saved.
 import {bytesOfBase64} from './base64.js';
 import {base64Slices, bytesOfSlices} from './base64-slices.js';
+import {nextTask} from './later.js';
 
 const kSliceCharacters = 16384; // base64 decoded in one task without the browser's decoder
-
-function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve, 0));
-}
 
 // The bytes of the base64 text: at once by the browser's own decoder, else a slice a task.
 async function decode(text) {
