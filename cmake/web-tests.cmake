@@ -1,6 +1,6 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
-# its stones' contrast in each engine, and in each browser engine a whole game, a game kept
+# its stones' contrast in each engine, axe-core at every point of a game in both views, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
 # that outlives its tab, with its moves listed and the rules, and the board and an early tap
 # before the program is ready; and the Node entry with and
@@ -34,6 +34,8 @@ function(add_browser_test name)
 endfunction()
 add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
 add_browser_test(page_look ${page_test_dir}/look-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
+# axe-core with every rule at each point of a game, in both views, on a phone and a desktop.
+add_browser_test(page_axe ${page_test_dir}/axe-test.cjs ${page_file})
 foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})

@@ -2,16 +2,18 @@
 // so that the first frame already draws an empty board, before any script has run: a header
 // row with the program's column labels ("-1" to "-8"), then a row a line of the board, its
 // label ("1-" to "5-") and its kColumns squares, each named by its row, column and state
-// ("2行3列 空き") and carrying its number ("23"). A header's label is its own visible text,
-// its name the row's or column's as the squares name them ("1列"). board-view.js finds the
-// squares here and draws on them.
+// ("2行3列 空き") and carrying its number ("23"). A header shows the program's label, hidden
+// from assistive technology, and holds as its own text, read in its place and not shown, the
+// row's or column's name as the squares name them ("1列"): a header with text of its own,
+// the label not read out as "minus one". board-grid.js finds the squares here and draws on
+// them.
 import {kColumns, kEmpty, kRows} from './program-text.js';
 import {squareLabel} from './board-state.js';
 
 function header(role, label, name, column) {
   return (
-    `<div role="${role}" aria-colindex="${column}" aria-label="${name}" class="board-label">` +
-    `<span>${label}</span></div>`
+    `<div role="${role}" aria-colindex="${column}" class="board-label">` +
+    `<span aria-hidden="true">${label}</span><span class="visually-hidden">${name}</span></div>`
   );
 }
 

@@ -11,6 +11,8 @@
 //   no refusal, the next player's turn).
 //   A kept game reloaded: its board is shown before the program is ready, the same squares
 //   as before the reload, and the program's first board, once released, is that board.
+//   A move typed (digits and Enter) before the kept game is given back: marked as waiting,
+//   and played once after the game's moves.
 // Every step waits for the state it needs, never for a time.
 //     node early-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -137,6 +139,21 @@ async function keptGame(tab) {
   await checkFirstBoard(tab, labels, 'the kept game reloaded');
 }
 
+async function earlyTyped(tab) {
+  await tab.reload();
+  await waitForLoading(tab, 'the kept game held again', (l) => l.busy);
+  await tab.keys(['1', '1', 'Enter']);
+  await waitForLoading(tab, 'the square 11 typed, waiting', (l) => l.pending.join() === '11');
+  await release(tab);
+  await waitForStones(tab, {23: '●', 45: '○', 11: '●'}, 'the typed move played');
+  const after = await tab.evaluate(lookAtLoading);
+  check.deepEqual(
+    {pending: after.pending, moves: after.moves},
+    {pending: [], moves: 3},
+    `${engine}: the move typed early played once, after the kept game's`,
+  );
+}
+
 async function main() {
   const viewport = kBoardViewports[engine];
   if (!viewport)
@@ -148,12 +165,13 @@ async function main() {
     await check.part(`${engine}: a new game before the program`, () => newGame(tab));
     await check.part(`${engine}: a tap before the program`, () => earlyTap(tab));
     await check.part(`${engine}: a kept game before the program`, () => keptGame(tab));
+    await check.part(`${engine}: a move typed before the program`, () => earlyTyped(tab));
     check.deepEqual(tab.problems, [], `${engine}: errors in the page`);
   } finally {
     await browser.close();
   }
   check.report(
-    `${engine} (${browser.version}): the board before the program and an early tap, passed ` +
+    `${engine} (${browser.version}): the board before the program, an early tap and a typed move, passed ` +
       `in ${((Date.now() - started) / 1000).toFixed(1)} s`,
   );
 }

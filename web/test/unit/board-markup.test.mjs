@@ -1,5 +1,5 @@
 // The grid the build puts in the page: the program's labels as headers with text of their
-// own, and 40 empty squares, each named and numbered as the board view finds them.
+// own (their names), and 40 empty squares, each named and numbered as the board view finds them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {boardMarkup} from '../../page/board-markup.js';
@@ -24,12 +24,10 @@ test('every square is there, empty, named and numbered row then column', () => {
   assert.match(squares[0], /tabindex="0"/);
 });
 
-test('the headers show the program labels as their own text, and name rows and columns', () => {
-  const headers = [
-    ...markup.matchAll(
-      /<div role="(column|row)header"[^>]*aria-label="([^"]+)"[^>]*><span>([^<]+)</g,
-    ),
-  ].map((m) => [m[2], m[3]]);
+test('the headers show the program labels, hidden from assistive technology, and hold the names of rows and columns as their own text', () => {
+  const header =
+    /<div role="(?:column|row)header"[^>]*><span aria-hidden="true">([^<]+)<\/span><span class="visually-hidden">([^<]+)<\/span><\/div>/g;
+  const headers = [...markup.matchAll(header)].map((m) => [m[2], m[1]]);
   assert.deepEqual(headers.slice(0, 8), [
     ['1列', '-1'],
     ['2列', '-2'],
@@ -47,5 +45,5 @@ test('the headers show the program labels as their own text, and name rows and c
     ['4行', '4-'],
     ['5行', '5-'],
   ]);
-  assert.doesNotMatch(markup, /aria-hidden/);
+  assert.doesNotMatch(markup, /header"[^>]*aria-label/, 'a header is named by its own text');
 });
