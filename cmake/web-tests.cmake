@@ -43,6 +43,9 @@ foreach(engine chromium firefox webkit)
   # and an undo, a refused tap felt, the rules' dialog.
   add_browser_test(page_return_${engine} ${page_test_dir}/return-test.cjs ${engine}
                    ${page_file} ${CMAKE_BINARY_DIR})
+  # A game shared by its address and opened in a fresh profile, bad fragments noticed, a
+  # finished game looked back on after its tab closed.
+  add_browser_test(page_share_${engine} ${page_test_dir}/share-test.cjs ${engine} ${page_file})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.
 add_browser_test(page_site_chromium ${page_test_dir}/site-test.cjs ${CMAKE_BINARY_DIR}/site

@@ -33,19 +33,19 @@ function remember(name, on) {
   }
 }
 
-// Wires the switch `button` to the setting `name`: shown as remembered, `changed(on)` told
-// at once and at each press. Gives a function that tells whether it is on.
+// Wires the switch `button` to the setting `name`: shown as remembered, `changed(on,
+// pressed)` told at once (pressed false) and at each press (pressed true). Gives a function that tells whether it is on.
 export function setUpSwitch(button, name, changed) {
   let on = remembered()[name] === true;
-  const show = () => {
+  const show = (pressed) => {
     button.setAttribute('aria-pressed', String(on));
-    changed(on);
+    changed(on, pressed);
   };
   button.addEventListener('click', () => {
     on = !on;
     remember(name, on);
-    show();
+    show(true);
   });
-  show();
+  show(false);
   return () => on;
 }

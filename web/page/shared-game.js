@@ -4,7 +4,7 @@
 // a game has, is found by playing them through the program (sharedOutcome reads what it
 // said). Nothing read from an address is run; what is quoted back is cut short.
 import {kColumns, kRows} from './program-text.js';
-import {word} from './share-words.js';
+import {word} from './words.js';
 import {shortQuote} from './short-text.js';
 
 const kPrefix = '#moves=';

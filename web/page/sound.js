@@ -2,6 +2,8 @@
 // program has placed a stone, a low buzz when it refused a square. Which one is decided here
 // from what the program said (program-text.js); nothing sounds for a game given back.
 import {kRefusal, readBoards} from './program-text.js';
+import {setUpSwitch} from './settings.js';
+import {word} from './words.js';
 
 // Each sound: the oscillator's wave and pitch (Hz), its length (s) and loudness (0 to 1).
 export const kSounds = {
@@ -60,4 +62,21 @@ export function makeSounds(isOn) {
     document.addEventListener(name, wake, {capture: true, passive: true});
   }
   return {wake, play};
+}
+
+// Wires the sound's switch (settings.js, off until turned on) to the sounds of the program's
+// waits.
+export function setUpSound(runner) {
+  const button = document.getElementById('sound-switch');
+  button.textContent = word('sound');
+  let on = false;
+  const sounds = makeSounds(() => on);
+  setUpSwitch(button, 'sound', (turnedOn, pressed) => {
+    on = turnedOn;
+    if (pressed) sounds.wake(); // the player's press: audio may start
+  });
+  runner.events.addEventListener('waiting', (event) => {
+    const name = soundFor(event.detail);
+    if (name) sounds.play(name);
+  });
 }

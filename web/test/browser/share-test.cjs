@@ -1,0 +1,259 @@
+// A game shared by its address, and finished games looked back on, in one browser engine
+// (engines.cjs: chromium, firefox or webkit) from file://, through what a player and
+// assistive technology meet (the grid's cells by name, buttons by name, the list in the
+// region named 「棋譜」, the dialogs by their names, the live regions):
+//   Two moves played, 「共有」 pressed: a dialog named 共有 holds the game's address (the
+//   moves in its fragment) and the moves as text, one line a move; axe-core finds nothing
+//   serious there. The address opened in a fresh profile (a browser launched anew): the
+//   same stones and the same moves listed, and the page says it is the shared game.
+//   Bad fragments (letters, a square off the board, a refused move, more moves than a game
+//   has, a huge one), each opened in turn: a notice that says why, and a fresh game.
+//   A game finished, its tab closed and the page opened in a new one (as return-test.cjs
+//   does in each engine): 「終わった対局」 lists it with its moves; chosen, it is stepped
+//   through by its buttons and by keys (the arrows, Home, End), each board the program's
+//   with its stones numbered by their move and read out; axe-core finds nothing serious.
+// Every step waits for the state it needs, never for a time.
+//     node share-test.cjs <chromium|firefox|webkit> <page.html>
+'use strict';
+const path = require('path');
+const check = require('./checks.cjs');
+const {launch} = require('./engines.cjs');
+const {
+  waitFor,
+  tapSquare,
+  pressButton,
+  waitForStones,
+  waitForFinishPrompt,
+  checkAccessibility,
+  kNewGame,
+  kStartAfresh,
+  kBoardViewports: kViewports,
+} = require('./engine-game.cjs');
+const {squareOf} = require('./squares.cjs');
+
+const [engine, pageArgument] = process.argv.slice(2);
+const kShare = '共有';
+const kLookBack = '終わった対局';
+const kForward = '次へ';
+const kBack = '前へ';
+const kLast = '最後';
+const kFirst = '最初';
+const kBadShared = '共有されたアドレスの手を開けません';
+
+// Run in the page: the moves listed in the region named 「棋譜」, the open dialog's name,
+// the share dialog's boxes, the shared address's notice, and the board looked back on: its
+// caption and each cell's name.
+function lookAtSharing() {
+  const nameOf = (e) => {
+    const by = e.getAttribute('aria-labelledby');
+    return (
+      by ? document.getElementById(by).textContent : e.getAttribute('aria-label') || ''
+    ).trim();
+  };
+  const region = [...document.querySelectorAll('section, [role="region"]')].find(
+    (e) => nameOf(e) === '棋譜',
+  );
+  const dialog = document.querySelector('dialog[open]');
+  const boxes = {};
+  for (const box of dialog ? dialog.querySelectorAll('input, textarea') : []) {
+    boxes[box.labels[0].textContent.trim()] = box.value;
+  }
+  const table = dialog && dialog.querySelector('table');
+  const note = document.getElementById('share-note');
+  return {
+    moves: region ? [...region.querySelectorAll('li')].map((li) => li.textContent) : null,
+    dialog: dialog ? nameOf(dialog) : null,
+    focusInDialog: !!dialog && dialog.contains(document.activeElement),
+    boxes,
+    note: note && !note.hidden ? note.textContent : '',
+    caption: table && table.getClientRects().length > 0 ? table.caption.textContent : null,
+    // Each cell as a screen reader reads it: its text but what is hidden from it.
+    cells: table
+      ? [...table.querySelectorAll('td')].map((td) => {
+          const read = td.cloneNode(true);
+          for (const hidden of read.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+          return read.textContent.trim();
+        })
+      : [],
+    items: dialog ? [...dialog.querySelectorAll('li')].map((li) => li.textContent.trim()) : [],
+  };
+}
+
+async function waitForSharing(tab, what, test) {
+  const deadline = Date.now() + 60000;
+  let seen;
+  for (;;) {
+    seen = await tab.evaluate(lookAtSharing);
+    if (test(seen)) return seen;
+    if (Date.now() > deadline) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  check.fail(`${engine}: ${what}: never came: ${JSON.stringify(seen)}`);
+}
+
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// The stones on the board looked back on, each with its move's number: {'23': '● 1手目'}.
+function stonesLookedBack(seen) {
+  const stones = {};
+  for (const name of seen.cells) {
+    const square = squareOf(name);
+    if (square && /^[●○]/.test(square.state)) stones[square.number] = square.state;
+  }
+  return stones;
+}
+
+// Two moves shared: the dialog's address and text. Gives the address.
+async function shareGame(browser, url) {
+  const tab = await browser.open(url);
+  await waitForStones(tab, {}, 'a fresh board');
+  await tapSquare(tab, '23');
+  await tapSquare(tab, '45');
+  await waitForStones(tab, {23: '●', 45: '○'}, 'two moves');
+  await pressButton(tab, kShare);
+  const seen = await waitForSharing(tab, 'the share dialog', (s) => s.dialog === kShare);
+  check.ok(seen.focusInDialog, `${engine}: the share dialog opened with the focus outside`);
+  const address = seen.boxes['このゲームのアドレス'];
+  check.ok(
+    typeof address === 'string' && address.endsWith('#moves=23,45'),
+    `${engine}: the address shared: ${address}`,
+  );
+  check.equal(seen.boxes['手（一行に一手）'], '1 ● 23\n2 ○ 45', `${engine}: the moves as text`);
+  await checkAccessibility(tab);
+  await tab.keys(['Escape']);
+  await waitForSharing(tab, 'the share dialog closed by Escape', (s) => s.dialog === null);
+  check.deepEqual(tab.problems, [], `${engine}: errors in the page that shared`);
+  return address;
+}
+
+// The shared address in a browser launched anew: the same stones and moves.
+async function openShared(address) {
+  const browser = await launch(engine, kViewports[engine]);
+  try {
+    const tab = await browser.open(address);
+    await waitForStones(tab, {23: '●', 45: '○'}, 'the shared address in a fresh profile');
+    const seen = await waitForSharing(tab, 'the shared moves listed', (s) =>
+      same(s.moves, ['1手目●23', '2手目○45']),
+    );
+    check.ok(seen.note.includes('共有されたゲームです'), `${engine}: not said shared: ${seen.note}`);
+    await tapSquare(tab, '11');
+    await waitForStones(tab, {23: '●', 45: '○', 11: '●'}, 'the shared game played on');
+    check.deepEqual(tab.problems, [], `${engine}: errors in the page opened shared`);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Each bad fragment in a browser launched anew: the notice says why, and a fresh game.
+async function badFragments(url) {
+  const kBad = [
+    ['#moves=2x', '「2x」はマスの番号ではありません'],
+    ['#moves=23,99', '「99」は盤にないマスです'],
+    ['#moves=23,23', '2手目の 23 は置けません'],
+    ['#moves=23,45,11,58,13', '5手目からは一局の手より多い手です'],
+    [`#moves=${'23,'.repeat(400)}23`, '長すぎます'],
+    ['#moves=<script>alert(1)</script>', 'マスの番号ではありません'],
+  ];
+  const browser = await launch(engine, kViewports[engine]);
+  try {
+    let tab = null;
+    for (const [fragment, why] of kBad) {
+      if (tab && engine !== 'webkit') await tab.close();
+      tab = await browser.open(url + fragment);
+      const seen = await waitForSharing(
+        tab,
+        `the notice of ${fragment.slice(0, 40)}`,
+        (s) => s.note.includes(kBadShared) && s.note.includes(why),
+      );
+      check.ok(seen.note.includes('新しいゲーム'), `${engine}: ${fragment}: ${seen.note}`);
+      await waitForStones(tab, {}, `a fresh game after ${fragment.slice(0, 40)}`);
+      await waitForSharing(tab, `no moves after ${fragment.slice(0, 40)}`, (s) =>
+        same(s.moves, []),
+      );
+      check.deepEqual(tab.problems, [], `${engine}: errors in the page after ${fragment}`);
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+// A game finished, its tab closed: looked back on, move by move.
+async function lookBack(browser, url) {
+  let tab = await browser.open(url);
+  // WebKit's one tab keeps the game shared before: a new game is started.
+  if (engine === 'webkit') {
+    await pressButton(tab, kNewGame);
+    await pressButton(tab, kStartAfresh);
+  }
+  await waitForStones(tab, {}, 'a fresh board to finish');
+  for (const square of ['23', '45', '11', '58']) await tapSquare(tab, square);
+  await waitForFinishPrompt(tab, 'the game finished');
+  tab = await tab.reopen();
+  await waitForFinishPrompt(tab, 'the finished game in a new tab');
+  await pressButton(tab, kLookBack);
+  let seen = await waitForSharing(tab, 'the finished games', (s) => s.dialog === kLookBack);
+  check.equal(seen.items.length, 1, `${engine}: the finished games listed: ${seen.items}`);
+  check.match(seen.items[0] || '', /4手● 23　○ 45　● 11　○ 58$/, `${engine}: the game listed`);
+  await tab.keys(['Enter']); // the focus is on the newest game
+  seen = await waitForSharing(tab, 'the first board', (s) => s.caption !== null);
+  check.deepEqual(stonesLookedBack(seen), {}, `${engine}: the first board looked back on`);
+  const all = {23: '● 1手目', 45: '○ 2手目', 11: '● 3手目', 58: '○ 4手目'};
+  const steps = [
+    [kForward, 'button', {23: '● 1手目'}],
+    ['ArrowRight', 'key', {23: '● 1手目', 45: '○ 2手目'}],
+    [kLast, 'button', all],
+    ['ArrowLeft', 'key', {23: '● 1手目', 45: '○ 2手目', 11: '● 3手目'}],
+    [kBack, 'button', {23: '● 1手目', 45: '○ 2手目'}],
+    [kFirst, 'button', {}],
+    ['End', 'key', all],
+    ['Home', 'key', {}],
+  ];
+  for (const [name, how, stones] of steps) {
+    if (how === 'button') await pressButton(tab, name);
+    else await tab.keys([name]);
+    await waitForSharing(tab, `after ${name}: ${JSON.stringify(stones)}`, (s) =>
+      same(stonesLookedBack(s), stones),
+    );
+  }
+  await tab.keys(['End']);
+  seen = await waitForSharing(tab, 'the last move read out', (s) =>
+    s.caption.includes('4手中 4手目'),
+  );
+  check.ok(seen.focusInDialog, `${engine}: the focus left the dialog while looking back`);
+  const blocked = seen.cells.filter((name) => name.endsWith('置けない')).length;
+  check.ok(blocked > 0, `${engine}: no square shown blocked on the last board`);
+  await checkAccessibility(tab);
+  await tab.keys(['Escape']);
+  await waitForSharing(tab, 'the finished games closed', (s) => s.dialog === null);
+  check.deepEqual(tab.problems, [], `${engine}: errors in the page looked back on`);
+  return tab;
+}
+
+async function main() {
+  if (!kViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
+  const started = Date.now();
+  const url = `file://${path.resolve(pageArgument)}`;
+  const browser = await launch(engine, kViewports[engine]);
+  try {
+    let address = null;
+    await check.part(`${engine}: a game shared`, async () => {
+      address = await shareGame(browser, url);
+    });
+    await check.part(`${engine}: a finished game looked back on`, () => lookBack(browser, url));
+    if (address) {
+      await check.part(`${engine}: the shared address opened`, () => openShared(address));
+    }
+  } finally {
+    await browser.close();
+  }
+  await check.part(`${engine}: bad fragments`, () => badFragments(url));
+  check.report(
+    `${engine}: a game shared, bad fragments noticed, a finished game looked back on, ` +
+      `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`,
+  );
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
