@@ -92,7 +92,9 @@ export function gameAtStep(game, step) {
   const at = Math.max(0, Math.min(game.moves.length, step));
   const empty = Array.from({length: kRows}, () => Array(kColumns).fill(kEmpty));
   const board =
-    at === 0 ? (game.start && boardOfText(game.start)) || empty : boardOfText(game.moves[at - 1].board);
+    at === 0
+      ? (game.start && boardOfText(game.start)) || empty
+      : boardOfText(game.moves[at - 1].board);
   const move = at === 0 ? null : game.moves[at - 1];
   return {step: at, board, move, numbers: stoneNumbers(game.moves, at)};
 }

@@ -10,7 +10,12 @@ import {gameAtStep, lookBackKey, nextStep, swipeAction} from './finished-games.j
 import {kColumns, kRows, squareName} from './program-text.js';
 import {shownLanguage, word} from './words.js';
 
-const kSteps = {first: 'lookBackFirst', back: 'lookBackBack', forward: 'lookBackForward', last: 'lookBackLast'};
+const kSteps = {
+  first: 'lookBackFirst',
+  back: 'lookBackBack',
+  forward: 'lookBackForward',
+  last: 'lookBackLast',
+};
 
 function fillWords() {
   const words = {

@@ -75,7 +75,10 @@ function setUpShareDialog() {
   return function open(moves) {
     const focused = document.activeElement;
     returnTo = focused && focused !== document.body ? focused : null;
-    address.value = sharedAddress(location.href, moves.map((move) => move.square));
+    address.value = sharedAddress(
+      location.href,
+      moves.map((move) => move.square),
+    );
     text.value = movesAsText(moves);
     text.rows = Math.max(2, Math.min(8, moves.length));
     said.textContent = '';

@@ -7,8 +7,7 @@ export const en = {
   answerHint: 'Type y to quit or n for another game, then Enter.',
   endKeyHint: 'Ctrl-D and Ctrl-Z are not typed in. The game goes on.',
   longLineHint: "The line is too long. Type a square's number.",
-  interruptHint:
-    'Ctrl-C does not stop the game; it goes on. To start again, press "New game".',
+  interruptHint: 'Ctrl-C does not stop the game; it goes on. To start again, press "New game".',
   keptBack: (quoted, hint) => `"${quoted}" ${hint}`,
   // Sharing, finished games looked back on, move numbers and sound (share.js,
   // shared-open.js, look-back.js, move-numbers.js, sound.js)
@@ -37,7 +36,8 @@ export const en = {
   badHuge: 'it is too long',
   badRefused: (move, square) => `move ${move}, ${square}, cannot be played`,
   badTooMany: (move) => `from move ${move} on, there are more moves than a game has`,
-  badShared: (why) => `The shared address's moves cannot be opened: ${why}. A new game has started.`,
+  badShared: (why) =>
+    `The shared address's moves cannot be opened: ${why}. A new game has started.`,
   badSharedKept: (why) =>
     `The shared address's moves cannot be opened: ${why}. This tab's game goes on.`,
   lookBackOpen: 'Finished games',
@@ -57,7 +57,8 @@ export const en = {
   lookBackAt: (step, count) => `Move ${step} of ${count}`,
   lookBackStart: (count) => `The first board, before ${count} ${count === 1 ? 'move' : 'moves'}`,
   lookBackMove: (move, player, square) => `Move ${move}: ${player} ${square}`,
-  lookBackSquare: (name, state, move) => (move ? `${name} ${state}, move ${move}` : `${name} ${state}`),
+  lookBackSquare: (name, state, move) =>
+    move ? `${name} ${state}, move ${move}` : `${name} ${state}`,
   moveNumbers: 'Move numbers on stones',
   sound: 'Sound',
 };

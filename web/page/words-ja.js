@@ -58,7 +58,8 @@ export const ja = {
   lookBackAt: (step, count) => `${count}手中 ${step}手目`,
   lookBackStart: (count) => `${count}手中 初めの盤`,
   lookBackMove: (move, player, square) => `${move}手目：${player} ${square}`,
-  lookBackSquare: (name, state, move) => (move ? `${name} ${state} ${move}手目` : `${name} ${state}`),
+  lookBackSquare: (name, state, move) =>
+    move ? `${name} ${state} ${move}手目` : `${name} ${state}`,
   moveNumbers: '石に手の番号',
   sound: '音',
 };

@@ -12,14 +12,16 @@
 //   does in each engine): 「終わった対局」 lists it with its moves; chosen, it is stepped
 //   through by its buttons and by keys (the arrows, Home, End), each board the program's
 //   with its stones numbered by their move and read out; axe-core finds nothing serious.
+//   The switches 「石に手の番号」 and 「音」: off at first; on, the stones played carry their
+//   move's number, and both are remembered over a reload.
 // Every step waits for the state it needs, never for a time.
 //     node share-test.cjs <chromium|firefox|webkit> <page.html>
 'use strict';
 const path = require('path');
+const {isDeepStrictEqual} = require('util');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
 const {
-  waitFor,
   tapSquare,
   pressButton,
   waitForStones,
@@ -39,6 +41,8 @@ const kBack = '前へ';
 const kLast = '最後';
 const kFirst = '最初';
 const kBadShared = '共有されたアドレスの手を開けません';
+const kMoveNumbers = '石に手の番号';
+const kSound = '音';
 
 // Run in the page: the moves listed in the region named 「棋譜」, the open dialog's name,
 // the share dialog's boxes, the shared address's notice, and the board looked back on: its
@@ -91,7 +95,7 @@ async function waitForSharing(tab, what, test) {
   check.fail(`${engine}: ${what}: never came: ${JSON.stringify(seen)}`);
 }
 
-const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const same = isDeepStrictEqual; // objects' keys in any order: WebDriver's JSON sorts them
 
 // The stones on the board looked back on, each with its move's number: {'23': '● 1手目'}.
 function stonesLookedBack(seen) {
@@ -135,7 +139,10 @@ async function openShared(address) {
     const seen = await waitForSharing(tab, 'the shared moves listed', (s) =>
       same(s.moves, ['1手目●23', '2手目○45']),
     );
-    check.ok(seen.note.includes('共有されたゲームです'), `${engine}: not said shared: ${seen.note}`);
+    check.ok(
+      seen.note.includes('共有されたゲームです'),
+      `${engine}: not said shared: ${seen.note}`,
+    );
     await tapSquare(tab, '11');
     await waitForStones(tab, {23: '●', 45: '○', 11: '●'}, 'the shared game played on');
     check.deepEqual(tab.problems, [], `${engine}: errors in the page opened shared`);
@@ -229,6 +236,61 @@ async function lookBack(browser, url) {
   return tab;
 }
 
+// Run in the page: the switches' states and the numbers shown on the board's stones.
+function lookAtSwitches() {
+  const pressed = {};
+  for (const button of document.querySelectorAll('#switches button[aria-pressed]')) {
+    pressed[button.textContent.trim()] = button.getAttribute('aria-pressed');
+  }
+  const numbers = {};
+  for (const shown of document.querySelectorAll('#board .stone-number')) {
+    if (shown.getClientRects().length > 0) {
+      numbers[shown.closest('[role="gridcell"]').dataset.number] = shown.textContent;
+    }
+  }
+  return {pressed, numbers};
+}
+
+async function waitForSwitches(tab, wanted, what) {
+  const deadline = Date.now() + 60000;
+  let seen;
+  for (;;) {
+    seen = await tab.evaluate(lookAtSwitches);
+    if (same(seen, wanted)) return;
+    if (Date.now() > deadline) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  check.fail(`${engine}: ${what}: ${JSON.stringify(seen)}`);
+}
+
+// The move numbers on the stones and the sound, switched on and remembered over a reload.
+async function switches(browser, url) {
+  const tab = await browser.open(url);
+  if (engine === 'webkit') {
+    await pressButton(tab, kNewGame);
+    await pressButton(tab, kStartAfresh);
+  }
+  await waitForStones(tab, {}, 'a fresh board for the switches');
+  check.deepEqual(
+    (await tab.evaluate(lookAtSwitches)).pressed,
+    {[kMoveNumbers]: 'false', [kSound]: 'false'},
+    `${engine}: the switches at first`,
+  );
+  await pressButton(tab, kMoveNumbers);
+  await pressButton(tab, kSound);
+  await tapSquare(tab, '23');
+  await tapSquare(tab, '45');
+  await waitForStones(tab, {23: '●', 45: '○'}, 'two moves with the switches on');
+  const on = {pressed: {[kMoveNumbers]: 'true', [kSound]: 'true'}, numbers: {23: '1', 45: '2'}};
+  await waitForSwitches(tab, on, 'the switches on');
+  await tab.reload();
+  await waitForStones(tab, {23: '●', 45: '○'}, 'the reload with the switches on');
+  await waitForSwitches(tab, on, 'the switches remembered over a reload');
+  await pressButton(tab, kMoveNumbers);
+  await pressButton(tab, kSound);
+  check.deepEqual(tab.problems, [], `${engine}: errors in the page with the switches`);
+}
+
 async function main() {
   if (!kViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
   const started = Date.now();
@@ -240,6 +302,7 @@ async function main() {
       address = await shareGame(browser, url);
     });
     await check.part(`${engine}: a finished game looked back on`, () => lookBack(browser, url));
+    await check.part(`${engine}: the switches`, () => switches(browser, url));
     if (address) {
       await check.part(`${engine}: the shared address opened`, () => openShared(address));
     }

@@ -87,7 +87,8 @@ test('what storage holds is read as games only where it is games', () => {
     {...good, start: ['']},
   ];
   assert.deepEqual(readFinished(JSON.stringify([...broken, good])), [good]);
-  for (const text of [null, '', '{', '{}', '"games"', '42']) assert.deepEqual(readFinished(text), []);
+  for (const text of [null, '', '{', '{}', '"games"', '42'])
+    assert.deepEqual(readFinished(text), []);
   const many = JSON.stringify(Array(kFinishedKept + 3).fill(good));
   assert.equal(readFinished(many).length, kFinishedKept);
 });

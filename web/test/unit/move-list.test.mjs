@@ -45,7 +45,10 @@ test("each move keeps the board drawn after it, the list the new game's, the sto
   noteMoves(list, reads.slice(0, 6).join(''));
   assert.equal(list.start[1][2], '空き');
   assert.deepEqual(
-    list.moves.map(({square, board}) => [square, board[Number(square[0]) - 1][Number(square[1]) - 1]]),
+    list.moves.map(({square, board}) => [
+      square,
+      board[Number(square[0]) - 1][Number(square[1]) - 1],
+    ]),
     [
       ['23', '●'],
       ['45', '○'],

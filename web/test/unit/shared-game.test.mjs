@@ -26,7 +26,10 @@ test('a fragment read: its moves, nothing shared, or why it is bad', () => {
     ['#moves=２３', {error: 'letters', text: '２３'}], // full-width digits are no square here
     ['#moves=23,-1', {error: 'letters', text: '-1'}],
     ['#moves=%E0%A4%A', {error: 'letters', text: '%E0%A4%A'}], // no UTF-8
-    ['#moves=<img src=x onerror=alert(1)>', {error: 'letters', text: '<img src=x onerror=alert(1)>'}],
+    [
+      '#moves=<img src=x onerror=alert(1)>',
+      {error: 'letters', text: '<img src=x onerror=alert(1)>'},
+    ],
     ['#moves=23,99', {error: 'range', text: '99'}],
     ['#moves=10', {error: 'range', text: '10'}],
     ['#moves=61', {error: 'range', text: '61'}],
@@ -70,7 +73,12 @@ test('the moves played as shared, or the first the program did not play', () => 
     [['23', '24'], listed('23'), turns(2), {error: 'refused', move: 2, square: '24'}],
     // past the game's end: at the finish prompt, then a new game began
     [['23', '45', '11', '58', '13'], [], turns(5, true), {error: 'too-many', move: 5}],
-    [['23', '45', '11', '58', '13', '24'], listed('24'), turns(5, true), {error: 'too-many', move: 5}],
+    [
+      ['23', '45', '11', '58', '13', '24'],
+      listed('24'),
+      turns(5, true),
+      {error: 'too-many', move: 5},
+    ],
   ];
   for (const [squares, moves, said, wanted] of cases) {
     assert.deepEqual(sharedOutcome(squares, moves, said), wanted, squares.join());
