@@ -2,12 +2,11 @@
 // first with their date and moves, in a dialog of the page's own; any of them stepped through
 // move by move — first, back, forward, last — by its buttons, by keys (the arrows, Home and
 // End) and by a swipe across the board, and shared (share.js). The board shown at each step
-// is the one the program drew then, its stones numbered by their move; each cell names its
-// square, its state and its move for a screen reader, and each step is read out. The step
+// is the one the program drew then (look-back-board.js), and each step is read out. The step
 // buttons are never disabled (aria-disabled at either end), so that the focus stays on them.
 import {finishedGames} from './finished-store.js';
-import {gameAtStep, lookBackKey, nextStep, swipeAction} from './finished-games.js';
-import {kColumns, kRows, squareName} from './program-text.js';
+import {lookBackKey, nextStep, swipeAction} from './finished-games.js';
+import {makeLookBackBoard} from './look-back-board.js';
 import {shownLanguage, word} from './words.js';
 
 const kSteps = {
@@ -33,41 +32,6 @@ function fillWords() {
   for (const button of document.querySelectorAll('#look-back-steps button')) {
     button.textContent = word(kSteps[button.dataset.step]);
   }
-}
-
-// The board's table: column labels over it, row labels beside it, as the program labels
-// them; gives the cells, cells[row][column].
-function makeBoard(table) {
-  const head = table.createTHead().insertRow();
-  head.appendChild(document.createElement('td'));
-  for (let c = 0; c < kColumns; c++) {
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = `-${c + 1}`;
-    head.appendChild(th);
-  }
-  const body = table.createTBody();
-  const cells = [];
-  for (let r = 0; r < kRows; r++) {
-    const row = body.insertRow();
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = `${r + 1}-`;
-    row.appendChild(th);
-    cells.push([]);
-    for (let c = 0; c < kColumns; c++) {
-      const cell = row.insertCell();
-      cell.className = 'look-square';
-      const stone = document.createElement('span');
-      stone.className = 'look-stone';
-      stone.setAttribute('aria-hidden', 'true');
-      const label = document.createElement('span');
-      label.className = 'visually-hidden';
-      cell.append(stone, label);
-      cells[r].push({cell, stone, label});
-    }
-  }
-  return cells;
 }
 
 function dateWords(iso) {
@@ -96,6 +60,62 @@ function gameItem(game, index) {
   return item;
 }
 
+// A swipe across `element` (a finger or a pen) told to `go` as a step's action.
+function onSwipe(element, go) {
+  let from = null;
+  element.addEventListener('pointerdown', (event) => {
+    from = {x: event.clientX, y: event.clientY};
+  });
+  element.addEventListener('pointerup', (event) => {
+    if (!from) return;
+    const action = swipeAction(event.clientX - from.x, event.clientY - from.y);
+    from = null;
+    if (action) go(action);
+  });
+  element.addEventListener('pointercancel', () => {
+    from = null;
+  });
+}
+
+// The steps of a game chosen: its buttons (aria-disabled at either end), keys and swipes.
+// Gives showGame(game).
+function setUpSteps(board) {
+  const gamePart = document.getElementById('look-back-game');
+  const stepText = document.getElementById('look-back-step');
+  const buttons = [...document.querySelectorAll('#look-back-steps button')];
+  let game = null;
+  let step = 0;
+
+  function show(at) {
+    const shown = board.show(game, at);
+    step = shown.step;
+    stepText.textContent = shown.said;
+    for (const button of buttons) {
+      const to = nextStep(button.dataset.step, step, game.moves.length);
+      button.setAttribute('aria-disabled', String(to === step));
+    }
+  }
+
+  function go(action) {
+    const to = game && nextStep(action, step, game.moves.length);
+    if (to !== null && to !== step) show(to);
+  }
+
+  for (const button of buttons) button.addEventListener('click', () => go(button.dataset.step));
+  gamePart.addEventListener('keydown', (event) => {
+    const action = game && lookBackKey(event);
+    if (!action) return;
+    event.preventDefault();
+    go(action);
+  });
+  onSwipe(board.table, go);
+  return function showGame(chosen) {
+    game = chosen;
+    board.listMoves(game);
+    show(0);
+  };
+}
+
 // Wires the dialog; `share(moves)` opens the share dialog for a game.
 export function setUpLookBack({share}) {
   fillWords();
@@ -103,122 +123,45 @@ export function setUpLookBack({share}) {
   const opener = document.getElementById('look-back-open');
   const listPart = document.getElementById('look-back-games');
   const list = document.getElementById('look-back-list');
-  const none = document.getElementById('look-back-none');
   const gamePart = document.getElementById('look-back-game');
-  const table = document.getElementById('look-back-board');
-  const caption = document.getElementById('look-back-caption');
-  const stepText = document.getElementById('look-back-step');
-  const moveList = document.getElementById('look-back-moves');
-  const cells = makeBoard(table);
+  const closeButton = document.getElementById('look-back-close');
+  const showSteps = setUpSteps(makeLookBackBoard());
   let games = [];
   let game = null;
-  let step = 0;
   let returnTo = null;
 
-  function show(at) {
-    const seen = gameAtStep(game, at);
-    step = seen.step;
-    for (let r = 0; r < kRows; r++) {
-      for (let c = 0; c < kColumns; c++) {
-        const state = seen.board[r][c];
-        const move = seen.numbers[`${r + 1}${c + 1}`];
-        const {cell, stone, label} = cells[r][c];
-        cell.dataset.state = state;
-        stone.textContent = move ? String(move) : '';
-        label.textContent = word('lookBackSquare', squareName(r, c), state, move);
-        if (seen.move && seen.move.square === `${r + 1}${c + 1}`) cell.dataset.last = '';
-        else delete cell.dataset.last;
-      }
-    }
-    const count = game.moves.length;
-    const where = step === 0 ? word('lookBackStart', count) : word('lookBackAt', step, count);
-    caption.textContent = `${word('lookBackBoard')}：${where}`;
-    stepText.textContent = seen.move
-      ? `${where}：${word('lookBackMove', seen.move.move, seen.move.player, seen.move.square)}`
-      : where;
-    for (const button of document.querySelectorAll('#look-back-steps button')) {
-      const to = nextStep(button.dataset.step, step, count);
-      button.setAttribute('aria-disabled', String(to === step));
-    }
-    moveList.querySelectorAll('li').forEach((item, i) => {
-      if (i === step - 1) item.setAttribute('aria-current', 'step');
-      else item.removeAttribute('aria-current');
-    });
-  }
-
-  function go(action) {
-    const to = nextStep(action, step, game.moves.length);
-    if (to !== null && to !== step) show(to);
-  }
-
-  function showList() {
+  function showList(focusGame = 0) {
     games = finishedGames();
     game = null;
     list.replaceChildren(...games.map(gameItem));
-    none.hidden = games.length > 0;
+    document.getElementById('look-back-none').hidden = games.length > 0;
     gamePart.hidden = true;
     listPart.hidden = false;
-  }
-
-  function showGame(index) {
-    game = games[index];
-    moveList.replaceChildren(
-      ...game.moves.map((m) => {
-        const item = document.createElement('li');
-        item.textContent = word('lookBackMove', m.move, m.player, m.square);
-        return item;
-      }),
-    );
-    listPart.hidden = true;
-    gamePart.hidden = false;
-    show(0);
-    document.querySelector('#look-back-steps [data-step="forward"]').focus();
+    (list.querySelector(`[data-game="${focusGame}"]`) || closeButton).focus();
   }
 
   opener.addEventListener('click', () => {
     const focused = document.activeElement;
     returnTo = focused && focused !== document.body ? focused : opener;
-    showList();
     dialog.showModal();
-    (list.querySelector('button') || document.getElementById('look-back-close')).focus();
+    showList();
   });
   list.addEventListener('click', (event) => {
     const button = event.target.closest('button[data-game]');
-    if (button) showGame(Number(button.dataset.game));
-  });
-  document.getElementById('look-back-steps').addEventListener('click', (event) => {
-    const button = event.target.closest('button[data-step]');
-    if (button && game) go(button.dataset.step);
-  });
-  gamePart.addEventListener('keydown', (event) => {
-    const action = game && lookBackKey(event);
-    if (!action) return;
-    event.preventDefault();
-    go(action);
-  });
-  let swipeFrom = null;
-  table.addEventListener('pointerdown', (event) => {
-    swipeFrom = {x: event.clientX, y: event.clientY};
-  });
-  table.addEventListener('pointerup', (event) => {
-    if (!swipeFrom || !game) return;
-    const action = swipeAction(event.clientX - swipeFrom.x, event.clientY - swipeFrom.y);
-    swipeFrom = null;
-    if (action) go(action);
-  });
-  table.addEventListener('pointercancel', () => {
-    swipeFrom = null;
+    if (!button) return;
+    game = games[Number(button.dataset.game)];
+    listPart.hidden = true;
+    gamePart.hidden = false;
+    showSteps(game);
+    document.querySelector('#look-back-steps [data-step="forward"]').focus();
   });
   document.getElementById('look-back-to-list').addEventListener('click', () => {
-    const shown = games.indexOf(game);
-    showList();
-    const button = list.querySelector(`[data-game="${shown}"]`);
-    (button || document.getElementById('look-back-close')).focus();
+    showList(Math.max(0, games.indexOf(game)));
   });
   document.getElementById('look-back-share').addEventListener('click', () => {
     if (game) share(game.moves);
   });
-  document.getElementById('look-back-close').addEventListener('click', () => dialog.close());
+  closeButton.addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => {
     const target = returnTo && returnTo.isConnected ? returnTo : opener;
     returnTo = null;

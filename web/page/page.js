@@ -7,7 +7,8 @@
 // The game under way is kept in the tab, and as the last game played in the browser, and the
 // page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
 // only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
-// rules (rules.js), and a notice when the served page's new version has come (offline.js).
+// rules (rules.js), sharing, the finished games looked back on, move numbers and sound
+// (sharing.js), and a notice when the served page's new version has come (offline.js).
 // The program's module factory is a script of its own before this one
 // (globalThis.createIshioki).
 import {bytesOfBase64} from './base64.js';
@@ -20,6 +21,7 @@ import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
+import {setUpSharing} from './sharing.js';
 import {setUpTerminalHint} from './terminal-hint.js';
 import {terminalMaker} from './terminal-maker.js';
 import {makeTranscript} from './transcript.js';
@@ -52,9 +54,10 @@ function main() {
   setUpEndNotice({runner, transcript, offersGame: controls.offersGame});
   setUpTerminalHint(runner, boardView.announce);
 
-  // The WebAssembly compiles in the background while the rest is set up; a game kept (the
-  // tab's own, or the last one played) is played again into it.
-  controls.open();
+  // The WebAssembly compiles in the background while the rest is set up; the game the
+  // address shares, or a game kept (the tab's own, or the last one played), is played again
+  // into it.
+  setUpSharing({runner, controls, announce: boardView.announce}).open();
   setUpKeys({runner, transcript, boardView, newGame});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {

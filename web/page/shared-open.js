@@ -27,26 +27,14 @@ function forgetFragment() {
   }
 }
 
-// Wires the opening of shared addresses; gives open(), which opens the page on the shared
-// game where its address has one, else as `controls.open()` does.
-//   runner    the program's runs (program-run.js)
-//   controls  the game's controls (game-controls.js): open() opens the tab's kept game
-//   announce  reads words out
-export function setUpSharedOpening({runner, controls, announce}) {
-  fillWords();
-  const dialog = document.getElementById('confirm-shared');
-  const note = document.getElementById('share-note');
-  let pending = null; // the squares the tab was asked to open
+// The shared moves played, and what the program did with them checked: {play, refuse}.
+//   play(squares)             plays them in a fresh run
+//   refuse(trouble, ownGoesOn)  says why a shared game cannot be opened, and starts a new
+//                             game unless the tab's own goes on
+function setUpReplay(runner, tell) {
   let checking = null; // the squares being played, until the program has said what it did
 
-  function tell(words) {
-    note.textContent = words;
-    note.hidden = false;
-    announce(words);
-  }
-
   function play(squares) {
-    note.hidden = true;
     checking = squares;
     if (runner.isActive()) runner.restart(sharedLines(squares), 'shared');
     else runner.start(sharedLines(squares), 'shared');
@@ -81,17 +69,52 @@ export function setUpSharedOpening({runner, controls, announce}) {
   runner.events.addEventListener('end', () => {
     checking = null;
   });
+  return {play, refuse};
+}
+
+// The question before the tab's own game gives way to a shared one; gives ask(squares),
+// and `play(squares)` is called once the player chose the shared game.
+function setUpQuestion(play, tell) {
+  const dialog = document.getElementById('confirm-shared');
+  let pending = null; // the squares the tab was asked to open
 
   document.getElementById('confirm-shared-yes').addEventListener('click', () => {
-    dialog.close();
-    if (pending) play(pending);
+    const squares = pending;
     pending = null;
+    dialog.close();
+    if (squares) play(squares);
   });
   document.getElementById('confirm-shared-no').addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => {
     if (pending) tell(word('sharedKeptOwn')); // 「続ける」, or Escape
     pending = null;
   });
+  return function ask(squares) {
+    pending = squares;
+    const detail = word('sharedAskDetail', squares.length);
+    document.getElementById('confirm-shared-detail').textContent = detail;
+    if (!dialog.open) dialog.showModal();
+  };
+}
+
+// Wires the opening of shared addresses; gives open(), which opens the page on the shared
+// game where its address has one, else as `controls.open()` does.
+//   runner    the program's runs (program-run.js)
+//   controls  the game's controls (game-controls.js): open() opens the tab's kept game
+//   announce  reads words out
+export function setUpSharedOpening({runner, controls, announce}) {
+  fillWords();
+  const note = document.getElementById('share-note');
+  const tell = (words) => {
+    note.textContent = words;
+    note.hidden = false;
+    announce(words);
+  };
+  const {play, refuse} = setUpReplay(runner, tell);
+  const ask = setUpQuestion((squares) => {
+    note.hidden = true;
+    play(squares);
+  }, tell);
 
   // Whether the tab has a game of its own to keep: one it keeps, or, once the page has
   // started (`started`), one with moves under way.
@@ -109,20 +132,12 @@ export function setUpSharedOpening({runner, controls, announce}) {
     forgetFragment();
     const hasOwn = hasOwnGame(started);
     if (!started && hasOwn) controls.open();
-    if (shared.error) {
-      refuse(shared, hasOwn);
-      return true;
-    }
-    if (!hasOwn) {
+    if (shared.error) refuse(shared, hasOwn);
+    else if (hasOwn) ask(shared.moves);
+    else {
+      note.hidden = true;
       play(shared.moves);
-      return true;
     }
-    pending = shared.moves;
-    document.getElementById('confirm-shared-detail').textContent = word(
-      'sharedAskDetail',
-      shared.moves.length,
-    );
-    if (!dialog.open) dialog.showModal();
     return true;
   }
 
