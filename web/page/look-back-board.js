@@ -95,7 +95,9 @@ export function makeLookBackBoard() {
         else item.removeAttribute('aria-current');
       });
       const {move} = seen;
-      const said = move ? `${where}：${word('lookBackMove', move.move, move.player, move.square)}` : where;
+      const said = move
+        ? `${where}：${word('lookBackMove', move.move, move.player, move.square)}`
+        : where;
       return {step: seen.step, said};
     },
   };

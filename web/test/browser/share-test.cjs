@@ -12,6 +12,8 @@
 //   does in each engine): 「終わった対局」 lists it with its moves; chosen, it is stepped
 //   through by its buttons and by keys (the arrows, Home, End), each board the program's
 //   with its stones numbered by their move and read out; axe-core finds nothing serious.
+//   A shared address in a tab with a game of its own, at a load and in the same page: a
+//   question first (Escape keeps the tab's game; the shared one chosen replaces it).
 //   The switches 「石に手の番号」 and 「音」: off at first; on, the stones played carry their
 //   move's number, and both are remembered over a reload.
 // Every step waits for the state it needs, never for a time.
@@ -42,6 +44,7 @@ const kLast = '最後';
 const kFirst = '最初';
 const kBadShared = '共有されたアドレスの手を開けません';
 const kMoveNumbers = '石に手の番号';
+const kAsk = '共有されたゲームを開きますか？';
 const kSound = '音';
 
 // Run in the page: the moves listed in the region named 「棋譜」, the open dialog's name,
@@ -236,6 +239,36 @@ async function lookBack(browser, url) {
   return tab;
 }
 
+// A shared address in a tab with a game of its own: asked first. At a load, 「続ける」 by
+// Escape keeps the tab's game; the address changed in the same tab, the shared game chosen.
+async function askFirst(browser, url) {
+  const tab = await browser.open(url);
+  if (engine === 'webkit') {
+    await pressButton(tab, kNewGame);
+    await pressButton(tab, kStartAfresh);
+  }
+  await tapSquare(tab, '33');
+  await waitForStones(tab, {33: '●'}, "the tab's own game");
+  await tab.evaluate(() => history.replaceState(null, '', '#moves=58,11'));
+  await tab.reload();
+  let seen = await waitForSharing(tab, 'the question at a load', (s) => s.dialog === kAsk);
+  check.ok(seen.focusInDialog, `${engine}: the question asked with the focus outside`);
+  await checkAccessibility(tab);
+  await tab.keys(['Escape']);
+  seen = await waitForSharing(tab, "the tab's game kept", (s) => s.dialog === null && s.note);
+  check.ok(seen.note.includes('このタブのゲームを続けます'), `${engine}: kept: ${seen.note}`);
+  await waitForStones(tab, {33: '●'}, "the tab's own game, kept");
+  await tab.evaluate(() => {
+    location.hash = '#moves=58,11';
+  });
+  await waitForSharing(tab, 'the question in the same tab', (s) => s.dialog === kAsk);
+  await pressButton(tab, '共有されたゲームを開く');
+  await waitForStones(tab, {58: '●', 11: '○'}, 'the shared game chosen');
+  await tab.reload();
+  await waitForStones(tab, {58: '●', 11: '○'}, 'the shared game chosen, after a reload');
+  check.deepEqual(tab.problems, [], `${engine}: errors in the page asked first`);
+}
+
 // Run in the page: the switches' states and the numbers shown on the board's stones.
 function lookAtSwitches() {
   const pressed = {};
@@ -303,6 +336,7 @@ async function main() {
     });
     await check.part(`${engine}: a finished game looked back on`, () => lookBack(browser, url));
     await check.part(`${engine}: the switches`, () => switches(browser, url));
+    await check.part(`${engine}: asked first`, () => askFirst(browser, url));
     if (address) {
       await check.part(`${engine}: the shared address opened`, () => openShared(address));
     }
