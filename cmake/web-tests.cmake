@@ -2,7 +2,8 @@
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
 # its stones' contrast in each engine, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
-# that outlives its tab, with its moves listed and the rules; and the Node entry with and
+# that outlives its tab, with its moves listed and the rules, a game shared by its address and
+# a finished one looked back on; and the Node entry with and
 # without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).

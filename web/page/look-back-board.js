@@ -89,15 +89,13 @@ export function makeLookBackBoard() {
       const seen = gameAtStep(game, step);
       drawCells(seen);
       const where = stepWords(seen.step, game.moves.length);
-      caption.textContent = `${word('lookBackBoard')}：${where}`;
+      caption.textContent = word('lookBackCaption', where);
       moveList.querySelectorAll('li').forEach((item, i) => {
         if (i === seen.step - 1) item.setAttribute('aria-current', 'step');
         else item.removeAttribute('aria-current');
       });
       const {move} = seen;
-      const said = move
-        ? `${where}：${word('lookBackMove', move.move, move.player, move.square)}`
-        : where;
+      const said = move ? word('lookBackSaid', where, move.player, move.square) : where;
       return {step: seen.step, said};
     },
   };

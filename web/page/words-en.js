@@ -51,7 +51,8 @@ export const en = {
   lookBackLast: 'Last',
   lookBackShare: 'Share this game',
   lookBackClose: 'Close',
-  lookBackBoard: 'The board looked back on',
+  lookBackCaption: (where) => `The board looked back on: ${where}`,
+  lookBackSaid: (where, player, square) => `${where}: ${player} ${square}`,
   lookBackHowTo:
     'Step through the moves with the arrow keys, Home and End, the buttons, or a swipe across the board.',
   lookBackAt: (step, count) => `Move ${step} of ${count}`,
