@@ -10,7 +10,7 @@
 //   has, a huge one), each opened in turn: a notice that says why, and a fresh game.
 //   A game finished, its tab closed and the page opened in a new one (as return-test.cjs
 //   does in each engine): 「終わった対局」 lists it with its moves; chosen, it is stepped
-//   through by its buttons and by keys (the arrows, Home, End), each board the program's
+//   through by its buttons, by keys (the arrows, Home, End) and (in Chromium) by swipes, each board the program's
 //   with its stones numbered by their move and read out; axe-core finds nothing serious.
 //   A shared address in a tab with a game of its own, at a load and in the same page: a
 //   question first (Escape keeps the tab's game; the shared one chosen replaces it).
@@ -187,6 +187,27 @@ async function badFragments(url) {
   }
 }
 
+// A finger across the board looked back on, from the first board: leftwards the next move,
+// rightwards back (Chromium, whose touch screen puppeteer drives).
+async function swipe(tab) {
+  const box = await tab.evaluate(() => {
+    const {left, top, width, height} = document
+      .getElementById('look-back-board')
+      .getBoundingClientRect();
+    return {x: left + width / 2, y: top + height / 2};
+  });
+  const across = async (dx) => {
+    const touch = await tab.page.touchscreen.touchStart(box.x, box.y);
+    await touch.move(box.x + dx / 2, box.y + 4);
+    await touch.move(box.x + dx, box.y + 6);
+    await touch.end();
+  };
+  await across(-120);
+  await waitForSharing(tab, 'a swipe leftwards', (s) => same(stonesLookedBack(s), {23: '● 1手目'}));
+  await across(120);
+  await waitForSharing(tab, 'a swipe rightwards', (s) => same(stonesLookedBack(s), {}));
+}
+
 // A game finished, its tab closed: looked back on, move by move.
 async function lookBack(browser, url) {
   let tab = await browser.open(url);
@@ -225,6 +246,7 @@ async function lookBack(browser, url) {
       same(stonesLookedBack(s), stones),
     );
   }
+  if (engine === 'chromium') await swipe(tab);
   await tab.keys(['End']);
   seen = await waitForSharing(tab, 'the last move read out', (s) =>
     s.caption.includes('4手中 4手目'),
