@@ -4,7 +4,7 @@
 // region named 「棋譜」, the dialogs by their names, the live regions):
 //   Two moves played, 「共有」 pressed: a dialog named 共有 holds the game's address (the
 //   moves in its fragment) and the moves as text, one line a move; axe-core finds nothing
-//   serious there. The address opened in a fresh profile (a browser launched anew): the
+//   serious there; the address copied (no share sheet in these browsers), and that is said. The address opened in a fresh profile (a browser launched anew): the
 //   same stones and the same moves listed, and the page says it is the shared game.
 //   Bad fragments (letters, a square off the board, a refused move, more moves than a game
 //   has, a huge one), each opened in turn: a notice that says why, and a fresh game.
@@ -73,6 +73,9 @@ function lookAtSharing() {
     focusInDialog: !!dialog && dialog.contains(document.activeElement),
     boxes,
     note: note && !note.hidden ? note.textContent : '',
+    said: dialog
+      ? [...dialog.querySelectorAll('[role="status"]')].map((e) => e.textContent).join()
+      : '',
     caption: table && table.getClientRects().length > 0 ? table.caption.textContent : null,
     // Each cell as a screen reader reads it: its text but what is hidden from it.
     cells: table
@@ -127,6 +130,9 @@ async function shareGame(browser, url) {
   );
   check.equal(seen.boxes['手（一行に一手）'], '1 ● 23\n2 ○ 45', `${engine}: the moves as text`);
   await checkAccessibility(tab);
+  // No share sheet in these browsers: the address is copied, and that is said.
+  await pressButton(tab, 'アドレスをコピー');
+  await waitForSharing(tab, 'the address copied', (s) => s.said === 'アドレスをコピーしました。');
   await tab.keys(['Escape']);
   await waitForSharing(tab, 'the share dialog closed by Escape', (s) => s.dialog === null);
   check.deepEqual(tab.problems, [], `${engine}: errors in the page that shared`);
