@@ -167,7 +167,8 @@ add_custom_command(
   COMMAND ${NODE} ${build_scripts}/build-site.cjs site ${site_dir} ${icon_dir} ${page_dir}/page.css
           ${worker_dir}/service-worker.js
   DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${build_scripts}/build-site.cjs ${site_scripts}
-          ${page_dir}/page.css ${worker_dir}/service-worker.js
+          ${page_dir}/page.css ${worker_dir}/service-worker.js ${page_dir}/words-ja.js
+          ${page_dir}/words-en.js
   COMMENT "The served page: build-web/site/"
 )
 add_custom_target(ishioki_page ALL
