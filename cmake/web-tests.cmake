@@ -2,7 +2,7 @@
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
 # its stones' contrast in each engine, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
-# that outlives its tab, with its moves listed and the rules; and the Node entry with and
+# that outlives its tab, with its moves listed and the rules, and the page in English; and the Node entry with and
 # without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
@@ -42,6 +42,10 @@ foreach(engine chromium firefox webkit)
   # The game in a new tab after the old one closed, two tabs at once, its moves over a reload
   # and an undo, a refused tap felt, the rules' dialog.
   add_browser_test(page_return_${engine} ${page_test_dir}/return-test.cjs ${engine}
+                   ${page_file} ${CMAKE_BINARY_DIR})
+  # The page in an English browser, the terminal's dialogue as the program writes it, and
+  # the language switch, remembered over a reload.
+  add_browser_test(page_words_${engine} ${page_test_dir}/words-test.cjs ${engine}
                    ${page_file} ${CMAKE_BINARY_DIR})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.

@@ -45,7 +45,8 @@ export function newBoardState() {
 //   mark      the square of the last stone placed ({row, column, player}), null to clear the
 //             mark (a board with no stone), undefined to keep it (a board with no stone new
 //             on it: a refusal's)
-//   turn      {words} or {turn}, or null to keep what is shown
+//   turn      {turn} ({move, player}: whose turn it is) or {finished} (the game is over,
+//             `finished` the last turn announced or null), or null to keep what is shown
 //   hint      why a square was refused, where the game given back came from, or null
 //   announce  what is read out
 export function boardAfterWait(state, {said, prompt, restored}) {
@@ -58,7 +59,7 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   }
   const lastTurn = readTurn(said) || state.lastTurn;
   let turn = lastTurn ? {turn: lastTurn} : null;
-  if (prompt === 'finish') turn = {words: finishedWords(lastTurn)};
+  if (prompt === 'finish') turn = {finished: lastTurn};
   // A refusal is the last word only when no board came after it: not one on the way
   // through moves pasted at once, nor any of a game given back.
   const refused = !restored && said.lastIndexOf(kRefusal) > lastBoardAt(said);

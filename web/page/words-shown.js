@@ -6,7 +6,7 @@
 // first frame is already in the player's language); the page's code marks what it writes
 // (showWord, labelWord). A change of language fills every mark anew and is told to the parts
 // that show more than marked words, by a "words" event on the document.
-import {word} from './words.js';
+import {shownLanguage, word} from './words.js';
 
 const kAttributes = ['aria-label', 'content', 'title'];
 const kMarks = ['data-word', ...kAttributes.map((attribute) => `data-word-${attribute}`)];
@@ -52,19 +52,22 @@ export function labelWord(element, attribute, key, ...args) {
   fillWords(element);
 }
 
-// Shows the page in `language`: the root's lang, every mark filled, and the "words" event.
+// Shows the page in `language`: the root's lang, every mark filled, and the "words" event,
+// its detail {language, previous}.
 export function showLanguage(language) {
+  const previous = shownLanguage();
   document.documentElement.lang = language;
   fillAllWords(document);
-  document.dispatchEvent(new CustomEvent('words', {detail: {language}}));
+  document.dispatchEvent(new CustomEvent('words', {detail: {language, previous}}));
 }
 
-// Calls `redraw` whenever the language changes.
+// Calls `redraw(event)` whenever the language changes.
 export function onLanguageChange(redraw) {
   document.addEventListener('words', redraw);
 }
 
-// Fills the template's marks as the browser reads the page, until it has read it all.
+// Fills the template's marks as the browser reads the page, until it has read it all (what
+// came last, still waiting for the observer, filled then).
 export function fillWordsAsRead() {
   const observer = new MutationObserver((records) => {
     for (const record of records) {
@@ -74,6 +77,13 @@ export function fillWordsAsRead() {
     }
   });
   observer.observe(document.documentElement, {childList: true, subtree: true});
-  document.addEventListener('DOMContentLoaded', () => observer.disconnect(), {once: true});
+  document.addEventListener(
+    'DOMContentLoaded',
+    () => {
+      observer.disconnect();
+      fillAllWords(document);
+    },
+    {once: true},
+  );
   fillAllWords(document);
 }

@@ -33,6 +33,15 @@ export function wordIn(language, key, ...args) {
   return typeof value === 'function' ? value(...args) : value;
 }
 
+// Words shown in `from` as they are in `to`, for a change of language: the words of the key
+// whose words (not a function's) they are, or '' where they are no key's (words made from
+// parts, which the part that shows them makes anew).
+export function translated(text, from, to) {
+  const table = kTables[from] || {};
+  const key = Object.keys(table).find((k) => table[k] === text);
+  return key === undefined || text === '' ? '' : wordIn(to, key);
+}
+
 // The language the page is shown in: its root element's lang, Japanese outside a page.
 export function shownLanguage() {
   const lang = typeof document === 'undefined' ? '' : document.documentElement.lang;
