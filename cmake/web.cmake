@@ -126,6 +126,7 @@ add_custom_command(
   OUTPUT ${notices}
   COMMAND ${NODE} ${build_scripts}/build-notices.cjs ${notices} ${notice_sources}
   DEPENDS ${build_scripts}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+          ${page_dir}/words-ja.js
           ${notice_sources}
   COMMENT "The page's third-party notices"
 )

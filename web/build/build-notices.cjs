@@ -22,12 +22,14 @@ function escapeHtml(text) {
 }
 
 // A section: its title, the words that introduce it (a key of the page's word tables and its
-// arguments, filled in the page's language as the page is read: words-shown.js) and the
-// license texts, in English as their authors wrote them.
-function section(title, [key, ...args], texts) {
+// arguments: written in Japanese, the page's own language, and filled anew in the page's
+// language as the page is read, words-shown.js) and the license texts, in English as their
+// authors wrote them.
+function section(ja, title, [key, ...args], texts) {
   const words = args.length > 0 ? ` data-word-args="${escapeHtml(JSON.stringify(args))}"` : '';
+  const intro = escapeHtml(typeof ja[key] === 'function' ? ja[key](...args) : ja[key]);
   return (
-    `<section>\n<h3>${escapeHtml(title)}</h3>\n<p data-word="${key}"${words}></p>\n` +
+    `<section>\n<h3>${escapeHtml(title)}</h3>\n<p data-word="${key}"${words}>${intro}</p>\n` +
     texts.map((text) => `<pre lang="en">${escapeHtml(text)}</pre>`).join('\n') +
     '\n</section>'
   );
@@ -44,13 +46,22 @@ if (emscripten.length < 7) throw new Error(`${emscriptenCopyright}: paragraphs n
 const font = select(fs.readFileSync(fontCopyright, 'utf8'), ['*']);
 if (font.length < 2) throw new Error(`${fontCopyright}: paragraphs not found`);
 
-const fragment = [
-  section('xterm.js', ['noticeXterm'], [fs.readFileSync(xtermLicense, 'utf8').trim()]),
-  section(
-    'Emscripten',
-    ['noticeEmscripten', emscriptenCopyright, apacheLicense],
-    [...emscripten, fs.readFileSync(apacheLicense, 'utf8').trim()],
-  ),
-  section('BIZ UDGothic', ['noticeFont', fontCopyright], font),
-].join('\n');
-fs.writeFileSync(out, fragment + '\n');
+async function writeNotices() {
+  const {ja} = await import(path.join(__dirname, '..', 'page', 'words-ja.js'));
+  const fragment = [
+    section(ja, 'xterm.js', ['noticeXterm'], [fs.readFileSync(xtermLicense, 'utf8').trim()]),
+    section(
+      ja,
+      'Emscripten',
+      ['noticeEmscripten', emscriptenCopyright, apacheLicense],
+      [...emscripten, fs.readFileSync(apacheLicense, 'utf8').trim()],
+    ),
+    section(ja, 'BIZ UDGothic', ['noticeFont', fontCopyright], font),
+  ].join('\n');
+  fs.writeFileSync(out, fragment + '\n');
+}
+
+writeNotices().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

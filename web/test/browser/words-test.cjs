@@ -108,7 +108,10 @@ async function playInEnglish(tab) {
   check.deepEqual([first.switchName, first.switchLang], ['日本語', 'ja'], `${engine}: the switch`);
   const view = await tab.evaluate(lookAtPage);
   for (const button of ['How to play', 'New game']) {
-    check.ok(view.buttons[button], `${engine}: the button "${button}": ${Object.keys(view.buttons)}`);
+    check.ok(
+      view.buttons[button],
+      `${engine}: the button "${button}": ${Object.keys(view.buttons)}`,
+    );
   }
   const headers = await tab.evaluate(() =>
     [...document.querySelectorAll('[role="columnheader"], [role="rowheader"]')].map((e) =>
@@ -119,9 +122,12 @@ async function playInEnglish(tab) {
   check.equal(headers[8], 'Row 1', `${engine}: the first row`);
 
   await clickSquare(tab, englishSquareName('23'));
-  await waitFor(tab, 'the stone on 23, read out in English', (v) =>
-    v.cells.some((cell) => cell.name === englishSquareLabel('23', '●')) &&
-    v.live.includes('● placed on row 2, column 3.'),
+  await waitFor(
+    tab,
+    'the stone on 23, read out in English',
+    (v) =>
+      v.cells.some((cell) => cell.name === englishSquareLabel('23', '●')) &&
+      v.live.includes('● placed on row 2, column 3.'),
   );
   await waitForWords(tab, 'the second turn', (w) => w.turn === 'Move 2: ○ to play');
   await clickSquare(tab, englishSquareName('24'));
