@@ -30,7 +30,7 @@ export const en = {
   rulesKeys:
     "On a keyboard, type the square's number and press Enter. The number is the row's digit, then the column's: row 2, column 3 is 23. On the board, the arrow keys choose a square and Enter places the stone.",
   rulesUndo:
-    '"Undo move" takes back the last move. The stones placed are listed in order under "Moves".',
+    'The Undo move button takes back the last move. The stones placed are listed in order under Moves.',
   rulesKept:
     'The game is kept in this browser: close the page, and it carries on from where it was when you open it again.',
 
@@ -81,8 +81,8 @@ export const en = {
   endQuoted: (line) => `"${line}"`,
   endError: (cause) =>
     `${cause ? `After reading ${cause}, the game stopped` : 'The game stopped'} with an error; the terminal shows its report.`,
-  endPlayOn: ' Press "Play on" to carry on with the game.',
-  endStartAgain: ' Press "Start again" for a new game.',
+  endPlayOn: ' The Play on button carries on with the game.',
+  endStartAgain: ' The Start again button starts a new game.',
   exitStatus: (status) => `(exit code ${status})`,
   playOn: 'Play on',
   startAgain: 'Start again',
@@ -107,7 +107,8 @@ export const en = {
   answerHint: 'Type y to quit or n for another game, then press Enter.',
   endKeyHint: 'Ctrl-D and Ctrl-Z are not typed in. The game goes on.',
   longLineHint: "The line is too long. Type a square's number.",
-  interruptHint: 'Ctrl-C does not stop the game; it goes on. To start again, press "New game".',
+  interruptHint:
+    'Ctrl-C does not stop the game; it goes on. To start again, press the New game button.',
   keptBack: (quoted, hint) => `"${quoted}" ${hint}`,
 
   // The footer

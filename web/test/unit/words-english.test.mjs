@@ -30,18 +30,23 @@ test('the words read out, in English', () => {
   assert.ok(board, 'the board is read');
   const cases = [
     // said, the board before, the board after, the words
-    [kAfter23 + ' 2手目：○ の番です\r\n' + kMove, null, board, '● placed on row 2, column 3. ○ to play.'],
+    [
+      kAfter23 + ' 2手目：○ の番です\r\n' + kMove,
+      null,
+      board,
+      '● placed on row 2, column 3. ○ to play.',
+    ],
     ['そこには置けません\r\n' + kMove, board, board, 'That square is taken or blocked.'],
     [' 4手目：○ の番です\r\n' + kFinish, board, board, 'All 4 moves played. Quit now?'],
   ];
   for (const [said, before, after, wanted] of cases) {
     assert.equal(spokenText(said, before, after), wanted);
   }
+  assert.equal(restoredWords('undo', 'move', {move: 2, player: '○'}), 'Move undone. ○ to play.');
   assert.equal(
-    restoredWords('undo', 'move', {move: 2, player: '○'}),
-    'Move undone. ○ to play.',
+    restoredWords('last', 'finish', null),
+    'Your last game, carried on. The game is over. Quit now?',
   );
-  assert.equal(restoredWords('last', 'finish', null), 'Your last game, carried on. The game is over. Quit now?');
 });
 
 test("the board's names and words, in English", () => {
@@ -57,16 +62,22 @@ test("the board's names and words, in English", () => {
 test('the end of a run and the hints, in English', () => {
   const cases = [
     [{status: 0}, 'The game is over.'],
-    [{status: 130, interrupted: true, offered: true}, 'The game was interrupted. Press "Play on" to carry on with the game.'],
+    [
+      {status: 130, interrupted: true, offered: true},
+      'The game was interrupted. The Play on button carries on with the game.',
+    ],
     [
       {status: 1, lastLine: 'abc', offered: false},
-      'After reading "abc", the game stopped with an error; the terminal shows its report. Press "Start again" for a new game.',
+      'After reading "abc", the game stopped with an error; the terminal shows its report. The Start again button starts a new game.',
     ],
     [
       {status: 1, inputEnded: true, lastLine: null},
-      'After reading the end of input (Ctrl-D or Ctrl-Z), the game stopped with an error; the terminal shows its report. Press "Start again" for a new game.',
+      'After reading the end of input (Ctrl-D or Ctrl-Z), the game stopped with an error; the terminal shows its report. The Start again button starts a new game.',
     ],
-    [{status: 1, lastLine: null}, 'The game stopped with an error; the terminal shows its report. Press "Start again" for a new game.'],
+    [
+      {status: 1, lastLine: null},
+      'The game stopped with an error; the terminal shows its report. The Start again button starts a new game.',
+    ],
   ];
   for (const [end, wanted] of cases) assert.equal(endWords({lastLine: null, ...end}), wanted);
   const {hint} = lineForProgram('move', 'ab');
