@@ -135,7 +135,8 @@ add_custom_command(
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(site_scripts ${build_scripts}/site-files.cjs ${build_scripts}/theme-colours.cjs)
 set(page_sources
-  ${build_scripts}/build-page.cjs ${page_dir}/page.html ${page_dir}/page.css ${page_early}
+  ${build_scripts}/build-page.cjs ${build_scripts}/template-words.cjs ${page_dir}/page.html
+  ${page_dir}/words-ja.js ${page_dir}/page.css ${page_early}
   ${page_script} ${site_scripts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )

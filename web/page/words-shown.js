@@ -36,7 +36,6 @@ export function fillWords(element) {
 export function fillAllWords(root = document) {
   if (root.nodeType === Node.ELEMENT_NODE && root.matches(kSelector)) fillWords(root);
   for (const element of root.querySelectorAll(kSelector)) fillWords(element);
-  if (root === document) document.title = word('name');
 }
 
 // Shows the words of `key` (with `args`, plain values) as the element's text, again in the
