@@ -28,7 +28,9 @@ export function chooseLanguage(languages, remembered) {
 // Japanese; a key in no table is a mistake of the page's and throws.
 export function wordIn(language, key, ...args) {
   const table = kTables[language] || kTables[kDefaultLanguage];
-  const value = key in table ? table[key] : kTables[kDefaultLanguage][key];
+  const own = (words) =>
+    Object.prototype.hasOwnProperty.call(words, key) ? words[key] : undefined;
+  const value = own(table) === undefined ? own(kTables[kDefaultLanguage]) : own(table);
   if (value === undefined) throw new Error(`no words for ${key}`);
   return typeof value === 'function' ? value(...args) : value;
 }

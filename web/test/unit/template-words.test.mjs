@@ -14,16 +14,25 @@ test('marked text and attributes are filled from the table, escaped', () => {
   const table = {name: '石置き', board: '盤 <5行>', quote: 'a "b" & c'};
   const cases = [
     ['<h1 data-word="name"></h1>', '<h1 data-word="name">石置き</h1>'],
-    ['<p id="x" data-word="quote" hidden></p>', '<p id="x" data-word="quote" hidden>a &quot;b&quot; &amp; c</p>'],
+    [
+      '<p id="x" data-word="quote" hidden></p>',
+      '<p id="x" data-word="quote" hidden>a &quot;b&quot; &amp; c</p>',
+    ],
     [
       '<div role="grid" data-word-aria-label="board" aria-rowcount="6"></div>',
       '<div role="grid" data-word-aria-label="board" aria-label="盤 &lt;5行&gt;" aria-rowcount="6"></div>',
     ],
-    ['<meta name="d" data-word-content="quote">', '<meta name="d" data-word-content="quote" content="a &quot;b&quot; &amp; c">'],
+    [
+      '<meta name="d" data-word-content="quote">',
+      '<meta name="d" data-word-content="quote" content="a &quot;b&quot; &amp; c">',
+    ],
     ['<p>unmarked</p>', '<p>unmarked</p>'],
   ];
   for (const [template, wanted] of cases) assert.equal(fillTemplateWords(template, table), wanted);
-  assert.throws(() => fillTemplateWords('<h1 data-word="nmae"></h1>', table), /"nmae": no such key/);
+  assert.throws(
+    () => fillTemplateWords('<h1 data-word="nmae"></h1>', table),
+    /"nmae": no such key/,
+  );
 });
 
 test("the page's template marks only words of the tables, each filled", () => {
