@@ -22,6 +22,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const site = require('./site-files.cjs');
+const {fillTemplateWords} = require('./template-words.cjs');
 const {themeColours} = require('./theme-colours.cjs');
 
 function parseArguments(args) {
@@ -83,8 +84,13 @@ function servedLinks() {
   );
 }
 
-const template = fs.readFileSync(options.template, 'utf8');
-const pageOf = (served) =>
+// The template, its words written in Japanese (the page's own language) from its word table.
+async function readTemplate() {
+  const {ja} = await import(path.join(__dirname, '..', 'page', 'words-ja.js'));
+  return fillTemplateWords(fs.readFileSync(options.template, 'utf8'), ja);
+}
+
+const pageOf = (template, served) =>
   template
     .replace('@CSP@', () => policy(served))
     .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
@@ -97,8 +103,16 @@ const pageOf = (served) =>
     .replace('@WASM@', () => wasm)
     .replace('@TERMINAL@', () => terminalPacked)
     .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
-fs.writeFileSync(options.out, pageOf(false));
-if (options.served) {
-  fs.mkdirSync(options.served, {recursive: true});
-  fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(true));
-}
+readTemplate().then(
+  (template) => {
+    fs.writeFileSync(options.out, pageOf(template, false));
+    if (options.served) {
+      fs.mkdirSync(options.served, {recursive: true});
+      fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(template, true));
+    }
+  },
+  (error) => {
+    console.error(error);
+    process.exitCode = 1;
+  },
+);

@@ -4,14 +4,15 @@
 // (the square the arrow keys are on); the last stone placed is its current square.
 import {squareLabel} from './board-state.js';
 import {kColumns, kEmpty, kRows} from './program-text.js';
+import {labelWord, onLanguageChange} from './words-shown.js';
 
 // A header cell of the grid: the program's label shown, hidden from assistive technology,
-// and the row's or column's name read in its place.
-function boardLabel(role, label, name, column) {
+// and the row's or column's name read in its place (the words of `name`, for `number`).
+function boardLabel(role, label, [name, number], column) {
   const cell = document.createElement('div');
   cell.setAttribute('role', role);
   cell.setAttribute('aria-colindex', String(column));
-  cell.setAttribute('aria-label', name);
+  labelWord(cell, 'aria-label', name, number);
   cell.className = 'board-label';
   const shown = document.createElement('span');
   shown.setAttribute('aria-hidden', 'true');
@@ -46,13 +47,13 @@ function buildGrid(grid) {
   const headerRow = gridRow(1);
   headerRow.className = 'board-row board-labels';
   for (let c = 0; c < kColumns; c++) {
-    headerRow.appendChild(boardLabel('columnheader', `-${c + 1}`, `${c + 1}列`, c + 2));
+    headerRow.appendChild(boardLabel('columnheader', `-${c + 1}`, ['columnName', c + 1], c + 2));
   }
   grid.appendChild(headerRow);
   const squares = [];
   for (let r = 0; r < kRows; r++) {
     const row = gridRow(r + 2);
-    row.appendChild(boardLabel('rowheader', `${r + 1}-`, `${r + 1}行`, 1));
+    row.appendChild(boardLabel('rowheader', `${r + 1}-`, ['rowName', r + 1], 1));
     squares.push([]);
     for (let c = 0; c < kColumns; c++) {
       squares[r].push(row.appendChild(square(r, c)));
@@ -65,18 +66,27 @@ function buildGrid(grid) {
 export function makeBoardGrid(grid) {
   const squares = buildGrid(grid);
 
-  // A board read from the program (kRows x kColumns states), or null for an empty one.
-  function draw(next) {
+  // A board read from the program (kRows x kColumns states), or null for an empty one; with
+  // `relabel`, every square named anew (the language changed).
+  function draw(next, relabel = false) {
     for (let r = 0; r < kRows; r++) {
       for (let c = 0; c < kColumns; c++) {
         const squareState = next ? next[r][c] : kEmpty;
         const square = squares[r][c];
-        if (square.dataset.state === squareState) continue;
+        if (square.dataset.state === squareState && !relabel) continue;
         square.dataset.state = squareState;
         square.setAttribute('aria-label', squareLabel(r, c, squareState));
       }
     }
   }
+
+  // The board as it is, its squares named in the language the page is now in.
+  onLanguageChange(() => {
+    draw(
+      squares.map((line) => line.map((square) => square.dataset.state || kEmpty)),
+      true,
+    );
+  });
 
   // The last stone placed, marked on screen and as the grid's current square.
   function markLast(stone) {

@@ -4,7 +4,8 @@
 // state and its move for a screen reader (the drawing is hidden from it), the last move
 // outlined, and the list of the game's moves marks the step shown.
 import {gameAtStep} from './finished-games.js';
-import {kColumns, kRows, squareName} from './program-text.js';
+import {squareLabel} from './board-state.js';
+import {kColumns, kRows} from './program-text.js';
 import {word} from './words.js';
 
 // The column labels over the board, the row labels beside it; gives the cells,
@@ -64,7 +65,8 @@ export function makeLookBackBoard() {
         const {cell, stone, label} = cells[r][c];
         cell.dataset.state = state;
         stone.textContent = move ? String(move) : '';
-        label.textContent = word('lookBackSquare', squareName(r, c), state, move);
+        const name = squareLabel(r, c, state);
+        label.textContent = move ? word('lookBackSquare', name, move) : name;
         if (seen.move && seen.move.square === square) cell.dataset.last = '';
         else delete cell.dataset.last;
       }

@@ -9,31 +9,6 @@ import {lookBackKey, nextStep, swipeAction} from './finished-games.js';
 import {makeLookBackBoard} from './look-back-board.js';
 import {shownLanguage, word} from './words.js';
 
-const kSteps = {
-  first: 'lookBackFirst',
-  back: 'lookBackBack',
-  forward: 'lookBackForward',
-  last: 'lookBackLast',
-};
-
-function fillWords() {
-  const words = {
-    'look-back-open': 'lookBackOpen',
-    'look-back-title': 'lookBackTitle',
-    'look-back-close': 'lookBackClose',
-    'look-back-none': 'lookBackNone',
-    'look-back-to-list': 'lookBackList',
-    'look-back-how-to': 'lookBackHowTo',
-    'look-back-share': 'lookBackShare',
-  };
-  for (const [id, key] of Object.entries(words)) {
-    document.getElementById(id).textContent = word(key);
-  }
-  for (const button of document.querySelectorAll('#look-back-steps button')) {
-    button.textContent = word(kSteps[button.dataset.step]);
-  }
-}
-
 function dateWords(iso) {
   const date = new Date(iso);
   const language = shownLanguage();
@@ -118,7 +93,6 @@ function setUpSteps(board) {
 
 // Wires the dialog; `share(moves)` opens the share dialog for a game.
 export function setUpLookBack({share}) {
-  fillWords();
   const dialog = document.getElementById('look-back');
   const opener = document.getElementById('look-back-open');
   const listPart = document.getElementById('look-back-games');

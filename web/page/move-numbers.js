@@ -6,12 +6,10 @@
 import {stoneNumbers} from './move-list.js';
 import {movesOfGame} from './replay-record.js';
 import {setUpSwitch} from './settings.js';
-import {word} from './words.js';
 
 export function setUpMoveNumbers(runner) {
   const board = document.getElementById('board');
   const button = document.getElementById('move-numbers');
-  button.textContent = word('moveNumbers');
   let on = false;
 
   function draw() {

@@ -7,21 +7,7 @@
 // once it has a move; look-back.js shares a finished game through the same dialog.
 import {movesOfGame} from './replay-record.js';
 import {movesAsText, sharedAddress} from './shared-game.js';
-import {word} from './words.js';
-
-function fillWords() {
-  const words = {
-    'share-title': 'shareTitle',
-    'share-close': 'shareClose',
-    'share-address-label': 'shareAddressLabel',
-    'share-text-label': 'shareTextLabel',
-    'share-copy-text': 'shareCopyText',
-    'share-open': 'shareOpen',
-  };
-  for (const [id, key] of Object.entries(words)) {
-    document.getElementById(id).textContent = word(key);
-  }
-}
+import {showWord} from './words-shown.js';
 
 async function copy(text) {
   try {
@@ -41,10 +27,10 @@ function setUpShareDialog() {
   const said = document.getElementById('share-said');
   const canShare = typeof navigator.share === 'function';
   let returnTo = null;
-  send.textContent = word(canShare ? 'shareSend' : 'shareCopy');
+  showWord(send, canShare ? 'shareSend' : 'shareCopy');
 
   function say(key, box) {
-    said.textContent = word(key);
+    showWord(said, key);
     if (box) box.select();
   }
 
@@ -81,6 +67,7 @@ function setUpShareDialog() {
     );
     text.value = movesAsText(moves);
     text.rows = Math.max(2, Math.min(8, moves.length));
+    said.removeAttribute('data-word');
     said.textContent = '';
     dialog.showModal();
     send.focus();
@@ -90,7 +77,6 @@ function setUpShareDialog() {
 // Wires the share dialog and the game's 「共有」 button (shown while the game under way has a
 // move); gives open(moves) for other views to share a game.
 export function setUpShare(runner) {
-  fillWords();
   const open = setUpShareDialog();
   const button = document.getElementById('share-open');
   const moves = () => {

@@ -10,13 +10,8 @@
 import {keepInTab, keptGames} from './kept-game.js';
 import {movesMade, movesOfGame} from './replay-record.js';
 import {readSharedMoves, sharedLines, sharedOutcome, troubleWords} from './shared-game.js';
+import {onLanguageChange, showWord} from './words-shown.js';
 import {word} from './words.js';
-
-function fillWords() {
-  document.getElementById('confirm-shared-text').textContent = word('sharedAsk');
-  document.getElementById('confirm-shared-yes').textContent = word('sharedOpenYes');
-  document.getElementById('confirm-shared-no').textContent = word('sharedOpenNo');
-}
 
 // The fragment taken out of the address, the page's history left as it was.
 function forgetFragment() {
@@ -31,6 +26,7 @@ function forgetFragment() {
 //   play(squares)             plays them in a fresh run
 //   refuse(trouble, ownGoesOn)  says why a shared game cannot be opened, and starts a new
 //                             game unless the tab's own goes on
+// `tell(words)` shows and reads out a notice, `words()` giving it in the page's language.
 function setUpReplay(runner, tell) {
   let checking = null; // the squares being played, until the program has said what it did
 
@@ -46,7 +42,7 @@ function setUpReplay(runner, tell) {
       if (runner.isActive()) runner.restart([], 'new');
       else runner.start([], null);
     }
-    tell(word(ownGoesOn ? 'badSharedKept' : 'badShared', troubleWords(trouble)));
+    tell(() => word(ownGoesOn ? 'badSharedKept' : 'badShared', troubleWords(trouble)));
   }
 
   // Whether the program played the shared moves, once it has waited after them, or once
@@ -57,7 +53,7 @@ function setUpReplay(runner, tell) {
     checking = null;
     const record = runner.record();
     const outcome = sharedOutcome(squares, movesOfGame(record), record.turns);
-    if (outcome.ok) tell(word('sharedOpened', squares.length));
+    if (outcome.ok) tell(() => word('sharedOpened', squares.length));
     else refuse(outcome, false);
   }
   runner.events.addEventListener('waiting', (event) => {
@@ -86,13 +82,12 @@ function setUpQuestion(play, tell) {
   });
   document.getElementById('confirm-shared-no').addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => {
-    if (pending) tell(word('sharedKeptOwn')); // 「続ける」, or Escape
+    if (pending) tell(() => word('sharedKeptOwn')); // 「続ける」, or Escape
     pending = null;
   });
   return function ask(squares) {
     pending = squares;
-    const detail = word('sharedAskDetail', squares.length);
-    document.getElementById('confirm-shared-detail').textContent = detail;
+    showWord(document.getElementById('confirm-shared-detail'), 'sharedAskDetail', squares.length);
     if (!dialog.open) dialog.showModal();
   };
 }
@@ -103,13 +98,17 @@ function setUpQuestion(play, tell) {
 //   controls  the game's controls (game-controls.js): open() opens the tab's kept game
 //   announce  reads words out
 export function setUpSharedOpening({runner, controls, announce}) {
-  fillWords();
   const note = document.getElementById('share-note');
+  let noticeWords = null; // what the notice says, in the language the page is shown in
   const tell = (words) => {
-    note.textContent = words;
+    noticeWords = words;
+    note.textContent = words();
     note.hidden = false;
-    announce(words);
+    announce(note.textContent);
   };
+  onLanguageChange(() => {
+    if (!note.hidden && noticeWords) note.textContent = noticeWords();
+  });
   const {play, refuse} = setUpReplay(runner, tell);
   const ask = setUpQuestion((squares) => {
     note.hidden = true;

@@ -3,7 +3,6 @@
 // from what the program said (program-text.js); nothing sounds for a game given back.
 import {kRefusal, readBoards} from './program-text.js';
 import {setUpSwitch} from './settings.js';
-import {word} from './words.js';
 
 // Each sound: the oscillator's wave and pitch (Hz), its length (s) and loudness (0 to 1).
 export const kSounds = {
@@ -68,7 +67,6 @@ export function makeSounds(isOn) {
 // waits.
 export function setUpSound(runner) {
   const button = document.getElementById('sound-switch');
-  button.textContent = word('sound');
   let on = false;
   const sounds = makeSounds(() => on);
   setUpSwitch(button, 'sound', (turnedOn, pressed) => {

@@ -73,4 +73,5 @@ test('a word in the language asked for, with its arguments; Japanese outside a p
   assert.equal(wordIn('fr', 'moveHint'), ja.moveHint);
   assert.equal(word('moveHint'), ja.moveHint);
   assert.throws(() => wordIn('en', 'no such key'), /no words for no such key/);
+  assert.throws(() => wordIn('en', 'constructor'), /no words for constructor/);
 });
