@@ -66,9 +66,15 @@ function lookAtSharing() {
     boxes[box.labels[0].textContent.trim()] = box.value;
   }
   const table = dialog && dialog.querySelector('table');
+  const readText = (element) => {
+    const copy = element.cloneNode(true);
+    for (const hidden of copy.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+    return copy.textContent;
+  };
   const note = document.getElementById('share-note');
   return {
-    moves: region ? [...region.querySelectorAll('li')].map((li) => li.textContent) : null,
+    // Each move and each cell as read out: what is hidden from assistive technology left out.
+    moves: region ? [...region.querySelectorAll('li')].map(readText) : null,
     dialog: dialog ? nameOf(dialog) : null,
     focusInDialog: !!dialog && dialog.contains(document.activeElement),
     boxes,
@@ -77,14 +83,7 @@ function lookAtSharing() {
       ? [...dialog.querySelectorAll('[role="status"]')].map((e) => e.textContent).join()
       : '',
     caption: table && table.getClientRects().length > 0 ? table.caption.textContent : null,
-    // Each cell as a screen reader reads it: its text but what is hidden from it.
-    cells: table
-      ? [...table.querySelectorAll('td')].map((td) => {
-          const read = td.cloneNode(true);
-          for (const hidden of read.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
-          return read.textContent.trim();
-        })
-      : [],
+    cells: table ? [...table.querySelectorAll('td')].map((td) => readText(td).trim()) : [],
     items: dialog ? [...dialog.querySelectorAll('li')].map((li) => li.textContent.trim()) : [],
   };
 }
