@@ -31,6 +31,8 @@ export const en = {
     "On a keyboard, type the square's number and press Enter. The number is the row's digit, then the column's: row 2, column 3 is 23. On the board, the arrow keys choose a square and Enter places the stone.",
   rulesUndo:
     'The Undo move button takes back the last move. The stones placed are listed in order under Moves.',
+  rulesTerminal:
+    'The terminal view shows the program itself, which speaks Japanese; the board view says the same in English.',
   rulesKept:
     'The game is kept in this browser: close the page, and it carries on from where it was when you open it again.',
 
