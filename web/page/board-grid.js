@@ -1,6 +1,7 @@
 // The board view's grid: 40 squares at a fixed place, one WAI-ARIA grid under the program's
-// own labels, each square named by its row, column and state ("2行3列 ●") and numbered as
-// the program numbers it (data-number "23"). One square at a time is the grid's tab stop
+// own labels, each square named by its row, column and state (「2行3列 ●」, in English
+// "Row 2, column 3, ●", named anew when the language changes) and numbered as the program
+// numbers it (data-number "23"). One square at a time is the grid's tab stop
 // (the square the arrow keys are on); the last stone placed is its current square.
 import {squareLabel} from './board-state.js';
 import {kColumns, kEmpty, kRows} from './program-text.js';
