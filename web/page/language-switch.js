@@ -32,7 +32,8 @@ function rememberLanguage(language) {
 
 // The page in the player's language from its first frame: run before the body is read.
 export function chooseFirstLanguage() {
-  document.documentElement.lang = chooseLanguage(navigator.languages, rememberedLanguage());
+  const languages = navigator.languages || [navigator.language]; // an older browser: one
+  document.documentElement.lang = chooseLanguage(languages, rememberedLanguage());
   fillWordsAsRead();
 }
 
