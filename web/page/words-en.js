@@ -126,4 +126,9 @@ export const en = {
   noticeFont: (copyright) =>
     'The font of the board and the text (cut down to the characters the page needs). SIL ' +
     `Open Font License 1.1. From the copyright file of Debian's fonts-morisawa-bizud-gothic package (${copyright}).`,
+
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: 'Getting ready…',
+  earlyMove: (row, column) => `Row ${row}, column ${column}: played as soon as the game is ready.`,
+  earlyMoveDropped: 'The game opens at its finish question: the square chosen was not played.',
 };

@@ -124,4 +124,9 @@ export const ja = {
   noticeFont: (copyright) =>
     '盤と文字のフォント（必要な文字だけを取り出したもの）。SIL Open Font License 1.1。' +
     `Debian の fonts-morisawa-bizud-gothic パッケージの著作権ファイル (${copyright}) から。`,
+
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: '準備中…',
+  earlyMove: (row, column) => `${row}行${column}列に、準備ができしだい置きます。`,
+  earlyMoveDropped: '終了の確認から始まるため、選んだマスには置きませんでした。',
 };

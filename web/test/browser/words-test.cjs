@@ -114,9 +114,13 @@ async function playInEnglish(tab) {
       `${engine}: the button "${button}": ${Object.keys(view.buttons)}`,
     );
   }
+  // A header's name is its text that assistive technology reads (the label shown is hidden).
   const headers = await tab.evaluate(() =>
     [...document.querySelectorAll('[role="columnheader"], [role="rowheader"]')].map((e) =>
-      e.getAttribute('aria-label'),
+      [...e.childNodes]
+        .filter((child) => !(child.getAttribute && child.getAttribute('aria-hidden') === 'true'))
+        .map((child) => child.textContent)
+        .join(''),
     ),
   );
   check.deepEqual(headers.slice(0, 2), ['Column 1', 'Column 2'], `${engine}: the columns`);
