@@ -8,6 +8,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const {select} = require(path.join(__dirname, '..', '..', 'packaging', 'debian-copyright.cjs'));
 
 const [out, xtermLicense, emscriptenCopyright, apacheLicense, fontCopyright] =
@@ -47,7 +48,9 @@ const font = select(fs.readFileSync(fontCopyright, 'utf8'), ['*']);
 if (font.length < 2) throw new Error(`${fontCopyright}: paragraphs not found`);
 
 async function writeNotices() {
-  const {ja} = await import(path.join(__dirname, '..', 'page', 'words-ja.js'));
+  const {ja} = await import(
+    url.pathToFileURL(path.join(__dirname, '..', 'page', 'words-ja.js')).href
+  );
   const fragment = [
     section(ja, 'xterm.js', ['noticeXterm'], [fs.readFileSync(xtermLicense, 'utf8').trim()]),
     section(

@@ -12,6 +12,7 @@ const {execFileSync} = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const site = require('./site-files.cjs');
 const {themeColours} = require('./theme-colours.cjs');
 
@@ -28,8 +29,8 @@ function drawIcons(folder, python, drawing) {
 // The page's word tables (ES modules), for the manifest's words.
 async function wordTables() {
   const page = path.join(__dirname, '..', 'page');
-  const {ja} = await import(path.join(page, 'words-ja.js'));
-  const {en} = await import(path.join(page, 'words-en.js'));
+  const {ja} = await import(url.pathToFileURL(path.join(page, 'words-ja.js')).href);
+  const {en} = await import(url.pathToFileURL(path.join(page, 'words-en.js')).href);
   return {ja, en};
 }
 

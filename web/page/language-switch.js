@@ -4,8 +4,9 @@
 // Japanese page, 「日本語」 on the English one: the template holds both names, and the style
 // sheet shows the one the page is not in). The game goes on as it was; the choice is
 // remembered in the browser's local storage, where storage works (nothing is said where it
-// does not: the choice then lasts as long as the page).
-import {chooseLanguage, kLanguageKey, shownLanguage} from './words.js';
+// does not: the choice then lasts as long as the page). Another tab of the page open in the
+// same browser follows the choice at once.
+import {chooseLanguage, kLanguageKey, kLanguages, shownLanguage} from './words.js';
 import {fillWordsAsRead, showLanguage} from './words-shown.js';
 
 // The language the switch turns to from `language`.
@@ -31,7 +32,8 @@ function rememberLanguage(language) {
 
 // The page in the player's language from its first frame: run before the body is read.
 export function chooseFirstLanguage() {
-  document.documentElement.lang = chooseLanguage(navigator.languages, rememberedLanguage());
+  const languages = navigator.languages || [navigator.language]; // an older browser: one
+  document.documentElement.lang = chooseLanguage(languages, rememberedLanguage());
   fillWordsAsRead();
 }
 
@@ -44,5 +46,9 @@ export function setUpLanguageSwitch() {
     const language = otherLanguage(shownLanguage());
     rememberLanguage(language);
     showLanguage(language);
+  });
+  window.addEventListener('storage', (event) => {
+    const chosen = event.key === kLanguageKey ? event.newValue : null;
+    if (kLanguages.includes(chosen) && chosen !== shownLanguage()) showLanguage(chosen);
   });
 }

@@ -31,6 +31,8 @@ export const en = {
     "On a keyboard, type the square's number and press Enter. The number is the row's digit, then the column's: row 2, column 3 is 23. On the board, the arrow keys choose a square and Enter places the stone.",
   rulesUndo:
     'The Undo move button takes back the last move. The stones placed are listed in order under Moves.',
+  rulesTerminal:
+    'The terminal view shows the program itself, which speaks Japanese; the board view says the same in English.',
   rulesKept:
     'The game is kept in this browser: close the page, and it carries on from where it was when you open it again.',
 
@@ -124,6 +126,11 @@ export const en = {
   noticeFont: (copyright) =>
     'The font of the board and the text (cut down to the characters the page needs). SIL ' +
     `Open Font License 1.1. From the copyright file of Debian's fonts-morisawa-bizud-gothic package (${copyright}).`,
+
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: 'Getting ready…',
+  earlyMove: (row, column) => `Row ${row}, column ${column}: played as soon as the game is ready.`,
+  earlyMoveDropped: 'The game opens at its finish question: the square chosen was not played.',
 
   // Sharing, finished games looked back on, move numbers and sound (share.js,
   // shared-open.js, look-back.js, move-numbers.js, sound.js)

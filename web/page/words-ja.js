@@ -29,6 +29,7 @@ export const ja = {
   rulesKeys:
     'キーボードでは、マスの番号を入力して Enter。番号は行と列の数字で、2行3列のマスは 23 です。盤の上では、矢印キーでマスを選んで Enter でも置けます。',
   rulesUndo: '「一手戻す」で最後の一手を取り消せます。置いた石は「棋譜」に順に並びます。',
+  rulesTerminal: '端末の表示では、プログラムそのものとのやりとりが見られます。',
   rulesKept:
     'ゲームはこのブラウザーに保存され、ページを閉じても、次に開いたときに続きから遊べます。',
 
@@ -123,6 +124,11 @@ export const ja = {
   noticeFont: (copyright) =>
     '盤と文字のフォント（必要な文字だけを取り出したもの）。SIL Open Font License 1.1。' +
     `Debian の fonts-morisawa-bizud-gothic パッケージの著作権ファイル (${copyright}) から。`,
+
+  // The board before the program is ready, and a move chosen meanwhile (loading.js)
+  loading: '準備中…',
+  earlyMove: (row, column) => `${row}行${column}列に、準備ができしだい置きます。`,
+  earlyMoveDropped: '終了の確認から始まるため、選んだマスには置きませんでした。',
 
   // Sharing, finished games looked back on, move numbers and sound (share.js,
   // shared-open.js, look-back.js, move-numbers.js, sound.js)

@@ -8,7 +8,8 @@
 //   AA and best-practice rules finds nothing serious or critical.
 //   The switch: the page in Japanese at once, the game on the board as it was, the hint in
 //   Japanese; after a reload still Japanese, the choice remembered; switched back, English
-//   again after another reload.
+//   again after another reload. In Chromium and Firefox, a second tab of the page follows
+//   the switch in the first at once.
 // Every step waits for the state it needs, never for a time.
 //     node words-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -113,9 +114,13 @@ async function playInEnglish(tab) {
       `${engine}: the button "${button}": ${Object.keys(view.buttons)}`,
     );
   }
+  // A header's name is its text that assistive technology reads (the label shown is hidden).
   const headers = await tab.evaluate(() =>
     [...document.querySelectorAll('[role="columnheader"], [role="rowheader"]')].map((e) =>
-      e.getAttribute('aria-label'),
+      [...e.childNodes]
+        .filter((child) => !(child.getAttribute && child.getAttribute('aria-hidden') === 'true'))
+        .map((child) => child.textContent)
+        .join(''),
     ),
   );
   check.deepEqual(headers.slice(0, 2), ['Column 1', 'Column 2'], `${engine}: the columns`);
@@ -172,6 +177,22 @@ async function switchLanguage(tab) {
   check.equal((await tab.evaluate(lookAtWords)).lang, 'en', `${engine}: English kept`);
 }
 
+// A second tab follows the first's switch (Chromium and Firefox: WebKit's driver has one tab).
+async function followInAnotherTab(tab) {
+  const other = await tab.openBeside();
+  await waitForWords(other, 'the second tab in English', (w) => w.lang === 'en');
+  await pressSwitch(tab, '日本語');
+  await waitForWords(
+    other,
+    'the second tab in Japanese, following the first',
+    (w) => w.lang === 'ja',
+  );
+  await pressSwitch(tab, 'English');
+  await waitForWords(other, 'the second tab in English again', (w) => w.lang === 'en');
+  check.deepEqual(other.problems, [], `${engine}: errors in the second tab`);
+  await other.close();
+}
+
 async function main() {
   const started = Date.now();
   const browser = await launch(engine, kDesktop, undefined, 'en-US');
@@ -179,6 +200,9 @@ async function main() {
     const tab = await browser.open(`file://${path.resolve(pageArgument)}`);
     await check.part(`${engine}: the page in English`, () => playInEnglish(tab));
     await check.part(`${engine}: the language switched`, () => switchLanguage(tab));
+    if (tab.openBeside) {
+      await check.part(`${engine}: a second tab following`, () => followInAnotherTab(tab));
+    }
     check.deepEqual(tab.problems, [], `${engine}: errors in the page`);
   } finally {
     await browser.close();
