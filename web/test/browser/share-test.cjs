@@ -11,11 +11,13 @@
 //   A game finished, its tab closed and the page opened in a new one (as return-test.cjs
 //   does in each engine): 「終わった対局」 lists it with its moves; chosen, it is stepped
 //   through by its buttons, by keys (the arrows, Home, End) and (in Chromium) by swipes, each board the program's
-//   with its stones numbered by their move and read out; axe-core finds nothing serious.
+//   with its stones numbered by their move and read out; axe-core finds nothing; its
+//   address shared from there.
 //   A shared address in a tab with a game of its own, at a load and in the same page: a
 //   question first (Escape keeps the tab's game; the shared one chosen replaces it).
 //   The switches 「石に手の番号」 and 「音」: off at first; on, the stones played carry their
-//   move's number, and both are remembered over a reload.
+//   move's number, a stone placed and a refusal sound (Chromium: the oscillators started,
+//   listened to), and both are remembered over a reload.
 // Every step waits for the state it needs, never for a time.
 //     node share-test.cjs <chromium|firefox|webkit> <page.html>
 'use strict';
@@ -260,6 +262,13 @@ async function lookBack(browser, url) {
   const blocked = seen.cells.filter((name) => name.endsWith('置けない')).length;
   check.ok(blocked > 0, `${engine}: no square shown blocked on the last board`);
   await checkAccessibility(tab);
+  // Shared from there: the share dialog over it, and back to it by Escape.
+  await pressButton(tab, 'この対局を共有');
+  seen = await waitForSharing(tab, 'the finished game shared', (s) => s.dialog === kShare);
+  check.match(seen.boxes['このゲームのアドレス'], /#moves=23,45,11,58$/, `${engine}: its address`);
+  await tab.keys(['Escape']);
+  seen = await waitForSharing(tab, 'back from sharing', (s) => s.dialog === kLookBack);
+  check.ok(seen.focusInDialog, `${engine}: the focus not back in the finished games`);
   await tab.keys(['Escape']);
   await waitForSharing(tab, 'the finished games closed', (s) => s.dialog === null);
   check.deepEqual(tab.problems, [], `${engine}: errors in the page looked back on`);
@@ -323,6 +332,39 @@ async function waitForSwitches(tab, wanted, what) {
   check.fail(`${engine}: ${what}: ${JSON.stringify(seen)}`);
 }
 
+// Run in the page before its scripts: each oscillator started is noted with its pitch
+// (window.sounds), the sound itself still made.
+function listenToSounds() {
+  window.sounds = [];
+  const make = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const oscillator = make.call(this);
+    const start = oscillator.start.bind(oscillator);
+    oscillator.start = (...args) => {
+      window.sounds.push(oscillator.frequency.value);
+      return start(...args);
+    };
+    return oscillator;
+  };
+}
+
+// The sounds heard (Chromium): a tick for each stone placed, then a buzz for a refusal.
+async function heardSounds(tab) {
+  const deadline = Date.now() + 60000;
+  let sounds = await tab.evaluate(() => window.sounds);
+  while (sounds.length < 2 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    sounds = await tab.evaluate(() => window.sounds);
+  }
+  check.deepEqual(sounds, [880, 880], `${engine}: the sounds of two stones`);
+  await tapSquare(tab, '24');
+  while (sounds.length < 3 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    sounds = await tab.evaluate(() => window.sounds);
+  }
+  check.deepEqual(sounds, [880, 880, 160], `${engine}: the sound of a refusal`);
+}
+
 // The move numbers on the stones and the sound, switched on and remembered over a reload.
 async function switches(browser, url) {
   const tab = await browser.open(url);
@@ -336,11 +378,17 @@ async function switches(browser, url) {
     {[kMoveNumbers]: 'false', [kSound]: 'false'},
     `${engine}: the switches at first`,
   );
+  if (engine === 'chromium') {
+    await tab.page.evaluateOnNewDocument(listenToSounds);
+    await tab.reload();
+    await waitForStones(tab, {}, 'the page listened to');
+  }
   await pressButton(tab, kMoveNumbers);
   await pressButton(tab, kSound);
   await tapSquare(tab, '23');
   await tapSquare(tab, '45');
   await waitForStones(tab, {23: '●', 45: '○'}, 'two moves with the switches on');
+  if (engine === 'chromium') await heardSounds(tab);
   const on = {pressed: {[kMoveNumbers]: 'true', [kSound]: 'true'}, numbers: {23: '1', 45: '2'}};
   await waitForSwitches(tab, on, 'the switches on');
   await tab.reload();
