@@ -232,6 +232,7 @@ async function lookBack(browser, url) {
   let seen = await waitForSharing(tab, 'the finished games', (s) => s.dialog === kLookBack);
   check.equal(seen.items.length, 1, `${engine}: the finished games listed: ${seen.items}`);
   check.match(seen.items[0] || '', /4手● 23　○ 45　● 11　○ 58$/, `${engine}: the game listed`);
+  await checkAccessibility(tab, 'the finished games listed');
   await tab.keys(['Enter']); // the focus is on the newest game
   seen = await waitForSharing(tab, 'the first board', (s) => s.caption !== null);
   check.deepEqual(stonesLookedBack(seen), {}, `${engine}: the first board looked back on`);
