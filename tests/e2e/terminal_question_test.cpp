@@ -543,15 +543,16 @@ TEST_F(TerminalQuestionTest, TheEndOfInputDuringTheQuestionEndsTheGameAtItsFirst
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfTypedThere) {
-  // The terminal showed them where its cursor stood before the program started. Once it has
-  // said where the cursor is, they are wiped there, and the board starts at the start of a
-  // line; they show at the first prompt and play there.
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayAndShowAgainAtTheFirstPrompt) {
+  // The terminal showed them where its cursor stood before the program started; what came on
+  // screen since (a script's text, a clear) is not the program's to know, so nothing there is
+  // erased. They show again at the first prompt and play there, whether the terminal answers
+  // or not; the board starts at the start of a line.
   struct Case {
     const char* name;
     std::string ahead;
-    std::string first;  // the terminal's first answer: where its cursor is after them
-    std::string wipe;
+    std::vector<std::string> replies;  // the terminal's answers: where its cursor is
+    std::string before_drawn;
     std::vector<std::string> at_prompts;
     std::size_t first_prompt;
   };
@@ -562,55 +563,26 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
   ended[0] = "5\n";
   ended.insert(ended.begin(), "");
   const Case cases[] = {
-      {"a line", "23\n", "\x1b[6;1R", "\x1b[1A\x1b[1G\x1b[J", later, 1},
-      {"one key", "2", "\x1b[5;2R", "\x1b[1G\x1b[J", finishing, 0},
-      {"a line and a key", "23\n4", "\x1b[6;2R", "\x1b[1A\x1b[1G\x1b[J", ended, 0},
-      // After text of a script's own: the board starts on the next line.
-      {"one key after other text", "2", "\x1b[5;9R", "\x1b[8G\x1b[J\r\n", finishing, 0},
+      {"a line", "23\n", {"\x1b[6;1R", "\x1b[6;3R"}, "", later, 1},
+      {"one key", "2", {"\x1b[5;2R", "\x1b[6;3R"}, "\r\n", finishing, 0},
+      {"a line and a key", "23\n4", {"\x1b[6;2R", "\x1b[7;3R"}, "\r\n", ended, 0},
+      {"a line, never answered", "23\n", {}, "", later, 1},
+      {"one key, never answered", "2", {}, "", finishing, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Script script = Answering(kTwoColumns);
-    script.replies[0].text = c.first;
+    bool answered = !c.replies.empty();
+    Script script = answered ? Answering(c.replies[1]) : Silent(kUnknown);
+    if (answered) script.replies[0].text = c.replies[0];
     script.type_ahead = c.ahead;
     script.echo = true;
     script.at_prompts = c.at_prompts;
     script.first_prompt = c.first_prompt;
+    std::string game = answered ? kWhere + c.before_drawn + kDrawn + expected::Utf8WideSampleGame()
+                                : kWhere + expected::Utf8SampleGame();
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(
-        run.terminal, c.ahead + kWhere + c.wipe + kDrawn + Echoed(expected::Utf8WideSampleGame())));
-    EXPECT_EQ(run.stty_after, run.stty_before);
-  }
-}
-
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayWhereTheyShowedWhenNoAnswerPlacesThem) {
-  // A terminal that never answers says nothing of where its cursor is: the keys it showed
-  // stay there, and play without showing twice.
-  struct Case {
-    const char* name;
-    std::string ahead;
-    std::vector<std::string> at_prompts;
-    std::string at_first_prompt;  // shown there
-  };
-  std::vector<std::string> finishing(kMoves.begin() + 1, kMoves.end());
-  finishing.insert(finishing.begin(), "3\n");
-  const Case cases[] = {
-      {"a line", "23\n", std::vector<std::string>(kMoves.begin() + 1, kMoves.end()), ""},
-      {"one key", "2", finishing, "3\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Script script = Silent(kUnknown);
-    script.type_ahead = c.ahead;
-    script.echo = true;
-    script.at_prompts = c.at_prompts;
-    script.first_prompt = c.ahead == "23\n" ? 1 : 0;
-    std::string output = Echoed(kWhere + expected::Utf8SampleGame());
-    output.replace(output.find(" ? 23\n") + 3, 3, c.at_first_prompt);
-    ScriptedRun run = RunScripted(script);
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + output));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + Echoed(game)));
     EXPECT_EQ(run.stty_after, run.stty_before);
   }
 }

@@ -132,13 +132,14 @@ class TypedBeforeTheStartTest(unittest.TestCase):
         return terminal
 
     def assert_played_where_shown(self, terminal):
-        """The first prompt shows the move 23, every prompt line holds only what was typed
-        there, and each board starts a line of its own."""
+        """The first prompt shows the move 23, and it was played (row 2 of the next board);
+        that board starts a line of its own, and the second prompt shows nothing typed."""
         lines = terminal.lines()
         first, second = terminal.prompts()[:2]
         self.assertEqual(lines[first], PROMPT + "23", terminal.shown())
         self.assertEqual(lines[first + 1], HEADER, terminal.shown())
-        self.assertIn("・│●│・", "".join(lines[first:second]), terminal.shown())
+        row_2 = [line for line in lines[first:second] if line.startswith("  2-")]
+        self.assertIn("●", "".join(row_2), terminal.shown())
         self.assertEqual(lines[second], PROMPT.rstrip(), terminal.shown())
 
     def test_a_line_typed_before_a_scripts_own_text_stays_and_plays_at_the_prompt(self):
