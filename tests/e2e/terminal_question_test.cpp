@@ -921,6 +921,46 @@ TEST_F(TerminalQuestionTest, AnEucJpTerminalIsAskedInEucJp) {
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
+TEST_F(TerminalQuestionTest, AShiftJisTerminalKnownToAnswerIsAskedInShiftJis) {
+  // luit -encoding SJIS in a plain xterm draws the characters of ambiguous width one column
+  // wide: the exact bytes then get fillers, in Shift_JIS; a terminal drawing them two columns
+  // wide gets the exact bytes alone. The ● and the echo of what is typed are Shift_JIS. A
+  // terminal not known to answer is not asked: the exact bytes, as ever.
+  struct Case {
+    const char* name;
+    Script script;
+    std::string output;
+  };
+  Script unknown = Silent(kUnknown);
+  unknown.echo = false;
+  const Case cases[] = {
+      {"one column", Answering(kOneColumn), kQuestion + expected::Utf8SampleGame()},
+      {"two columns", Answering(kTwoColumns), kQuestion + expected::Utf8WideSampleGame()},
+      {"not known to answer", unknown, expected::SampleGame()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = c.script;
+    script.locale = "xx_XX.SJIS";
+    script.amid = {{expected::ShiftJisOf("２"), ""}, {"\x7f", ""}, {"23\n", ""}};
+    if (!c.script.replies.empty()) {
+      script.echo = true;
+      script.at_prompts.erase(script.at_prompts.begin());
+      script.first_prompt = 1;
+    }
+    std::string output = c.output;
+    if (script.echo) {
+      output = Echoed(output);
+      output.replace(output.find(" ? 23\n") + 3, 3, "２\b \b\b \b23\n");
+      output = expected::ShiftJisOf(output);
+    }
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, output));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
+}
+
 TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
   std::string narrow = expected::Utf8SampleGame();
   // An editor's shell window (TERM=dumb) would show the question as text; moves from a pipe
