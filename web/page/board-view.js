@@ -8,8 +8,14 @@
 // double tap's time, is the same tap and goes nowhere (it would land on the next player's
 // prompt). What the program said is read out through one polite live region, in words; a
 // tapped square the program refuses is felt too (haptics.js).
-import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState, promptView,
-        squareLabel} from './board-state.js';
+import {
+  boardAfterWait,
+  gridKeyAction,
+  isSecondTap,
+  newBoardState,
+  promptView,
+  squareLabel,
+} from './board-state.js';
 import {kColumns, kEmpty, kRows} from './program-text.js';
 import {refusalVibration, vibrate} from './haptics.js';
 import {kAnswerHint} from './slips.js';
@@ -22,12 +28,12 @@ export function setUpBoardView(runner, transcript) {
   const hintText = document.getElementById('hint');
   const answers = document.getElementById('answers');
   const announcer = document.getElementById('announce');
-  const squares = [];  // squares[row][column], both from 0
+  const squares = []; // squares[row][column], both from 0
   let state = newBoardState();
-  let chosen = {row: 0, column: 0};  // the square the arrow keys are on
-  let lastTap = null;   // the tap that entered a move: {number, time}
-  let wordsOf = null;   // the prompt whose words the status line holds
-  let tapped = false;   // the line the program reads now was a square tapped or clicked
+  let chosen = {row: 0, column: 0}; // the square the arrow keys are on
+  let lastTap = null; // the tap that entered a move: {number, time}
+  let wordsOf = null; // the prompt whose words the status line holds
+  let tapped = false; // the line the program reads now was a square tapped or clicked
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   // The program's own labels as the grid's headers: "-1" to "-8" over the columns, "1-" to
@@ -99,7 +105,9 @@ export function setUpBoardView(runner, transcript) {
   function announce(text) {
     if (text === '') return;
     announcer.textContent = '';
-    requestAnimationFrame(() => { announcer.textContent = text; });
+    requestAnimationFrame(() => {
+      announcer.textContent = text;
+    });
   }
 
   function showPrompt(prompt) {
@@ -156,7 +164,7 @@ export function setUpBoardView(runner, transcript) {
   function onGridKey(event) {
     const canChoose = typedText.textContent === '' && runner.isActive();
     const action = gridKeyAction(event, chosen, canChoose);
-    if (!action) return;  // digits and the rest: the page's keys (keys.js)
+    if (!action) return; // digits and the rest: the page's keys (keys.js)
     if (action.moveTo) moveChoice(action.moveTo);
     if (action.choose) choose(squares[chosen.row][chosen.column]);
     event.preventDefault();
@@ -203,8 +211,9 @@ export function setUpBoardView(runner, transcript) {
     if (shown.turn) showTurn(shown.turn);
     showPrompt(event.detail.prompt);
     if (shown.hint) showTyped('', shown.hint);
-    vibrate(refusalVibration({tapped, said: event.detail.said,
-                              reducedMotion: reducedMotion.matches}));
+    vibrate(
+      refusalVibration({tapped, said: event.detail.said, reducedMotion: reducedMotion.matches}),
+    );
     tapped = false;
     announce(shown.announce);
   });
@@ -214,8 +223,7 @@ export function setUpBoardView(runner, transcript) {
     showTyped('', '');
   });
 
-  return {enter, showPrompt, showTyped, typed: () => typedText.textContent,
-          announce};
+  return {enter, showPrompt, showTyped, typed: () => typedText.textContent, announce};
 }
 
 // Text, or for {touch, mouse} the words for each kind of device, one of them shown.

@@ -16,9 +16,9 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   const undoButton = document.getElementById('undo');
   const newButton = document.getElementById('new-game');
   const dialog = document.getElementById('confirm-new');
-  let kept = false;     // the tab keeps the game under way
-  let played = false;   // the run has waited for a player: lines handed over now are played
-  let offered = null;   // once a run has ended: the lines of the game offered to play on
+  let kept = false; // the tab keeps the game under way
+  let played = false; // the run has waited for a player: lines handed over now are played
+  let offered = null; // once a run has ended: the lines of the game offered to play on
   let cannotKeepSaid = false;
 
   // Keeps `lines` in the tab and, where a player just played them, as the last game played;
@@ -46,7 +46,7 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   }
 
   function startAfresh() {
-    keepInTab([]);  // a reload of this tab opens a new game too
+    keepInTab([]); // a reload of this tab opens a new game too
     kept = false;
     offered = null;
     runner.restart([], 'new');

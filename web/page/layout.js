@@ -8,32 +8,48 @@
 // need be so that the cursor's line is in view. The board view's size is the style sheet's.
 // Colours follow the system's light or dark setting and its contrast and motion settings.
 import {chooseSize, estimatedCell, kColumns} from './sizing.js';
-import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown,
-        wholeInView} from './views.js';
+import {
+  cursorScroll,
+  shouldBlink,
+  switchWords,
+  terminalSpace,
+  themeFor,
+  viewShown,
+  wholeInView,
+} from './views.js';
 
 const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
 const moreContrast = window.matchMedia('(prefers-contrast: more)');
 const forcedColours = window.matchMedia('(forced-colors: active)');
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
-const boardFirst = window.matchMedia('(max-width: 700px), (pointer: coarse)');  // as page.css
+const boardFirst = window.matchMedia('(max-width: 700px), (pointer: coarse)'); // as page.css
 
 // Forced colours: the system's own, read from an element styled with system colour keywords.
 function forcedTheme() {
   const probe = document.createElement('span');
-  probe.style.cssText = 'color: CanvasText; background: Canvas; border-color: Highlight;' +
-                        'outline-color: HighlightText';
+  probe.style.cssText =
+    'color: CanvasText; background: Canvas; border-color: Highlight;' +
+    'outline-color: HighlightText';
   document.body.appendChild(probe);
   const style = getComputedStyle(probe);
-  const theme = {background: style.backgroundColor, foreground: style.color,
-                 cursor: style.color, cursorAccent: style.backgroundColor,
-                 selectionBackground: style.borderColor, selectionForeground: style.outlineColor};
+  const theme = {
+    background: style.backgroundColor,
+    foreground: style.color,
+    cursor: style.color,
+    cursorAccent: style.backgroundColor,
+    selectionBackground: style.borderColor,
+    selectionForeground: style.outlineColor,
+  };
   probe.remove();
   return theme;
 }
 
 export function themeNow() {
-  return themeFor({forced: forcedColours.matches && forcedTheme(), dark: darkScheme.matches,
-                   more: moreContrast.matches});
+  return themeFor({
+    forced: forcedColours.matches && forcedTheme(),
+    dark: darkScheme.matches,
+    more: moreContrast.matches,
+  });
 }
 
 export function cursorShouldBlink(running) {
@@ -55,14 +71,14 @@ export function makeLayout(transcript, makeTerminal) {
   const box = document.getElementById('terminal');
   const switchButton = document.getElementById('view-switch');
   const boardView = document.getElementById('board-view');
-  let switched = null;  // the view the switch chose; until it is used, the style sheet's
-  let needsMeasure = false;  // the terminal was written to while not laid out
+  let switched = null; // the view the switch chose; until it is used, the style sheet's
+  let needsMeasure = false; // the terminal was written to while not laid out
   // The terminal's whole screen was in the visible area when last measured, and neither a
   // scroll nor a resize has moved it since: its cursor is in view wherever it stands, with no
   // layout to read (which, right after the terminal took new text, would be a whole layout
   // forced ahead of its frame).
   let screenInView = false;
-  let making = null;    // the terminal, once it is being made
+  let making = null; // the terminal, once it is being made
 
   function view() {
     return viewShown(switched, boardFirst.matches);
@@ -85,8 +101,12 @@ export function makeLayout(transcript, makeTerminal) {
     const shown = screen();
     return terminalSpace({
       areaWidth: area.clientWidth,
-      frame: shown ? {width: box.offsetWidth - shown.offsetWidth,
-                      height: box.offsetHeight - shown.offsetHeight} : {width: 8, height: 8},
+      frame: shown
+        ? {
+            width: box.offsetWidth - shown.offsetWidth,
+            height: box.offsetHeight - shown.offsetHeight,
+          }
+        : {width: 8, height: 8},
       visibleHeight: visibleHeight(),
       above: area.getBoundingClientRect().top + window.scrollY,
       controls: document.getElementById('controls').offsetHeight,
@@ -209,7 +229,9 @@ export function makeLayout(transcript, makeTerminal) {
     };
     window.addEventListener('resize', refit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
-    const moved = () => { screenInView = false; };
+    const moved = () => {
+      screenInView = false;
+    };
     window.addEventListener('scroll', moved, {passive: true});
     if (window.visualViewport) window.visualViewport.addEventListener('scroll', moved);
     boardFirst.addEventListener('change', labelSwitch);
@@ -228,21 +250,24 @@ export function makeLayout(transcript, makeTerminal) {
     // After the terminal has drawn what the program said (a frame after it took it in), not
     // while the program runs: reading the layout there would cost the program's time.
     let cursorPending = false;
-    transcript.onTerminal((terminal) => terminal.onWriteParsed(() => {
-      if (cursorPending || view() !== 'terminal') return;
-      cursorPending = true;
-      requestAnimationFrame(() => {
-        cursorPending = false;
-        keepCursorInView();
-      });
-    }));
+    transcript.onTerminal((terminal) =>
+      terminal.onWriteParsed(() => {
+        if (cursorPending || view() !== 'terminal') return;
+        cursorPending = true;
+        requestAnimationFrame(() => {
+          cursorPending = false;
+          keepCursorInView();
+        });
+      }),
+    );
     runner.events.addEventListener('end', () => requestAnimationFrame(fitTerminal));
     // A click or tap on the page outside a control gives the terminal the focus back.
     document.addEventListener('click', (event) => {
       const terminal = transcript.terminal();
       if (!terminal || view() !== 'terminal') return;
-      const control = event.target.closest('button, a, summary, details, input, textarea, ' +
-                                           '[role="gridcell"], #terminal');
+      const control = event.target.closest(
+        'button, a, summary, details, input, textarea, ' + '[role="gridcell"], #terminal',
+      );
       const selection = window.getSelection();
       if (!control && (!selection || selection.isCollapsed)) terminal.focus();
     });

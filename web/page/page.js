@@ -31,7 +31,10 @@ const kFontFamily = '"ishioki BIZ UDGothic", monospace';
 function fontReady() {
   const font = `16px ${kFontFamily}`;
   if (document.fonts.check(font, '石')) return Promise.resolve();
-  return document.fonts.load(font, '石').then(() => {}, () => {});
+  return document.fonts.load(font, '石').then(
+    () => {},
+    () => {},
+  );
 }
 
 function main() {
@@ -54,7 +57,7 @@ function main() {
       fontFamily: kFontFamily,
       fontSize: 16,
       cursorBlink: cursorShouldBlink(runner.isActive()),
-      convertEol: true,  // a line feed alone goes to the start of the next line, as on a console
+      convertEol: true, // a line feed alone goes to the start of the next line, as on a console
       scrollback: 1000,
       theme: themeNow(),
     });
@@ -95,8 +98,11 @@ function main() {
   runner.events.addEventListener('end', (event) => {
     const {lastLine} = event.detail;
     const offered = controls.offersGame();
-    const words = endWords({...event.detail, offered,
-                            lastLine: lastLine === null ? null : shortQuote(lastLine)});
+    const words = endWords({
+      ...event.detail,
+      offered,
+      lastLine: lastLine === null ? null : shortQuote(lastLine),
+    });
     restartButton.textContent = offered ? '続きから遊ぶ' : 'もう一度始める';
     noticeText.textContent = words;
     noticeStatus.textContent = `（終了コード ${event.detail.status}）`;
@@ -112,7 +118,9 @@ function main() {
   });
 
   const terminalHint = document.getElementById('terminal-hint');
-  const clearHint = () => { terminalHint.textContent = ''; };
+  const clearHint = () => {
+    terminalHint.textContent = '';
+  };
   for (const name of ['start', 'input', 'end']) runner.events.addEventListener(name, clearHint);
   // A line kept back from the program in the terminal: why, beside it and read out, the
   // line quoted short.

@@ -18,11 +18,21 @@
 // from the screen: an empty line read again leaves the prompt as it was. A run may start
 // with lines to replay (a kept game, or one with its last move taken back): they go to the
 // program as if pasted, and the page is told of the wait they end at, not of those on the way.
-import {endRun, inputForRead, kInterruptStatus, leavePrompt, newRun, programReads, programWrote,
-        promptWaiting, takeLine, waitToTell} from './run-state.js';
+import {
+  endRun,
+  inputForRead,
+  kInterruptStatus,
+  leavePrompt,
+  newRun,
+  programReads,
+  programWrote,
+  promptWaiting,
+  takeLine,
+  waitToTell,
+} from './run-state.js';
 
-const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet shown
-const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
+const kBacklogLimit = 256 * 1024; // text written to the terminal and not yet shown
+const kSliceMilliseconds = 8; // input handed over before the page takes its next event
 
 export function makeRunner(transcript, wasmBinary, createProgram) {
   const events = new EventTarget();
@@ -92,7 +102,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
       }
       deliver(self, bytes);
     }
-    if (!self.ended) showScreen(self);  // the echo of a line not yet ended
+    if (!self.ended) showScreen(self); // the echo of a line not yet ended
   }
 
   function schedulePump() {
@@ -112,7 +122,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
 
   // Text typed or pasted: taken in order, as the program asks for it.
   function enterText(text) {
-    if (!isActive()) return;  // input after the end is nobody's
+    if (!isActive()) return; // input after the end is nobody's
     run.incoming.push(text);
     pump();
   }
@@ -131,7 +141,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
 
   function makeHost(self) {
     return {
-      kind: () => 2,  // standard input, output and error: this terminal
+      kind: () => 2, // standard input, output and error: this terminal
       write(fd, bytes) {
         if (run !== self || self.ended) return 0;
         programWrote(self, self.decoder.decode(bytes, {stream: true}));
@@ -165,7 +175,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   // A new run, with `lines` to replay into it (none for a new game), told at the wait they
   // end at as restored for the reason `why`.
   function start(lines = [], why = 'kept') {
-    if (isActive()) return;  // one run at a time
+    if (isActive()) return; // one run at a time
     transcript.reset();
     const self = Object.assign(newRun(lines, why), {decoder: new TextDecoder()});
     run = self;
@@ -196,6 +206,15 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     return run === null ? null : run.record;
   }
 
-  return {events, start, restart, record, enterText, enterLine, isActive, hasEnded,
-          promptWaiting: promptWaitingNow};
+  return {
+    events,
+    start,
+    restart,
+    record,
+    enterText,
+    enterLine,
+    isActive,
+    hasEnded,
+    promptWaiting: promptWaitingNow,
+  };
 }
