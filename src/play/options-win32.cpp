@@ -11,3 +11,8 @@ std::string_view PlatformHelpSpelling() {
 std::string_view PlatformHelpDocuments() {
   return "README.txt, beside ishioki.exe, tells the rules and the dialogue.";
 }
+
+// Every option does here what the table says.
+std::string_view PlatformOptionHelp(std::string_view) {
+  return {};
+}

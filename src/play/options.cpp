@@ -29,7 +29,7 @@ bool TakeHoldReport(std::string_view, CommandLine& line) {
 constexpr std::array kOptions = {
     Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::kPlay, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
-           "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "
+           "frame and stones): 1, 2, or auto to ask the terminal (the default); "
            "ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run"},
     Option{"--hold-report", "", "", "", Request::kPlay, TakeHoldReport,
            "after an error, keep its report on a terminal until a key is pressed, for a window "
@@ -150,7 +150,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (option == nullptr) return refuse(UsageError::kUnknownArgument, argument, nullptr);
     if (option->request != Request::kPlay) {
       if (result.request != Request::kPlay) {
-        return refuse(UsageError::kUnknownArgument, argument, nullptr);
+        return refuse(UsageError::kSecondRequest, argument, option);
       }
       result.request = option->request;
       continue;
@@ -184,7 +184,8 @@ std::string HelpText() {
                             "board is written to standard output, in Japanese."));
   text += "\nOptions:\n";
   for (const Option& option : kOptions) {
-    text += item(Spelling(option), option.help);
+    std::string_view help = PlatformOptionHelp(option.name);
+    text += item(Spelling(option), help.empty() ? option.help : help);
     std::string_view platform = PlatformHelpSpelling();
     if (option.request == Request::kHelp && !platform.empty()) {
       text += item(std::string(platform), "the same as " + std::string(option.name));
@@ -205,6 +206,8 @@ std::string UsageErrorText(const CommandLine& command_line) {
     case UsageError::kInvalidValue:
       return "invalid value '" + argument + "' for '" + option + "' (" + values + ")";
     case UsageError::kRepeatedOption: return "'" + option + "' given twice";
+    case UsageError::kSecondRequest:
+      return "only one request is taken: '" + argument + "' follows another";
     case UsageError::kUnknownArgument: break;
   }
   return "unknown argument '" + argument + "'";
