@@ -427,9 +427,19 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.echo = true;
+    // The first move's 2 typed before the start, its 3 once the answers are in: with a line
+    // under way, the program edits it itself however long the answers take, so that what
+    // is tested is where they count, not how soon the machine lets them come.
+    script.type_ahead = "2";
+    script.at_prompts[0] = "3\n";
+    std::string output = Echoed(c.output);
+    std::size_t asked_again = output.find(" ? " + kQuestion + "23\n");
+    if (asked_again != std::string::npos) {
+      output.replace(asked_again, 3 + kQuestion.size() + 3, " ? 2" + kQuestion + "3\n");
+    }
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(c.output)));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, "2" + output));
     EXPECT_EQ(run.stty_after, run.stty_before);
     EXPECT_EQ(run.left_for_the_shell, "");
   }
@@ -757,9 +767,11 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgShowsThePromptAg
     ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
     std::string before = shell.Settings();
     ASSERT_FALSE(before.empty()) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + "\n", " ? "))
+    // The 2 typed while the question is out: the program holds it, shows it at the prompt and
+    // edits that line itself until it ends, however long the machine takes to get there.
+    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + "\n", kWhere))
         << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("2", "2"));
+    ASSERT_TRUE(shell.Type("2", kUtf8MovePrompt + "2")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
     EXPECT_EQ(shell.Settings(), before);
     // Once going on, the program shows the prompt again with what was typed, and edits again:
