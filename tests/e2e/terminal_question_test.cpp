@@ -256,11 +256,13 @@ ScriptedRun RunScripted(const Script& script,
     Clock::time_point due_sent_at{};
     Clock::time_point ended_at{};
     std::size_t prompts_answered = 0;
-    for (bool running = true; running;) {
-      running = child.Running();
-      if (!running) ended_at = Clock::now();
+    // Answers due after Ctrl-C come even if the program has gone: a program that left
+    // without waiting for them leaves them to the shell.
+    for (bool running = true; running || (interrupted && !due_sent);) {
+      running = running && child.Running();
+      if (!running && ended_at == Clock::time_point{}) ended_at = Clock::now();
       pollfd ready{master, POLLIN, 0};
-      while (poll(&ready, 1, running ? 10 : 0) > 0) {
+      while (poll(&ready, 1, running || !due_sent ? 10 : 0) > 0) {
         char block[4096];
         ssize_t got = read(master, block, sizeof block);
         if (got <= 0) break;
@@ -838,25 +840,25 @@ bool InSignalSet(pid_t process, const std::string& set, int number) {
 }
 
 TEST_F(TerminalQuestionTest, SignalsIgnoredFromTheStartStayIgnored) {
-  // Under nohup (here a shell's trap) SIGHUP is ignored from the start. While the program
-  // edits the lines itself (the terminal never answers), it catches SIGINT to give the
-  // terminal its settings back, but leaves SIGHUP ignored: a hangup changes nothing, and the
-  // moves typed after it are echoed once.
+  // Under nohup (here a shell's trap) SIGHUP is ignored from the start, and so may SIGCONT
+  // be. While the program edits the lines itself (the terminal never answers), it catches
+  // SIGINT to give the terminal its settings back, but leaves SIGHUP and SIGCONT ignored: a
+  // hangup changes nothing, and the moves typed after it are echoed once.
   Script script = Silent(kUnknown);
   script.echo = true;
-  bool hangup_ignored = false;
-  bool hangup_caught = true;
+  bool ignored = false;
+  bool caught = true;
   bool interrupt_caught = false;
   script.at_first_prompt = [&](const std::string&, const std::string&, pid_t program) {
-    hangup_ignored = InSignalSet(program, "SigIgn:", SIGHUP);
-    hangup_caught = InSignalSet(program, "SigCgt:", SIGHUP);
+    ignored = InSignalSet(program, "SigIgn:", SIGHUP) && InSignalSet(program, "SigIgn:", SIGCONT);
+    caught = InSignalSet(program, "SigCgt:", SIGHUP) || InSignalSet(program, "SigCgt:", SIGCONT);
     interrupt_caught = InSignalSet(program, "SigCgt:", SIGINT);
     kill(program, SIGHUP);
   };
   ScriptedRun run =
-      RunScripted(script, {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", ISHIOKI_PROGRAM});
-  EXPECT_TRUE(hangup_ignored);
-  EXPECT_FALSE(hangup_caught);
+      RunScripted(script, {"/bin/sh", "-c", "trap '' HUP CONT; exec \"$0\"", ISHIOKI_PROGRAM});
+  EXPECT_TRUE(ignored);
+  EXPECT_FALSE(caught);
   EXPECT_TRUE(interrupt_caught);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(kWhere + expected::Utf8SampleGame())));
