@@ -287,6 +287,11 @@ ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t 
       return static_cast<ssize_t>(size);
     }
     line_mode_at_ = line_mode_size_ = 0;
+    if (line_mode_ended_) {
+      // The end of input that came after them, once: a terminal's is not there to read again.
+      line_mode_ended_ = false;
+      return 0;
+    }
     typed->typed_earlier = line_waited_;
     line_waited_ = false;
     if (!reports_.Pending()) return read(fd, buffer, capacity);
@@ -294,6 +299,7 @@ ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t 
     ssize_t got = read(fd, block, sizeof block);
     if (got < 0) return got;
     line_mode_size_ = TypedOf(block, got, line_mode_typed_);
+    line_mode_ended_ = got == 0 && line_mode_size_ > 0;
     Advance();
     if (got == 0 && line_mode_size_ == 0) return 0;
   }

@@ -158,4 +158,5 @@ class WidthQuestion {
   std::uint8_t line_mode_typed_[kBlock + PositionReports::kMaxHeld] = {};
   std::size_t line_mode_size_ = 0;
   std::size_t line_mode_at_ = 0;
+  bool line_mode_ended_ = false;  // the input ended after them: read as such next
 };

@@ -488,6 +488,26 @@ TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
+TEST_F(TerminalQuestionTest, WhatLooksLikeAnAnswerIsTypedInputOnceTheInputEnds) {
+  // The terminal never answers, and edits its lines itself again; the answer is still picked
+  // out of the input, and the start of one is held back until the rest shows. Typed and
+  // ended with Ctrl-D, then the input ended with another: it was typed after all, and it is
+  // read as the move, not a number.
+  Script script = Silent(kUnknown);
+  script.echo = true;
+  bool came_back = false;
+  script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
+    came_back = SettingsComeBack(device, before);
+  };
+  script.at_prompts = {"\x1b[1;\x04\x04"};
+  ScriptedRun run = RunScripted(script);
+  EXPECT_TRUE(came_back) << "the program still edits the lines itself";
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.terminal.find("入力値が数値ではありません"), std::string::npos)
+      << expected::Escaped(run.terminal);
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
 TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThePrompt) {
   // The pseudo-terminal's own characters: erase ^?, kill ^U, word-erase ^W. What the keys
   // show comes at the first prompt, as if typed there: echo amid the question would move the
