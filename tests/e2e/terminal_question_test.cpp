@@ -846,6 +846,30 @@ TEST_F(TerminalQuestionTest, FgShowsThePromptAgainAndPlays) {
   }
 }
 
+TEST_F(TerminalQuestionTest, AHeldReportStillWaitsForAKeyAfterCtrlZAndFg) {
+  // With --hold-report, the end of input at a move prompt brings the report and its hold;
+  // stopped there and brought back, the hold still waits, and the key that ends it is the
+  // program's, not the shell's.
+  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+  ASSERT_GE(pty.master, 0);
+  {
+    Shell shell(pty);
+    ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + " --ambiguous-width=2 --hold-report\n",
+                           kUtf8MovePrompt))
+        << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x04", "何かキーを押すと閉じます。")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("fg\n", "--hold-report")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("x", "$ ")) << expected::Escaped(shell.screen());
+    EXPECT_TRUE(shell.Type("echo typed-$((6*7))\n", "typed-42")) << expected::Escaped(shell.screen());
+    EXPECT_EQ(shell.screen().find("xecho"), std::string::npos) << "the key reached the shell";
+    shell.Type("exit\n", "exit");
+  }
+  close(pty.slave);
+  close(pty.master);
+}
+
 // Whether the signal `number` is in the set that a line of /proc/<pid>/status names
 // ("SigIgn:", "SigCgt:").
 bool InSignalSet(pid_t process, const std::string& set, int number) {
