@@ -3,7 +3,7 @@
 pyte, a terminal emulator that keeps a screen, answers where its cursor is, and draws the
 characters of ambiguous width one column wide. A shell script stands before the program as
 a user's does (a clear, its own line of text), and keys are typed before the program
-starts; the screen is then read line by line. Every step waits for a state (bytes seen,
+starts, or several lines at once at a prompt; the screen is then read line by line. Every step waits for a state (bytes seen,
 text on the screen, a script let go on through a FIFO), never for a time.
 
 Run by CTest with ISHIOKI_PROGRAM set to the program; exits 77 (skipped) with one line
@@ -175,6 +175,30 @@ class TypedBeforeTheStartTest(unittest.TestCase):
         lines = terminal.lines()
         self.assertEqual(lines[:2], ["23loading...", HEADER], terminal.shown())
         self.assert_played_where_shown(terminal)
+
+
+class LinesTypedAtOnceTest(unittest.TestCase):
+    def test_after_two_lines_at_once_each_board_follows_its_prompt_line(self):
+        # The terminal edits the lines itself (the width is said, nothing asked). Two moves
+        # typed at once at the first prompt: the second shows under the first, before the
+        # next board, and its prompt stays empty; the next board starts a line of its own.
+        # The moves after, typed at their prompts, are followed by their board at once,
+        # with no blank line between.
+        if not PROGRAM:
+            self.skipTest("ISHIOKI_PROGRAM names no program")
+        terminal = Terminal('exec "$ISHIOKI" --ambiguous-width=1')
+        self.addCleanup(lambda: terminal.status is not None or terminal.finish())
+        terminal.wait_for(lambda: len(terminal.prompts()) == 1, "the first prompt")
+        terminal.type("23\r45\r")
+        terminal.wait_for(lambda: len(terminal.prompts()) == 3, "the third prompt")
+        terminal.type("11\r")
+        terminal.wait_for(lambda: len(terminal.prompts()) == 4, "the fourth prompt")
+        lines = terminal.lines()
+        first, second, third, fourth = terminal.prompts()
+        self.assertEqual(lines[first:first + 3], [PROMPT + "23", "45", HEADER], terminal.shown())
+        self.assertEqual(lines[second:second + 2], [PROMPT.rstrip(), HEADER], terminal.shown())
+        self.assertEqual(lines[third:third + 2], [PROMPT + "11", HEADER], terminal.shown())
+        self.assertEqual(lines[fourth], PROMPT.rstrip(), terminal.shown())
 
 if __name__ == "__main__":
     result = unittest.main(exit=False, verbosity=2).result
