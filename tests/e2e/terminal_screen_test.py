@@ -27,6 +27,13 @@ except ImportError:
     print("skipped: python3-pyte is not installed (it is the terminal whose screen is read)")
     sys.exit(77)
 
+try:
+    for end in os.openpty():
+        os.close(end)
+except OSError:
+    print("skipped: no pseudo-terminal can be opened here (is /dev/pts mounted?)")
+    sys.exit(77)
+
 PROGRAM = os.environ.get("ISHIOKI_PROGRAM", "")
 PROMPT = "どこに置きますか [11～58] ? "
 HEADER = "　　　-1  -2  -3  -4  -5  -6  -7  -8"
