@@ -108,7 +108,8 @@ TEST(CommandLineTest, HelpWrapsEachOptionsTextInItsColumn) {
   std::string_view rest = std::string_view(help).substr(list + 9);
   std::size_t column = 0;
   int wrapped = 0;
-  for (std::size_t end; !rest.empty() && (end = rest.find('\n')) != 0; rest.remove_prefix(end + 1)) {
+  for (std::size_t end; !rest.empty() && (end = rest.find('\n')) != 0;
+       rest.remove_prefix(end + 1)) {
     std::string_view line = rest.substr(0, end);
     SCOPED_TRACE(std::string(line));
     std::size_t text = line.find_first_not_of(' ');

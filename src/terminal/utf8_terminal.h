@@ -1,9 +1,9 @@
 // A terminal that the program's exact bytes do not suit (POSIX): one that does not decode
 // Shift_JIS, served in UTF-8, or in EUC-JP where its locale says so; and one that does decode
 // Shift_JIS but may draw the characters of ambiguous width one column wide (the player says
-// so, or it is asked), served the exact bytes with the fillers in Shift_JIS. Every character is converted by
-// the C library's iconv, and its width on screen is the C library's wcwidth in a UTF-8 locale
-// (an EUC-JP terminal draws what it decodes as a UTF-8 one does), so that the fillers of
+// so, or it is asked), served the exact bytes with the fillers in Shift_JIS. Every character is
+// converted by the C library's iconv, and its width on screen is the C library's wcwidth in a UTF-8
+// locale (an EUC-JP terminal draws what it decodes as a UTF-8 one does), so that the fillers of
 // terminal_text.h keep the columns in line. What is typed on the terminal is in its
 // encoding too: the line editor takes its characters from here.
 #pragma once

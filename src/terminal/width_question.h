@@ -150,7 +150,7 @@ class WidthQuestion {
   // game reads, as if typed at its prompt. Shown at once, it would move the cursor between
   // the two answers, and stand before the board.
   std::string typed_;
-  bool typed_ended_ = false;  // the input ended after typed_
+  bool typed_ended_ = false;      // the input ended after typed_
   bool show_line_again_ = false;  // the program went on after a stop
   bool line_waited_ = false;      // a whole line waited when the program last wrote
 

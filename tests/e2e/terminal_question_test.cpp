@@ -858,11 +858,13 @@ TEST_F(TerminalQuestionTest, AHeldReportStillWaitsForAKeyAfterCtrlZAndFg) {
     ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + " --ambiguous-width=2 --hold-report\n",
                            kUtf8MovePrompt))
         << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("\x04", "何かキーを押すと閉じます。")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x04", "何かキーを押すと閉じます。"))
+        << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("fg\n", "--hold-report")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("x", "$ ")) << expected::Escaped(shell.screen());
-    EXPECT_TRUE(shell.Type("echo typed-$((6*7))\n", "typed-42")) << expected::Escaped(shell.screen());
+    EXPECT_TRUE(shell.Type("echo typed-$((6*7))\n", "typed-42"))
+        << expected::Escaped(shell.screen());
     EXPECT_EQ(shell.screen().find("xecho"), std::string::npos) << "the key reached the shell";
     shell.Type("exit\n", "exit");
   }
