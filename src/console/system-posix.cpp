@@ -21,9 +21,9 @@
 namespace {
 
 // The error numbers are Linux's, as the table's mapping takes them.
-static_assert(EPERM == linux_errors::kEPERM && ENOENT == linux_errors::kENOENT &&
-              EACCES == linux_errors::kEACCES && ENFILE == linux_errors::kENFILE &&
-              EMFILE == linux_errors::kEMFILE && ENOSPC == linux_errors::kENOSPC);
+static_assert(EPERM == linux_errors::Eperm && ENOENT == linux_errors::Enoent &&
+              EACCES == linux_errors::Eacces && ENFILE == linux_errors::Enfile &&
+              EMFILE == linux_errors::Emfile && ENOSPC == linux_errors::Enospc);
 
 // Whether a read or write on `fd` that failed with errno is to be tried again: it was
 // interrupted, or the descriptor is non-blocking (a non-blocking pipe, or a terminal that
@@ -58,7 +58,7 @@ class PosixStreams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
-    if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
+    if (fstat(STDIN_FILENO, &info) != 0) return StatusInputNotOpen;
     *echoed = question_.InputEchoed(STDIN_FILENO);
     return {};
   }
@@ -69,17 +69,17 @@ class PosixStreams final : public RawStreams {
   // awaiting an answer is shown again when the program goes on after a stop.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
-    if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
+    if (fstat(STDOUT_FILENO, &info) != 0) return StatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
     shift_jis_served_ = ShiftJisServed();
     if (*is_char_device) {
-      terminals_[kOutput] = PosixTerminal::For(STDOUT_FILENO, shift_jis_served_);
+      terminals_[Output] = PosixTerminal::For(STDOUT_FILENO, shift_jis_served_);
     }
-    *converted = terminals_[kOutput] != nullptr;
+    *converted = terminals_[Output] != nullptr;
     if (!*converted) return {};
     WatchForResume();
     wide_ = AmbiguousCharactersAreWide();
-    if (wide_) terminals_[kOutput]->DrawAmbiguousWide();
+    if (wide_) terminals_[Output]->DrawAmbiguousWide();
     return {};
   }
 
@@ -89,7 +89,7 @@ class PosixStreams final : public RawStreams {
       ssize_t got = question_.Read(STDIN_FILENO, buffer, capacity, typed);
       // The terminal answered late, at the prompt: the boards from now on are drawn as it
       // draws them.
-      if (question_.TakeLateWide()) terminals_[kOutput]->DrawAmbiguousWide();
+      if (question_.TakeLateWide()) terminals_[Output]->DrawAmbiguousWide();
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
         return {};
@@ -107,13 +107,13 @@ class PosixStreams final : public RawStreams {
 
   // The report is drawn as the output was.
   bool StartErrorConversion() override {
-    terminals_[kError] = PosixTerminal::For(STDERR_FILENO, shift_jis_served_);
-    if (terminals_[kError] != nullptr && wide_) terminals_[kError]->DrawAmbiguousWide();
-    return terminals_[kError] != nullptr;
+    terminals_[Error] = PosixTerminal::For(STDERR_FILENO, shift_jis_served_);
+    if (terminals_[Error] != nullptr && wide_) terminals_[Error]->DrawAmbiguousWide();
+    return terminals_[Error] != nullptr;
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[PosixTerminal::kMaxUtf8];
+    char utf8[PosixTerminal::MaxUtf8];
     IoStatus status =
         WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
     question_.Wrote(STDIN_FILENO);
@@ -121,12 +121,12 @@ class PosixStreams final : public RawStreams {
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[PosixTerminal::kMaxUtf8];
+    char utf8[PosixTerminal::MaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Finish(utf8));
   }
 
  private:
-  static int Descriptor(Stream stream) { return stream == kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+  static int Descriptor(Stream stream) { return stream == Output ? STDOUT_FILENO : STDERR_FILENO; }
 
   // Whether a Shift_JIS terminal gets fillers where it draws the characters of ambiguous
   // width one column wide: the player said it does, or it is to be asked, which it is only
@@ -134,19 +134,19 @@ class PosixStreams final : public RawStreams {
   // start the question's wait, and Shift_JIS consoles draw them two columns wide).
   static bool ShiftJisServed() {
     AmbiguousWidth width = ChosenAmbiguousWidth();
-    if (width == AmbiguousWidth::kNarrow) return true;
+    if (width == AmbiguousWidth::Narrow) return true;
     const char* term = std::getenv("TERM");
-    return width == AmbiguousWidth::kAsk && term != nullptr && TermAnswersCursorReports(term) &&
+    return width == AmbiguousWidth::Ask && term != nullptr && TermAnswersCursorReports(term) &&
            WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO);
   }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
     AmbiguousWidth width = ChosenAmbiguousWidth();
-    if (width == AmbiguousWidth::kAsk && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
-      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[kOutput]);
+    if (width == AmbiguousWidth::Ask && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
+      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[Output]);
     }
-    return width == AmbiguousWidth::kWide;
+    return width == AmbiguousWidth::Wide;
   }
 
   // The conversion of each stream that is a terminal needing one.

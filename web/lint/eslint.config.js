@@ -34,8 +34,11 @@ export default [
     },
   },
   {
+    // The page's functions stay small: one concern each, closures wiring pure decisions.
+    // Every line counts, blank lines and comments too.
     files: ['web/page/**/*.js'],
     languageOptions: {globals: globals.browser},
+    rules: {'max-lines-per-function': ['error', {max: 80}]},
   },
   {
     // kBuild: the build's name, put before the worker's own text by the site's build.

@@ -111,6 +111,12 @@ export function leavePrompt(run) {
   return true;
 }
 
+// The run given up, unsaid: it takes no more input and writes nothing more.
+export function giveUp(run) {
+  run.ended = true;
+  run.waiting = null;
+}
+
 // The run over, with `status`; gives what the page is told of its end.
 export function endRun(run, status, interrupted = false) {
   run.ended = true;

@@ -56,6 +56,11 @@ export function viewShown(switched, boardFirst) {
   return switched || (boardFirst ? 'board' : 'terminal');
 }
 
+// The view the switch shows next.
+export function otherView(view) {
+  return view === 'board' ? 'terminal' : 'board';
+}
+
 // The switch's words and whether it is pressed (the terminal view shown).
 export function switchWords(view) {
   return {text: view === 'board' ? '端末で表示' : '盤だけを表示', pressed: view === 'terminal'};
@@ -80,4 +85,10 @@ export function cursorScroll({top, height, viewTop, viewBottom}) {
 // Whether a box ({top, bottom}) lies wholly in the visible area from `viewTop` to `viewBottom`.
 export function wholeInView({top, bottom}, viewTop, viewBottom) {
   return top >= viewTop && bottom <= viewBottom;
+}
+
+// Whether a click in the terminal view gives the terminal the focus back: one outside the
+// page's controls (`onControl`), that ends no selection of text (`selecting`).
+export function clickFocusesTerminal({onControl, selecting}) {
+  return !onControl && !selecting;
 }
