@@ -19,7 +19,13 @@ enum class Request { Play, Help, Version, UsageError };
 // What a usage error is: an argument not understood, a setting without a value (at the end,
 // or before another option), with one it does not take, or given twice, or a request after
 // another (only one is taken).
-enum class UsageError { UnknownArgument, MissingValue, InvalidValue, RepeatedOption, SecondRequest };
+enum class UsageError {
+  UnknownArgument,
+  MissingValue,
+  InvalidValue,
+  RepeatedOption,
+  SecondRequest
+};
 
 struct Option;
 
