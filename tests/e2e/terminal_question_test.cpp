@@ -364,6 +364,13 @@ bool SettingsComeBack(const std::string& device, const std::string& settings) {
 
 using TerminalQuestionTest = PseudoTerminalTest;
 
+// A case of the tables below: a terminal's script, and what it shows.
+struct ScriptCase {
+  const char* name;
+  Script script;
+  std::string output;
+};
+
 // ---- Tests ---------------------------------------------------------------------------------
 
 TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
@@ -378,12 +385,7 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
     script.first_ahead = which != 0;
     return script;
   };
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"two columns", Answering(TwoColumns), Question + wide},
       {"one column", Answering(OneColumn), Question + narrow},
       {"the first answer 0.4 s late", late(0, TwoColumns, 400), Question + wide},
@@ -392,7 +394,7 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
       {"two columns 1.5 s late", late(1, TwoColumns, 1500), Question + wide},
       {"one column 0.4 s late", late(1, OneColumn, 400), Question + narrow},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedRun run = RunScripted(c.script);
     EXPECT_EQ(run.exit_status, 0);
@@ -407,11 +409,6 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
   // narrow; once the terminal has said how it draws, the next board is drawn so. A first
   // answer that comes at the prompt says where the cursor stood at the start, long gone: the
   // terminal is asked again there.
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
   Script unknown_late = Silent(Unknown);
   unknown_late.replies = {{First, milliseconds(0), true}, {AtPrompt}, {AtPromptTwoColumns}};
   Script unknown_late_narrow = unknown_late;
@@ -419,13 +416,13 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
   // Not even a known terminal waits for ever.
   Script second_at_prompt = Answering(TwoColumns);
   second_at_prompt.replies[1].at_prompt = true;
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"the first answer at the prompt", unknown_late, Where + NarrowThenWide(Question)},
       {"the first answer at the prompt, one column", unknown_late_narrow,
        Where + AtFirstPrompt(expected::Utf8SampleGame(), Question)},
       {"the second answer at the prompt", second_at_prompt, Question + NarrowThenWide("")},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.echo = true;
@@ -449,17 +446,12 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
 
 TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
   std::string narrow = expected::Utf8SampleGame();
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"never, from a terminal not known to answer", Silent(Unknown), Where + narrow},
       {"never, from a terminal known to answer", Silent(Known), Where + narrow},
       {"only the first", Answering(""), Question + narrow},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.replies.resize(script.first_ahead ? 1 : 0);
@@ -472,15 +464,21 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
   }
 }
 
+// A terminal that never answers, whose own echo and line editing are waited for at the first
+// prompt: *came_back tells whether they came back.
+Script BackInLineMode(bool* came_back) {
+  Script script = Silent(Unknown);
+  script.echo = true;
+  script.at_first_prompt = [came_back](const std::string& device, const std::string& before,
+                                       pid_t) { *came_back = SettingsComeBack(device, before); };
+  return script;
+}
+
 TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
   // Five seconds after the question, with nothing typed, the terminal echoes and edits its
   // lines itself again; the moves typed then are echoed by it.
-  Script script = Silent(Unknown);
-  script.echo = true;
   bool came_back = false;
-  script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
-    came_back = SettingsComeBack(device, before);
-  };
+  Script script = BackInLineMode(&came_back);
   ScriptedRun run = RunScripted(script);
   EXPECT_TRUE(came_back) << "the program still edits the lines itself";
   EXPECT_EQ(run.exit_status, 0);
@@ -493,12 +491,8 @@ TEST_F(TerminalQuestionTest, WhatLooksLikeAnAnswerIsTypedInputOnceTheInputEnds) 
   // out of the input, and the start of one is held back until the rest shows. Typed and
   // ended with Ctrl-D, then the input ended with another: it was typed after all, and it is
   // read as the move, not a number.
-  Script script = Silent(Unknown);
-  script.echo = true;
   bool came_back = false;
-  script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
-    came_back = SettingsComeBack(device, before);
-  };
+  Script script = BackInLineMode(&came_back);
   script.at_prompts = {"\x1b[1;\x04\x04"};
   ScriptedRun run = RunScripted(script);
   EXPECT_TRUE(came_back) << "the program still edits the lines itself";
@@ -694,11 +688,6 @@ TEST_F(TerminalQuestionTest, OnlyACursorTwoColumnsOnOnItsLineMeansWide) {
 TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
   // The settings come back, and answers still on their way reach no shell: they are waited
   // for and dropped, but no longer once they are in.
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
   Script before_any = Answering(TwoColumns);
   before_any.first_ahead = false;
   before_any.replies.clear();
@@ -710,11 +699,11 @@ TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
   amid.interrupt_on = "●\x1b[6n";
   amid.answers_after = milliseconds(400);
   amid.answers_due = TwoColumns;
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"before any answer", before_any, Where},
       {"amid the answers", amid, Question},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.at_prompts.clear();
@@ -986,19 +975,14 @@ TEST_F(TerminalQuestionTest, AShiftJisTerminalKnownToAnswerIsAskedInShiftJis) {
   // wide: the exact bytes then get fillers, in Shift_JIS; a terminal drawing them two columns
   // wide gets the exact bytes alone. The ● and the echo of what is typed are Shift_JIS. A
   // terminal not known to answer is not asked: the exact bytes, as ever.
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
   Script unknown = Silent(Unknown);
   unknown.echo = false;
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"one column", Answering(OneColumn), Question + expected::Utf8SampleGame()},
       {"two columns", Answering(TwoColumns), Question + expected::Utf8WideSampleGame()},
       {"not known to answer", unknown, expected::SampleGame()},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.locale = "xx_XX.SJIS";
