@@ -918,11 +918,11 @@ TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
         UpToPrompt(answering ? expected::Utf8WideSampleGame() : expected::Utf8SampleGame(), 1);
     return game.substr(0, game.size() - 2) + "no\r\n" + again + ReadPastEnd;
   };
+  // The terminal shows both at once; the second shows again at its prompt, where it plays.
   auto two_lines_at_once = [&](bool answering) {
     std::string game = Echoed(game_of(answering));
     if (!answering) return game;  // each shown at its prompt by the program
     game.replace(game.find(" ? 23\n"), 6, " ? 23\n45\n");
-    game.replace(game.find(" ? 45\n"), 6, " ? \r\n");
     return game;
   };
   struct Case {

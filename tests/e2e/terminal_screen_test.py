@@ -161,11 +161,16 @@ class TypedBeforeTheStartTest(unittest.TestCase):
 
     def test_a_line_typed_before_a_clear_shows_at_the_first_prompt(self):
         # sleep 3; clear; ishioki (or ssh -t host 'clear; sleep 3; ishioki' while ssh logs
-        # in), with 23 Enter typed during the sleep.
-        terminal = self.run_typed('cat FIFO >/dev/null; printf "\\033[H\\033[2J"; exec "$ISHIOKI"',
-                                  "23\r")
-        self.assertEqual(terminal.lines()[0], HEADER, terminal.shown())
-        self.assert_played_where_shown(terminal)
+        # in), with 23 Enter typed during the sleep; the terminal asked, or the width said
+        # and the line read as the terminal edited it.
+        for said in ["", " --ambiguous-width=1"]:
+            with self.subTest(said=said):
+                terminal = self.run_typed(
+                    'cat FIFO >/dev/null; printf "\\033[H\\033[2J"; exec "$ISHIOKI"' + said,
+                    "23\r")
+                self.assertEqual(terminal.lines()[0], HEADER, terminal.shown())
+                self.assert_played_where_shown(terminal)
+                terminal.finish()
 
     def test_keys_typed_before_a_clear_show_at_the_first_prompt(self):
         # The same without Enter: the keys show at the first prompt, where Enter plays them.
@@ -188,7 +193,7 @@ class LinesTypedAtOnceTest(unittest.TestCase):
     def test_after_two_lines_at_once_each_board_follows_its_prompt_line(self):
         # The terminal edits the lines itself (the width is said, nothing asked). Two moves
         # typed at once at the first prompt: the second shows under the first, before the
-        # next board, and its prompt stays empty; the next board starts a line of its own.
+        # next board, and again at its own prompt, where it plays.
         # The moves after, typed at their prompts, are followed by their board at once,
         # with no blank line between.
         if not PROGRAM:
@@ -203,7 +208,7 @@ class LinesTypedAtOnceTest(unittest.TestCase):
         lines = terminal.lines()
         first, second, third, fourth = terminal.prompts()
         self.assertEqual(lines[first:first + 3], [PROMPT + "23", "45", HEADER], terminal.shown())
-        self.assertEqual(lines[second:second + 2], [PROMPT.rstrip(), HEADER], terminal.shown())
+        self.assertEqual(lines[second:second + 2], [PROMPT + "45", HEADER], terminal.shown())
         self.assertEqual(lines[third:third + 2], [PROMPT + "11", HEADER], terminal.shown())
         self.assertEqual(lines[fourth], PROMPT.rstrip(), terminal.shown())
 
