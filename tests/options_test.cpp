@@ -114,8 +114,8 @@ TEST(CommandLineTest, HelpWrapsEachOptionsTextInItsColumn) {
     SCOPED_TRACE(std::string(line));
     std::size_t text = line.find_first_not_of(' ');
     ASSERT_NE(text, std::string_view::npos);
-    if (line[text] == '-') {
-      // An option, two blanks at least, its help.
+    if (text == 2) {
+      // An option two blanks in, two blanks at least, its help.
       std::size_t help_at = line.find_first_not_of(' ', line.find("  ", text));
       if (column == 0) column = help_at;
       EXPECT_EQ(help_at, column);
