@@ -109,10 +109,12 @@ function followTaps(grid, choose) {
 function followRuns({runner, board, status, announce, taps}) {
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let state = newBoardState();
-  runner.events.addEventListener('start', () => {
+  // A new game's board is empty; a game given back keeps the board shown (the one before, or
+  // the kept one first-board.js drew) until the program draws its own.
+  runner.events.addEventListener('start', (event) => {
     state = newBoardState();
     taps.forget();
-    board.draw(null);
+    if (!event.detail.replay) board.draw(null);
     board.markLast(null);
     status.showTurn({words: ''});
     status.showPrompt(null);

@@ -3,7 +3,8 @@
 // the page's own font) is made only when its view is first shown (terminal-maker.js). Once
 // a run ends, the notice says how in words (the status in small print), the cursor stops
 // blinking, and Enter or the button starts a new one, or plays on the game an error ended
-// (end-notice.js).
+// (end-notice.js). Until the program's first prompt the board shown is the page's own
+// (first-board.js) and a move chosen waits for it (loading.js).
 // The game under way is kept in the tab, and as the last game played in the browser, and the
 // page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
 // only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
@@ -14,12 +15,15 @@ import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpEndNotice} from './end-notice.js';
 import {setUpGameControls} from './game-controls.js';
+import {keepBoards} from './keep-boards.js';
 import {setUpKeys} from './keys.js';
 import {makeLayout} from './layout.js';
+import {setUpLoading} from './loading.js';
 import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
+import {heldStart} from './start-hold.js';
 import {setUpTerminalHint} from './terminal-hint.js';
 import {terminalMaker} from './terminal-maker.js';
 import {makeTranscript} from './transcript.js';
@@ -28,8 +32,14 @@ function main() {
   const restartButton = document.getElementById('restart');
   const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
   const transcript = makeTranscript();
-  const runner = makeRunner(transcript, wasmBinary, globalThis.createIshioki);
+  const runner = makeRunner(
+    transcript,
+    wasmBinary,
+    heldStart(globalThis.createIshioki, location.search),
+  );
   const boardView = setUpBoardView(runner, transcript);
+  const early = setUpLoading({runner, boardView});
+  keepBoards(runner);
   const layout = makeLayout(transcript, terminalMaker(runner));
 
   const keepNote = document.getElementById('keep-note');
@@ -55,7 +65,7 @@ function main() {
   // The WebAssembly compiles in the background while the rest is set up; a game kept (the
   // tab's own, or the last one played) is played again into it.
   controls.open();
-  setUpKeys({runner, transcript, boardView, newGame});
+  setUpKeys({runner, transcript, boardView, newGame, early});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
     button.addEventListener('click', () => {

@@ -20,8 +20,8 @@ export function lastPrompt(said, previous) {
   return move > finish ? 'move' : 'finish';
 }
 
-// Every whole board in the text, in the order drawn: [{board, at}], `at` where its first
-// row starts; a board is kRows rows of kColumns states (kEmpty, '●', '○', kBlocked). A row is
+// Every whole board in the text, in the order drawn: [{board, at, end}], `at` where its first
+// row starts, `end` where its last row ends; a board is kRows rows of kColumns states (kEmpty, '●', '○', kBlocked). A row is
 // drawn as "  2-│ 　│ ● │...│", each square between two bars, blanks around the glyph.
 export function readBoards(said) {
   const boards = [];
@@ -42,7 +42,7 @@ export function readBoards(said) {
       .map((text) => kGlyphs[text.replace(/ /g, '')]);
     if (squares.length !== kColumns || squares.includes(undefined)) continue;
     rows.push(squares);
-    if (rows.length === kRows) boards.push({board: rows, at});
+    if (rows.length === kRows) boards.push({board: rows, at, end: match.index + match[0].length});
   }
   return boards;
 }
@@ -51,6 +51,14 @@ export function readBoards(said) {
 export function readBoard(said) {
   const boards = readBoards(said);
   return boards.length === 0 ? null : boards[boards.length - 1].board;
+}
+
+// The rows of the last whole board in the text, as the program drew them, or null.
+export function lastBoardText(said) {
+  const boards = readBoards(said);
+  if (boards.length === 0) return null;
+  const {at, end} = boards[boards.length - 1];
+  return said.slice(at, end);
 }
 
 // Every turn line (" 2手目：○ の番です") in the text, in order: [{move: 2, player: '○', at}],
