@@ -2,8 +2,9 @@
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
 # its stones' contrast in each engine, axe-core at every point of a game in both views, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
-# that outlives its tab, with its moves listed and the rules, and the board and an early tap
-# before the program is ready; and the Node entry with and
+# that outlives its tab, with its moves listed and the rules, the board and an early tap
+# before the program is ready, the page in English, a game shared by its address and a
+# finished one looked back on; and the Node entry with and
 # without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
@@ -50,6 +51,13 @@ foreach(engine chromium firefox webkit)
   # once, a kept game's board the program's own.
   add_browser_test(page_early_${engine} ${page_test_dir}/early-test.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
+  # A game shared by its address and opened in a fresh profile, bad fragments noticed, a
+  # finished game looked back on after its tab closed.
+  add_browser_test(page_share_${engine} ${page_test_dir}/share-test.cjs ${engine} ${page_file})
+  # The page in an English browser, the terminal's dialogue as the program writes it, and
+  # the language switch, remembered over a reload.
+  add_browser_test(page_words_${engine} ${page_test_dir}/words-test.cjs ${engine}
+                   ${page_file} ${CMAKE_BINARY_DIR})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.
 add_browser_test(page_site_chromium ${page_test_dir}/site-test.cjs ${CMAKE_BINARY_DIR}/site

@@ -131,6 +131,7 @@ add_custom_command(
   OUTPUT ${notices}
   COMMAND ${NODE} ${build_scripts}/build-notices.cjs ${notices} ${notice_sources}
   DEPENDS ${build_scripts}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+          ${page_dir}/words-ja.js
           ${notice_sources}
   COMMENT "The page's third-party notices"
 )
@@ -139,8 +140,9 @@ add_custom_command(
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(site_scripts ${build_scripts}/site-files.cjs ${build_scripts}/theme-colours.cjs)
 set(page_sources
-  ${build_scripts}/build-page.cjs ${page_dir}/page.html ${page_dir}/page.css ${page_early}
-  ${page_first_board} ${page_script} ${site_scripts}
+  ${build_scripts}/build-page.cjs ${build_scripts}/template-words.cjs ${page_dir}/page.html
+  ${page_dir}/words-ja.js ${page_dir}/page.css ${page_early} ${page_first_board} ${page_script}
+  ${site_scripts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 add_custom_command(
@@ -172,7 +174,8 @@ add_custom_command(
   COMMAND ${NODE} ${build_scripts}/build-site.cjs site ${site_dir} ${icon_dir} ${page_dir}/page.css
           ${worker_dir}/service-worker.js
   DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${build_scripts}/build-site.cjs ${site_scripts}
-          ${page_dir}/page.css ${worker_dir}/service-worker.js
+          ${page_dir}/page.css ${worker_dir}/service-worker.js ${page_dir}/words-ja.js
+          ${page_dir}/words-en.js
   COMMENT "The served page: build-web/site/"
 )
 add_custom_target(ishioki_page ALL

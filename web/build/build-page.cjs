@@ -29,6 +29,7 @@ const path = require('path');
 const url = require('url');
 const zlib = require('zlib');
 const site = require('./site-files.cjs');
+const {fillTemplateWords} = require('./template-words.cjs');
 const {themeColours} = require('./theme-colours.cjs');
 
 function parseArguments(args) {
@@ -96,6 +97,13 @@ function servedLinks() {
   );
 }
 
+// The template, its words written in Japanese (the page's own language) from its word table.
+async function readTemplate() {
+  const words = path.join(path.dirname(options.template), 'words-ja.js');
+  const {ja} = await import(url.pathToFileURL(words).href);
+  return fillTemplateWords(fs.readFileSync(options.template, 'utf8'), ja);
+}
+
 // The grid's rows, from the page's own module (an ES module: imported, not required).
 async function boardRows() {
   const markup = path.join(path.dirname(options.template), 'board-markup.js');
@@ -103,8 +111,7 @@ async function boardRows() {
   return boardMarkup();
 }
 
-const template = fs.readFileSync(options.template, 'utf8');
-const pageOf = (served, board) =>
+const pageOf = (template, served, board) =>
   template
     .replace('@CSP@', () => policy(served))
     .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
@@ -121,11 +128,17 @@ const pageOf = (served, board) =>
     )
     .replace('@TERMINAL@', () => terminalPacked)
     .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
-boardRows().then((board) => {
-  fs.writeFileSync(options.out, pageOf(false, board));
-  if (options.served) {
-    fs.mkdirSync(options.served, {recursive: true});
-    fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(true, board));
-    fs.copyFileSync(options.wasm, path.join(options.served, site.program));
-  }
-});
+Promise.all([readTemplate(), boardRows()]).then(
+  ([template, board]) => {
+    fs.writeFileSync(options.out, pageOf(template, false, board));
+    if (options.served) {
+      fs.mkdirSync(options.served, {recursive: true});
+      fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(template, true, board));
+      fs.copyFileSync(options.wasm, path.join(options.served, site.program));
+    }
+  },
+  (error) => {
+    console.error(error);
+    process.exitCode = 1;
+  },
+);

@@ -1,9 +1,12 @@
 // The board view's grid: 40 squares at a fixed place, one WAI-ARIA grid under the program's
-// own labels (made by the build into the page: board-markup.js), each square named by its row, column and state ("2行3列 ●") and numbered as
-// the program numbers it (data-number "23"). One square at a time is the grid's tab stop
+// own labels (made by the build into the page: board-markup.js), each square named by its
+// row, column and state (「2行3列 ●」, in English "Row 2, column 3, ●": named anew in the
+// page's language once found, and whenever it changes) and numbered as the program numbers
+// it (data-number "23"). One square at a time is the grid's tab stop
 // (the square the arrow keys are on); the last stone placed is its current square.
 import {squareLabel} from './board-state.js';
 import {kColumns, kEmpty, kRows} from './program-text.js';
+import {onLanguageChange} from './words-shown.js';
 
 // The squares of the grid as the page's HTML holds them (board-markup.js made them with the
 // headers): squares[row][column], both from 0.
@@ -21,18 +24,30 @@ function findSquares(grid) {
 export function makeBoardGrid(grid) {
   const squares = findSquares(grid);
 
-  // A board read from the program (kRows x kColumns states), or null for an empty one.
-  function draw(next) {
+  // A board read from the program (kRows x kColumns states), or null for an empty one; with
+  // `relabel`, every square named anew (in the page's language).
+  function draw(next, relabel = false) {
     for (let r = 0; r < kRows; r++) {
       for (let c = 0; c < kColumns; c++) {
         const squareState = next ? next[r][c] : kEmpty;
         const square = squares[r][c];
-        if (square.dataset.state === squareState) continue;
+        if (square.dataset.state === squareState && !relabel) continue;
         square.dataset.state = squareState;
         square.setAttribute('aria-label', squareLabel(r, c, squareState));
       }
     }
   }
+
+  // The board as it is, its squares named in the language the page is in: the build named
+  // them in Japanese.
+  function relabel() {
+    draw(
+      squares.map((line) => line.map((square) => square.dataset.state || kEmpty)),
+      true,
+    );
+  }
+  relabel();
+  onLanguageChange(relabel);
 
   // The last stone placed, marked on screen and as the grid's current square.
   function markLast(stone) {

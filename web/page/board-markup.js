@@ -9,11 +9,15 @@
 // them.
 import {kColumns, kEmpty, kRows} from './program-text.js';
 import {squareLabel} from './board-state.js';
+import {word} from './words.js';
 
-function header(role, label, name, column) {
+// A header: its name the words of `key` for `number` (filled again in the page's language as
+// the page is read, and when it changes: words-shown.js).
+function header(role, label, [key, number], column) {
+  const name = `<span class="visually-hidden" data-word="${key}" data-word-args="[${number}]">`;
   return (
     `<div role="${role}" aria-colindex="${column}" class="board-label">` +
-    `<span aria-hidden="true">${label}</span><span class="visually-hidden">${name}</span></div>`
+    `<span aria-hidden="true">${label}</span>${name}${word(key, number)}</span></div>`
   );
 }
 
@@ -31,7 +35,7 @@ function square(row, column) {
 export function boardMarkup() {
   const headers = [];
   for (let c = 0; c < kColumns; c++) {
-    headers.push(header('columnheader', `-${c + 1}`, `${c + 1}列`, c + 2));
+    headers.push(header('columnheader', `-${c + 1}`, ['columnName', c + 1], c + 2));
   }
   const rows = [
     `<div role="row" aria-rowindex="1" class="board-row board-labels">${headers.join('')}</div>`,
@@ -41,7 +45,7 @@ export function boardMarkup() {
     for (let c = 0; c < kColumns; c++) squares.push(square(r, c));
     rows.push(
       `<div role="row" aria-rowindex="${r + 2}" class="board-row">` +
-        header('rowheader', `${r + 1}-`, `${r + 1}行`, 1) +
+        header('rowheader', `${r + 1}-`, ['rowName', r + 1], 1) +
         squares.join('') +
         '</div>',
     );

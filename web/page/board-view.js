@@ -13,8 +13,8 @@ import {makeAnnouncer} from './announcer.js';
 import {makeBoardGrid} from './board-grid.js';
 import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState} from './board-state.js';
 import {refusalVibration, vibrate} from './haptics.js';
-import {kAnswerHint} from './slips.js';
 import {makeStatusLine} from './status-line.js';
+import {word} from './words.js';
 
 // The number a square shows ("23") as its {row, column}, both from 0.
 function squareOf(number) {
@@ -40,8 +40,8 @@ export function setUpBoardView(runner, transcript) {
   // how to answer.
   function choose(square) {
     if (runner.promptWaiting() === 'finish') {
-      status.showTyped('', kAnswerHint);
-      announce(kAnswerHint);
+      status.showTyped('', word('answerHint'));
+      announce(word('answerHint'));
       return false;
     }
     return enter('move', square.dataset.number);
@@ -116,7 +116,7 @@ function followRuns({runner, board, status, announce, taps}) {
     taps.forget();
     if (!event.detail.replay) board.draw(null);
     board.markLast(null);
-    status.showTurn({words: ''});
+    status.showTurn(null);
     status.showPrompt(null);
     status.showTyped('', '');
   });

@@ -8,7 +8,8 @@
 // The game under way is kept in the tab, and as the last game played in the browser, and the
 // page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
 // only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
-// rules (rules.js), and a notice when the served page's new version has come (offline.js).
+// rules (rules.js), sharing, the finished games looked back on, move numbers and sound
+// (sharing.js), and a notice when the served page's new version has come (offline.js).
 // The program's module factory is a script of its own before this one
 // (globalThis.createIshioki).
 import {setUpBoardView} from './board-view.js';
@@ -23,6 +24,7 @@ import {keepOfflineCopy} from './offline.js';
 import {loadProgram} from './program-module.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
+import {setUpSharing} from './sharing.js';
 import {heldStart} from './start-hold.js';
 import {setUpTerminalHint} from './terminal-hint.js';
 import {terminalMaker} from './terminal-maker.js';
@@ -61,9 +63,10 @@ function main() {
   setUpEndNotice({runner, transcript, offersGame: controls.offersGame});
   setUpTerminalHint(runner, boardView.announce);
 
-  // The WebAssembly compiles in the background while the rest is set up; a game kept (the
-  // tab's own, or the last one played) is played again into it.
-  controls.open();
+  // The WebAssembly compiles in the background while the rest is set up; the game the
+  // address shares, or a game kept (the tab's own, or the last one played), is played again
+  // into it.
+  setUpSharing({runner, controls, announce: boardView.announce}).open();
   setUpKeys({runner, transcript, boardView, newGame, early});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {

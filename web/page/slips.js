@@ -8,11 +8,7 @@
 // a line whose first token runs past what the number reader takes is told it is too long.
 // The hints are the page's words (words.js), in the language it is shown in.
 import {shortQuote} from './short-text.js';
-import {ja} from './words-ja.js';
 import {word} from './words.js';
-
-// The answer hint in Japanese, for the board view until it shows the hint in either language.
-export const kAnswerHint = ja.answerHint;
 
 const kTokenLimit = 32; // the number reader's longest token, in bytes
 

@@ -28,9 +28,20 @@ export function chooseLanguage(languages, remembered) {
 // Japanese; a key in no table is a mistake of the page's and throws.
 export function wordIn(language, key, ...args) {
   const table = kTables[language] || kTables[kDefaultLanguage];
-  const value = key in table ? table[key] : kTables[kDefaultLanguage][key];
+  const own = (words) =>
+    Object.prototype.hasOwnProperty.call(words, key) ? words[key] : undefined;
+  const value = own(table) === undefined ? own(kTables[kDefaultLanguage]) : own(table);
   if (value === undefined) throw new Error(`no words for ${key}`);
   return typeof value === 'function' ? value(...args) : value;
+}
+
+// Words shown in `from` as they are in `to`, for a change of language: the words of the key
+// whose words (not a function's) they are, or '' where they are no key's (words made from
+// parts, which the part that shows them makes anew).
+export function translated(text, from, to) {
+  const table = kTables[from] || {};
+  const key = Object.keys(table).find((k) => table[k] === text);
+  return key === undefined || text === '' ? '' : wordIn(to, key);
 }
 
 // The language the page is shown in: its root element's lang, Japanese outside a page.

@@ -62,6 +62,7 @@ const chromiumFlags = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
+  '--accept-lang=ja', // a Japanese browser: the page's words in Japanese (words-test.cjs: English)
 ];
 
 // ---- Reading the terminal ------------------------------------------------------------

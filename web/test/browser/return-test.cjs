@@ -52,8 +52,14 @@ function lookAtMoves() {
     (e) => nameOf(e) === '棋譜',
   );
   const dialog = document.querySelector('dialog[open]');
+  const readText = (item) => {
+    const copy = item.cloneNode(true);
+    for (const hidden of copy.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+    return copy.textContent;
+  };
   return {
-    moves: region ? [...region.querySelectorAll('li')].map((li) => li.textContent) : null,
+    // Each move as read out: what is hidden from assistive technology left out.
+    moves: region ? [...region.querySelectorAll('li')].map(readText) : null,
     dialog: dialog ? nameOf(dialog) : null,
     focusInDialog: !!dialog && dialog.contains(document.activeElement),
     focused: document.activeElement.textContent.trim(),

@@ -225,7 +225,7 @@ async function checkInstallable(page, client) {
   const {errors, data} = await client.send('Page.getAppManifest');
   check.deepEqual(errors, [], 'the manifest has errors');
   const manifest = JSON.parse(data);
-  check.equal(manifest.name, '石置き');
+  check.equal(manifest.name, '石置き Ishioki');
   check.equal(manifest.display, 'standalone');
   check.deepEqual([manifest.start_url, manifest.scope], ['./', './']);
   const sizes = (purpose) =>

@@ -26,7 +26,7 @@ test('every square is there, empty, named and numbered row then column', () => {
 
 test('the headers show the program labels, hidden from assistive technology, and hold the names of rows and columns as their own text', () => {
   const header =
-    /<div role="(?:column|row)header"[^>]*><span aria-hidden="true">([^<]+)<\/span><span class="visually-hidden">([^<]+)<\/span><\/div>/g;
+    /<div role="(?:column|row)header"[^>]*><span aria-hidden="true">([^<]+)<\/span><span class="visually-hidden"[^>]*>([^<]+)<\/span><\/div>/g;
   const headers = [...markup.matchAll(header)].map((m) => [m[2], m[1]]);
   assert.deepEqual(headers.slice(0, 8), [
     ['1列', '-1'],

@@ -1,7 +1,9 @@
 // The page's words: both tables hold every key, with the same kind of value (words, or a
 // function taking the same arguments); the language is chosen from the browser's languages
-// and the remembered choice; a word is given in the language asked for.
+// and the remembered choice; a word is given in the language asked for; no key is left that
+// the page does not use.
 import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {en} from '../../page/words-en.js';
 import {ja} from '../../page/words-ja.js';
@@ -73,4 +75,17 @@ test('a word in the language asked for, with its arguments; Japanese outside a p
   assert.equal(wordIn('fr', 'moveHint'), ja.moveHint);
   assert.equal(word('moveHint'), ja.moveHint);
   assert.throws(() => wordIn('en', 'no such key'), /no words for no such key/);
+  assert.throws(() => wordIn('en', 'constructor'), /no words for constructor/);
+});
+
+test('every key is used by the page: its modules, its template or the build of its notices', () => {
+  const page = new URL('../../page/', import.meta.url);
+  const sources = readdirSync(page)
+    .filter((file) => /\.(js|html)$/.test(file) && !/^words-(ja|en)\.js$/.test(file))
+    .map((file) => readFileSync(new URL(file, page), 'utf8'));
+  sources.push(readFileSync(new URL('../../build/build-notices.cjs', import.meta.url), 'utf8'));
+  const text = sources.join('\n');
+  for (const key of Object.keys(ja)) {
+    assert.match(text, new RegExp(`['"]${key}['"]`), `${key} is used nowhere`);
+  }
 });
