@@ -3,7 +3,6 @@
 #include "play/options.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +25,8 @@ bool TakeHoldReport(std::string_view, CommandLine& line) {
   return true;
 }
 
-constexpr std::array OptionTable = {
+// An array, not a std::array: GCC places a deduced std::array of pointers in writable data.
+constexpr Option OptionTable[] = {
     Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::Play, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
            "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/system.h"
@@ -82,6 +83,9 @@ class TerminalCursor {
 class ConvertingStreams final : public SystemStreams {
  public:
   explicit ConvertingStreams(RawStreams& raw) : raw_(raw) {}
+  // The standard streams: the conversion owns its raw streams, which outlive it.
+  explicit ConvertingStreams(std::unique_ptr<RawStreams> raw)
+      : owned_(std::move(raw)), raw_(*owned_) {}
   ConvertingStreams(const ConvertingStreams&) = delete;
   ConvertingStreams& operator=(const ConvertingStreams&) = delete;
   // A character cut short at the very end of the output is shown as U+FFFD; then a
@@ -104,6 +108,7 @@ class ConvertingStreams final : public SystemStreams {
   // The program's text on the cursor's line, written again from the line's start.
   IoStatus ShowLineAgain();
 
+  std::unique_ptr<RawStreams> owned_;
   RawStreams& raw_;
   bool converting_ = false;    // standard output takes converted text
   bool input_echoed_ = false;  // standard input is a terminal that shows what is typed
