@@ -16,9 +16,9 @@ if (!pagePath || !version) {
 // Each component the page bundles, with words of its license text that the notices must
 // carry (the MIT License's grant; the SIL Open Font License's name).
 const components = [
-  { name: 'xterm.js', license: /Permission is hereby granted/ },
-  { name: 'Emscripten', license: /Permission is hereby granted|University of Illinois/ },
-  { name: 'BIZ UDGothic', license: /SIL Open Font License/ },
+  {name: 'xterm.js', license: /Permission is hereby granted/},
+  {name: 'Emscripten', license: /Permission is hereby granted|University of Illinois/},
+  {name: 'BIZ UDGothic', license: /SIL Open Font License/},
 ];
 
 const page = fs
@@ -33,7 +33,7 @@ function elementAt(start) {
   const tags = new RegExp(`<(/?)${tag}\\b[^>]*>`, 'gi');
   tags.lastIndex = start;
   let depth = 0;
-  for (let m; (m = tags.exec(page)); ) {
+  for (let m; (m = tags.exec(page));) {
     depth += m[1] ? -1 : 1;
     if (depth === 0) return page.slice(start, tags.lastIndex);
   }
@@ -65,10 +65,10 @@ if (noticesStart < 0) {
   faults.push('no element with id="notices"');
 } else {
   const notices = text(elementAt(noticesStart));
-  for (const { name } of components) {
+  for (const {name} of components) {
     if (!notices.includes(name)) faults.push(`the notices do not name ${name}`);
   }
-  for (const { name, license } of components) {
+  for (const {name, license} of components) {
     if (!license.test(notices)) faults.push(`the notices lack the license of ${name}`);
   }
 }
@@ -77,4 +77,6 @@ if (faults.length > 0) {
   console.error(`${pagePath}: ${faults.join('; ')}`);
   process.exit(1);
 }
-console.log(`${pagePath}: shows ${version}, notices of ${components.map((c) => c.name).join(', ')}`);
+console.log(
+  `${pagePath}: shows ${version}, notices of ${components.map((c) => c.name).join(', ')}`,
+);

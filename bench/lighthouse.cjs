@@ -17,15 +17,20 @@ const {run, withChromium} = require('./chromium.cjs');
 const [pagePath, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const compress = process.env.BENCH_LIGHTHOUSE_GZIP !== '0';
 const kTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // What is served at each path: the page at /, and the served folder's other files.
 function servedFiles() {
   if (!fs.statSync(pagePath).isDirectory()) return new Map([['/', fs.readFileSync(pagePath)]]);
-  const files = new Map(fs.readdirSync(pagePath).map((name) =>
-    [`/${name}`, fs.readFileSync(path.join(pagePath, name))]));
+  const files = new Map(
+    fs
+      .readdirSync(pagePath)
+      .map((name) => [`/${name}`, fs.readFileSync(path.join(pagePath, name))]),
+  );
   files.set('/', files.get('/index.html'));
   return files;
 }
@@ -34,7 +39,9 @@ function servedFiles() {
 // it, as a web server serves HTML (Lighthouse's simulated slow network counts the bytes sent).
 function serve() {
   const files = servedFiles();
-  const gzipped = new Map([...files].map(([name, body]) => [name, zlib.gzipSync(body, {level: 9})]));
+  const gzipped = new Map(
+    [...files].map(([name, body]) => [name, zlib.gzipSync(body, {level: 9})]),
+  );
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://x').pathname;
     const type = name === '/' ? kTypes['.html'] : kTypes[path.extname(name)];
@@ -42,11 +49,16 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    const gzip = compress && !type.startsWith('image/') &&
+    const gzip =
+      compress &&
+      !type.startsWith('image/') &&
       /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     const body = gzip ? gzipped.get(name) : files.get(name);
-    response.writeHead(200, {'content-type': type, ...(gzip ? {'content-encoding': 'gzip'} : {}),
-                             'content-length': body.length});
+    response.writeHead(200, {
+      'content-type': type,
+      ...(gzip ? {'content-encoding': 'gzip'} : {}),
+      'content-length': body.length,
+    });
     response.end(body);
   });
   server.sizes = {page: files.get('/').length, gzipped: gzipped.get('/').length};
@@ -67,24 +79,40 @@ async function main() {
     fs.writeFileSync(path.join(scratch, 'lighthouse.json'), JSON.stringify(lhr, null, 1));
     const score = (id) => Math.round(lhr.categories[id].score * 100);
     const chrome = lhr.environment.hostUserAgent.match(/Chrome\/[0-9.]+/);
-    console.log(`Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${chrome}): ` +
-                `performance ${score('performance')}, accessibility ` +
-                `${score('accessibility')}, best practices ${score('best-practices')}, SEO ` +
-                `${score('seo')}; targets performance >= 90: ` +
-                `${score('performance') >= 90 ? 'PASS' : 'under'}, accessibility 100: ` +
-                `${score('accessibility') === 100 ? 'PASS' : 'under'}`);
-    const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
-                     'cumulative-layout-shift', 'speed-index'];
+    console.log(
+      `Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${chrome}): ` +
+        `performance ${score('performance')}, accessibility ` +
+        `${score('accessibility')}, best practices ${score('best-practices')}, SEO ` +
+        `${score('seo')}; targets performance >= 90: ` +
+        `${score('performance') >= 90 ? 'PASS' : 'under'}, accessibility 100: ` +
+        `${score('accessibility') === 100 ? 'PASS' : 'under'}`,
+    );
+    const metrics = [
+      'first-contentful-paint',
+      'largest-contentful-paint',
+      'total-blocking-time',
+      'cumulative-layout-shift',
+      'speed-index',
+    ];
     const {page, gzipped} = server.sizes;
-    console.log(`  the page ${page} bytes, sent ` +
-                `${compress ? `gzipped: ${gzipped} bytes` : 'uncompressed'}`);
-    console.log(`  ${metrics.map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`)
-      .join('; ')}`);
+    console.log(
+      `  the page ${page} bytes, sent ` +
+        `${compress ? `gzipped: ${gzipped} bytes` : 'uncompressed'}`,
+    );
+    console.log(
+      `  ${metrics
+        .map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`)
+        .join('; ')}`,
+    );
     for (const category of ['accessibility', 'best-practices', 'seo']) {
       for (const {id} of lhr.categories[category].auditRefs) {
         const audit = lhr.audits[id];
-        if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
-            audit.scoreDisplayMode !== 'manual') {
+        if (
+          audit.score !== null &&
+          audit.score < 1 &&
+          audit.scoreDisplayMode !== 'informative' &&
+          audit.scoreDisplayMode !== 'manual'
+        ) {
           console.log(`  ${category}: ${id} (${audit.title})`);
         }
       }

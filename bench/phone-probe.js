@@ -12,8 +12,13 @@
   window.phoneProbe = probe;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
-      const nodes = (entry.sources || []).map(({node}) => (!node ? '?' : node.id ? `#${node.id}`
-        : node.nodeName.toLowerCase() + (node.className ? `.${node.className}` : '')));
+      const nodes = (entry.sources || []).map(({node}) =>
+        !node
+          ? '?'
+          : node.id
+            ? `#${node.id}`
+            : node.nodeName.toLowerCase() + (node.className ? `.${node.className}` : ''),
+      );
       probe.shifts.push({value: entry.value, recent: entry.hadRecentInput, nodes});
     }
   }).observe({type: 'layout-shift', buffered: true});
@@ -21,8 +26,9 @@
 
   let last = '';
   function frame(time) {
-    const grid = [...document.querySelectorAll('[role="grid"]')]
-      .find((element) => !element.closest('[hidden]'));
+    const grid = [...document.querySelectorAll('[role="grid"]')].find(
+      (element) => !element.closest('[hidden]'),
+    );
     const cells = grid ? grid.querySelectorAll('[role="gridcell"]') : [];
     if (cells.length === 40) {
       const names = [...cells].map((cell) => cell.getAttribute('aria-label')).join('|');

@@ -22,11 +22,17 @@ const games = Number(process.env.BENCH_PHONE_GAMES || 3);
 const kRate = 6;
 const kViewport = {width: 360, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2};
 const kDesktop = {width: 1280, height: 800};
-const kMoves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
-                ['22', '24', '26', '28'], ['18', '36', '41', '54']];
-const probes = [path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
-                path.join(__dirname, 'phone-probe.js')]
-  .map((file) => fs.readFileSync(file, 'utf8'));
+const kMoves = [
+  ['23', '45', '11', '58'],
+  ['11', '13', '15', '17'],
+  ['51', '53', '55', '57'],
+  ['22', '24', '26', '28'],
+  ['18', '36', '41', '54'],
+];
+const probes = [
+  path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
+  path.join(__dirname, 'phone-probe.js'),
+].map((file) => fs.readFileSync(file, 'utf8'));
 
 async function open(browser, url, viewport = kViewport) {
   const page = await browser.newPage();
@@ -44,26 +50,37 @@ async function boardCount(page) {
 }
 
 async function waitForBoards(page, count) {
-  await page.waitForFunction((n) => window.phoneProbe.boards.length >= n,
-                             {timeout: 120000, polling: 100}, count);
+  await page.waitForFunction(
+    (n) => window.phoneProbe.boards.length >= n,
+    {timeout: 120000, polling: 100},
+    count,
+  );
 }
 
 // The centre of the element named `name` (a square 「2行3列 …」 or a button), once a move
 // waits (for a square) and it is there.
 async function spotOf(page, name, square) {
-  const handle = await page.waitForFunction((wanted, isSquare) => {
-    const grid = [...document.querySelectorAll('[role="grid"]')]
-      .find((element) => !element.closest('[hidden]'));
-    const candidates = isSquare
-      ? (grid && grid.getAttribute('aria-disabled') !== 'true'
-        ? [...grid.querySelectorAll('[role="gridcell"]')] : [])
-      : [...document.querySelectorAll('button')].filter((b) => !b.closest('[hidden]'));
-    const element = candidates.find((e) =>
-      (e.getAttribute('aria-label') || e.textContent).trim().startsWith(wanted));
-    if (!element) return false;
-    const box = element.getBoundingClientRect();
-    return box.width > 0 && {x: box.left + box.width / 2, y: box.top + box.height / 2};
-  }, {timeout: 120000, polling: 100}, name, square);
+  const handle = await page.waitForFunction(
+    (wanted, isSquare) => {
+      const grid = [...document.querySelectorAll('[role="grid"]')].find(
+        (element) => !element.closest('[hidden]'),
+      );
+      const candidates = isSquare
+        ? grid && grid.getAttribute('aria-disabled') !== 'true'
+          ? [...grid.querySelectorAll('[role="gridcell"]')]
+          : []
+        : [...document.querySelectorAll('button')].filter((b) => !b.closest('[hidden]'));
+      const element = candidates.find((e) =>
+        (e.getAttribute('aria-label') || e.textContent).trim().startsWith(wanted),
+      );
+      if (!element) return false;
+      const box = element.getBoundingClientRect();
+      return box.width > 0 && {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    },
+    {timeout: 120000, polling: 100},
+    name,
+    square,
+  );
   return handle.jsonValue();
 }
 
@@ -83,10 +100,12 @@ async function playByTaps(page, answers) {
       const {x, y} = await spotOf(page, `${move[0]}行${move[1]}列`, true);
       await press(page, x, y);
       await waitForBoards(page, count + 1);
-      taps.push(await page.evaluate(() => {
-        const {boards, taps} = window.phoneProbe;
-        return boards[boards.length - 1].time - taps[taps.length - 1];
-      }));
+      taps.push(
+        await page.evaluate(() => {
+          const {boards, taps} = window.phoneProbe;
+          return boards[boards.length - 1].time - taps[taps.length - 1];
+        }),
+      );
     }
     if (answers && g + 1 < games) {
       const count = await boardCount(page);
@@ -135,18 +154,23 @@ ${head}</head><body>${body}<script>${script}</script></body></html>`;
 // The page's styles (its font inside), its terminal with the program's first text, and a
 // board made once the font is ready, as the page opens its own.
 function writeOpenFloor(options, firstText) {
-  const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
+  const xterm = fs
+    .readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
   const {styles, fontScript} = pageParts(pagePath);
-  return writeFloor('open', `<style>${styles}</style>`,
-                    `<script>${fontScript}</script><main><div id="terminal"></div></main>` +
-                    `<script>${xterm}</script>`, `
+  return writeFloor(
+    'open',
+    `<style>${styles}</style>`,
+    `<script>${fontScript}</script><main><div id="terminal"></div></main>` +
+      `<script>${xterm}</script>`,
+    `
     document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
       const terminal = new Terminal(${JSON.stringify(options)});
       terminal.open(document.getElementById('terminal'));
       terminal.write(${JSON.stringify(firstText)});
       document.querySelector('main').prepend(${kFloorGrid});
-    });`);
+    });`,
+  );
 }
 
 function writeTapFloor() {
@@ -162,14 +186,23 @@ async function terminalOptions(browser, pageUrl, viewport) {
     const viewSwitch = await spotOf(setUp, '端末で表示', false);
     await press(setUp, viewSwitch.x, viewSwitch.y);
   }
-  await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0,
-                              {timeout: 120000, polling: 100});
+  await setUp.waitForFunction(() => window.probe.terminal && window.probe.written.length > 0, {
+    timeout: 120000,
+    polling: 100,
+  });
   const parts = await setUp.evaluate(() => {
     const o = window.probe.terminal.options;
     return {
-      options: {fontFamily: o.fontFamily, fontSize: o.fontSize, theme: o.theme, cols: o.cols,
-                rows: o.rows, convertEol: o.convertEol, scrollback: o.scrollback,
-                cursorBlink: o.cursorBlink},
+      options: {
+        fontFamily: o.fontFamily,
+        fontSize: o.fontSize,
+        theme: o.theme,
+        cols: o.cols,
+        rows: o.rows,
+        convertEol: o.convertEol,
+        scrollback: o.scrollback,
+        cursorBlink: o.cursorBlink,
+      },
       firstText: window.probe.written.join(''),
     };
   });
@@ -199,8 +232,10 @@ async function firstBoardTimes(browser, urls, viewport) {
 // was a game's first move, and the text the terminal was given after each click (moves and
 // answers), for the floor to write the same.
 async function playToTranscript(page) {
-  await page.waitForFunction(() => window.probe.terminal && window.probe.painted.length >= 1,
-                             {timeout: 120000, polling: 100});
+  await page.waitForFunction(() => window.probe.terminal && window.probe.painted.length >= 1, {
+    timeout: 120000,
+    polling: 100,
+  });
   const clicks = [];
   const texts = [];
   let written = await page.evaluate(() => window.probe.written.length);
@@ -208,10 +243,16 @@ async function playToTranscript(page) {
     const before = await page.evaluate(() => window.probe.painted.length);
     const {x, y} = await spotOf(page, name, square);
     await press(page, x, y);
-    await page.waitForFunction((n) => window.probe.painted.length > n,
-                               {timeout: 120000, polling: 50}, before);
-    return page.evaluate(() => window.probe.painted[window.probe.painted.length - 1] -
-                               window.phoneProbe.taps[window.phoneProbe.taps.length - 1]);
+    await page.waitForFunction(
+      (n) => window.probe.painted.length > n,
+      {timeout: 120000, polling: 50},
+      before,
+    );
+    return page.evaluate(
+      () =>
+        window.probe.painted[window.probe.painted.length - 1] -
+        window.phoneProbe.taps[window.phoneProbe.taps.length - 1],
+    );
   };
   const textSince = async () => {
     const all = await page.evaluate(() => window.probe.written.length);
@@ -230,10 +271,13 @@ async function playToTranscript(page) {
     }
   }
   // What the last click brought, once the program waits again.
-  await page.waitForFunction(() => {
-    const answers = document.getElementById('answers');
-    return !answers || !answers.hidden;
-  }, {timeout: 120000, polling: 100});
+  await page.waitForFunction(
+    () => {
+      const answers = document.getElementById('answers');
+      return !answers || !answers.hidden;
+    },
+    {timeout: 120000, polling: 100},
+  );
   texts.push(await textSince());
   return {clicks, texts};
 }
@@ -242,13 +286,17 @@ async function playToTranscript(page) {
 // button 「もう一局」; the program's first text at once, and each click on a square or the
 // button writes the text the page's terminal was given after the same click.
 function writeTranscriptFloor(options, firstText, texts) {
-  const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
+  const xterm = fs
+    .readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
   const {styles, fontScript} = pageParts(pagePath);
-  return writeFloor('transcript', `<style>${styles}</style>`,
-                    `<script>${fontScript}</script><main><div id="play" style="display:flex">` +
-                    '<div id="terminal"></div><div id="side"></div></div></main>' +
-                    `<script>${xterm}</script>`, `
+  return writeFloor(
+    'transcript',
+    `<style>${styles}</style>`,
+    `<script>${fontScript}</script><main><div id="play" style="display:flex">` +
+      '<div id="terminal"></div><div id="side"></div></div></main>' +
+      `<script>${xterm}</script>`,
+    `
     const texts = ${JSON.stringify(texts)};
     document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
       const terminal = new Terminal(${JSON.stringify(options)});
@@ -263,7 +311,8 @@ function writeTranscriptFloor(options, firstText, texts) {
       side.addEventListener('click', (event) => {
         if (event.target.closest('button, [role="gridcell"]')) terminal.write(texts[next++]);
       });
-    });`);
+    });`,
+  );
 }
 
 // ---- The trace: layouts forced inside the program's runs ----------------------------------
@@ -285,9 +334,15 @@ function forcedLayouts(trace) {
   const ms = (list) => list.reduce((sum, e) => sum + (e.dur || 0), 0) / 1000;
   // A layout that script forced carries the script's stack.
   const scripted = layouts.filter((e) => e.args && e.args.beginData && e.args.beginData.stackTrace);
-  return {runs: runs.length, layouts: layouts.length, layoutMs: ms(layouts),
-          forced: inside.length, forcedMs: ms(inside), scripted: scripted.length,
-          scriptedMs: ms(scripted)};
+  return {
+    runs: runs.length,
+    layouts: layouts.length,
+    layoutMs: ms(layouts),
+    forced: inside.length,
+    forcedMs: ms(inside),
+    scripted: scripted.length,
+    scriptedMs: ms(scripted),
+  };
 }
 
 async function main() {
@@ -305,16 +360,25 @@ async function main() {
     const page = await open(browser, pageUrl);
     await waitForBoards(page, 1);
     const traceFile = path.join(scratch, 'phone-trace.json');
-    await page.tracing.start({path: traceFile, categories: [
-      'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing']});
+    await page.tracing.start({
+      path: traceFile,
+      categories: [
+        'devtools.timeline',
+        'disabled-by-default-devtools.timeline',
+        'blink.user_timing',
+      ],
+    });
     const pageTaps = await playByTaps(page, true);
     await page.tracing.stop();
     const shifts = await page.evaluate(() => window.phoneProbe.shifts);
     await page.close();
     const trace = forcedLayouts(fs.readFileSync(traceFile, 'utf8'));
 
-    const firstBoards = await firstBoardTimes(browser, [pageUrl, writeOpenFloor(options, firstText)],
-                                              kViewport);
+    const firstBoards = await firstBoardTimes(
+      browser,
+      [pageUrl, writeOpenFloor(options, firstText)],
+      kViewport,
+    );
 
     // The slow desktop: clicks in the terminal view with the board beside it.
     const desktopFloor = await open(browser, writeTapFloor(), kDesktop);
@@ -329,12 +393,18 @@ async function main() {
     const transcriptPage = await open(browser, pageUrl, kDesktop);
     const transcript = await playToTranscript(transcriptPage);
     await transcriptPage.close();
-    const transcriptFloorPage = await open(browser, writeTranscriptFloor(
-      desktopTerminal.options, desktopTerminal.firstText, transcript.texts), kDesktop);
+    const transcriptFloorPage = await open(
+      browser,
+      writeTranscriptFloor(desktopTerminal.options, desktopTerminal.firstText, transcript.texts),
+      kDesktop,
+    );
     const transcriptFloor = await playToTranscript(transcriptFloorPage);
     await transcriptFloorPage.close();
-    const desktopFirst = await firstBoardTimes(browser, [
-      pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)], kDesktop);
+    const desktopFirst = await firstBoardTimes(
+      browser,
+      [pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)],
+      kDesktop,
+    );
 
     const f = (ms) => `${ms.toFixed(0)} ms`;
     const openRatio = median(firstBoards[0]) / median(firstBoards[1]);
@@ -342,50 +412,74 @@ async function main() {
     const shift = shifts.reduce((sum, s) => sum + s.value, 0);
     const shiftNoInput = shifts.filter((s) => !s.recent).reduce((sum, s) => sum + s.value, 0);
     console.log(`phone (360 x 800, touch, CPU / ${kRate}):`);
-    console.log(`  open -> first board: page ${f(median(firstBoards[0]))}, floor ` +
-                `${f(median(firstBoards[1]))} (medians of ${loads} loads); ratio ` +
-                `${openRatio.toFixed(2)}, target at most 1.25: ` +
-                `${openRatio <= 1.25 ? 'PASS' : 'over'}`);
-    console.log(`  tap -> next board: page ${f(median(pageTaps))} ` +
-                `(max ${f(Math.max(...pageTaps))}), ` +
-                `floor ${f(median(floorTaps))} (medians of ${pageTaps.length} taps); ratio ` +
-                `${tapRatio.toFixed(2)}, target at most 2: ${tapRatio <= 2 ? 'PASS' : 'over'}`);
-    console.log(`  layout shift over a load and ${games} games: ${shift.toFixed(3)} ` +
-                `(${shiftNoInput.toFixed(3)} not after input); target at most 0.02: ` +
-                `${shift <= 0.02 ? 'PASS' : 'over'}`);
+    console.log(
+      `  open -> first board: page ${f(median(firstBoards[0]))}, floor ` +
+        `${f(median(firstBoards[1]))} (medians of ${loads} loads); ratio ` +
+        `${openRatio.toFixed(2)}, target at most 1.25: ` +
+        `${openRatio <= 1.25 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `  tap -> next board: page ${f(median(pageTaps))} ` +
+        `(max ${f(Math.max(...pageTaps))}), ` +
+        `floor ${f(median(floorTaps))} (medians of ${pageTaps.length} taps); ratio ` +
+        `${tapRatio.toFixed(2)}, target at most 2: ${tapRatio <= 2 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `  layout shift over a load and ${games} games: ${shift.toFixed(3)} ` +
+        `(${shiftNoInput.toFixed(3)} not after input); target at most 0.02: ` +
+        `${shift <= 0.02 ? 'PASS' : 'over'}`,
+    );
     const largest = [...shifts].sort((a, b) => b.value - a.value).slice(0, 3);
-    console.log(`    largest: ${largest.map((s) => `${s.value.toFixed(3)}${s.recent ? ' after ' +
-      'input' : ''} (${s.nodes.join(' ')})`).join('; ')}`);
-    console.log(`  layouts forced inside the program's runs: ${trace.forced} ` +
-                `(${trace.forcedMs.toFixed(1)} ms) in ${trace.runs} runs; forced by any script: ` +
-                `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
-                `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
-                `${trace.forced === 0 ? 'PASS' : 'over'}`);
+    console.log(
+      `    largest: ${largest
+        .map(
+          (s) =>
+            `${s.value.toFixed(3)}${s.recent ? ' after ' + 'input' : ''} (${s.nodes.join(' ')})`,
+        )
+        .join('; ')}`,
+    );
+    console.log(
+      `  layouts forced inside the program's runs: ${trace.forced} ` +
+        `(${trace.forcedMs.toFixed(1)} ms) in ${trace.runs} runs; forced by any script: ` +
+        `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
+        `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
+        `${trace.forced === 0 ? 'PASS' : 'over'}`,
+    );
     const desktopRatio = median(desktopTaps) / median(desktopFloorTaps);
     const desktopOpenRatio = median(desktopFirst[0]) / median(desktopFirst[1]);
-    console.log(`desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` +
-                `board:`);
-    console.log(`  open -> first board: page ${f(median(desktopFirst[0]))}, floor ` +
-                `${f(median(desktopFirst[1]))} (medians of ${loads} loads); ratio ` +
-                `${desktopOpenRatio.toFixed(2)}, target at most 1.25: ` +
-                `${desktopOpenRatio <= 1.25 ? 'PASS' : 'over'}`);
-    console.log(`  click -> next board: page ${f(median(desktopTaps))} ` +
-                `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
-                `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
-                `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`);
-    const times = (clicks, first) => clicks.filter((c) => first === undefined || c.first === first)
-      .map((c) => c.time);
-    for (const [what, first] of [['every move', undefined], ['first moves', true]]) {
+    console.log(
+      `desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` + `board:`,
+    );
+    console.log(
+      `  open -> first board: page ${f(median(desktopFirst[0]))}, floor ` +
+        `${f(median(desktopFirst[1]))} (medians of ${loads} loads); ratio ` +
+        `${desktopOpenRatio.toFixed(2)}, target at most 1.25: ` +
+        `${desktopOpenRatio <= 1.25 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `  click -> next board: page ${f(median(desktopTaps))} ` +
+        `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
+        `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
+        `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`,
+    );
+    const times = (clicks, first) =>
+      clicks.filter((c) => first === undefined || c.first === first).map((c) => c.time);
+    for (const [what, first] of [
+      ['every move', undefined],
+      ['first moves', true],
+    ]) {
       const pageTimes = times(transcript.clicks, first);
       const floorTimes = times(transcriptFloor.clicks, first);
       const ratio = median(pageTimes) / median(floorTimes);
       const worst = Math.max(...pageTimes) / Math.max(...floorTimes);
-      console.log(`  click -> the transcript's next board, ${what}: page ` +
-                  `${f(median(pageTimes))} (max ${f(Math.max(...pageTimes))}), floor ` +
-                  `${f(median(floorTimes))} (max ${f(Math.max(...floorTimes))}) ` +
-                  `(${pageTimes.length} clicks); ratio ${ratio.toFixed(2)} ` +
-                  `(of the maxima ${worst.toFixed(2)}), target at most 2: ` +
-                  `${ratio <= 2 ? 'PASS' : 'over'}`);
+      console.log(
+        `  click -> the transcript's next board, ${what}: page ` +
+          `${f(median(pageTimes))} (max ${f(Math.max(...pageTimes))}), floor ` +
+          `${f(median(floorTimes))} (max ${f(Math.max(...floorTimes))}) ` +
+          `(${pageTimes.length} clicks); ratio ${ratio.toFixed(2)} ` +
+          `(of the maxima ${worst.toFixed(2)}), target at most 2: ` +
+          `${ratio <= 2 ? 'PASS' : 'over'}`,
+      );
     }
   });
 }

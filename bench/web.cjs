@@ -14,10 +14,17 @@ const {median, pageParts, run, withChromium} = require('./chromium.cjs');
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_LOADS || 15);
 const games = Number(process.env.BENCH_WEB_GAMES || 5);
-const probe = fs.readFileSync(path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
-                              'utf8');
-const moves = [['23', '45', '11', '58'], ['11', '13', '15', '17'], ['51', '53', '55', '57'],
-               ['22', '24', '26', '28'], ['18', '36', '41', '54']];
+const probe = fs.readFileSync(
+  path.join(__dirname, '..', 'web', 'test', 'browser', 'terminal-probe.js'),
+  'utf8',
+);
+const moves = [
+  ['23', '45', '11', '58'],
+  ['11', '13', '15', '17'],
+  ['51', '53', '55', '57'],
+  ['22', '24', '26', '28'],
+  ['18', '36', '41', '54'],
+];
 
 async function open(browser, url) {
   const page = await browser.newPage();
@@ -52,7 +59,8 @@ async function play(page) {
 // The floor: the page's styles, font and terminal, the program's text written on each Enter.
 // Like the page, it opens the terminal once the font is ready.
 function writeFloorPage(options, chunks) {
-  const xterm = fs.readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
+  const xterm = fs
+    .readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
     .replace(/^\/\/# sourceMappingURL=.*$/m, '');
   const {styles, fontScript} = pageParts(pagePath);
   const script = `(() => {
@@ -105,9 +113,16 @@ async function main() {
     // What each Enter (and the start) brought: the first write after it with a board.
     const {options, chunks} = await first.evaluate(() => {
       const o = window.probe.terminal.options;
-      const options = {cols: o.cols, rows: o.rows, fontFamily: o.fontFamily, theme: o.theme,
-                       fontSize: o.fontSize, convertEol: o.convertEol, scrollback: o.scrollback,
-                       cursorBlink: o.cursorBlink};
+      const options = {
+        cols: o.cols,
+        rows: o.rows,
+        fontFamily: o.fontFamily,
+        theme: o.theme,
+        fontSize: o.fontSize,
+        convertEol: o.convertEol,
+        scrollback: o.scrollback,
+        cursorBlink: o.cursorBlink,
+      };
       const chunks = [];
       for (const {text, enters} of window.probe.writes) {
         if (chunks[enters] === undefined && text.includes('└─')) chunks[enters] = text;
@@ -127,20 +142,30 @@ async function main() {
     const f = (ms) => `${ms.toFixed(1)} ms`;
     const firstRatio = median(pageFirst) / median(floorFirst);
     const share = median(pageEnters) - median(floorEnters);
-    console.log(`page size: ${size} bytes (${(size / 1024).toFixed(0)} KiB; xterm.js ${xterm}, ` +
-                `WebAssembly ${wasm} before base64); target at most 1 MB: ` +
-                `${size <= 1 << 20 ? 'PASS' : 'over'}`);
-    console.log(`navigation to the first board: page ${f(median(pageFirst))}, floor ` +
-                `${f(median(floorFirst))} (medians of ${loads} loads); ratio ` +
-                `${firstRatio.toFixed(2)}, target at most 1.25: ${firstRatio <= 1.25 ? 'PASS' : 'over'}`);
-    console.log(`Enter to the next board: page ${f(median(pageEnters))}, floor ` +
-                `${f(median(floorEnters))} (medians of ${pageEnters.length} Enters); the ` +
-                `program's share ${f(share)}, target under 16 ms: ${share < 16 ? 'PASS' : 'over'}`);
-    console.log(`  the program's own runs, from input to waiting again: median ` +
-                `${f(median(runs))}, max ${f(Math.max(...runs))} (${runs.length} wake-ups)`);
-    console.log(`  page Enters: min ${f(Math.min(...pageEnters))}, max ` +
-                `${f(Math.max(...pageEnters))}; floor: min ${f(Math.min(...floorEnters))}, max ` +
-                `${f(Math.max(...floorEnters))}`);
+    console.log(
+      `page size: ${size} bytes (${(size / 1024).toFixed(0)} KiB; xterm.js ${xterm}, ` +
+        `WebAssembly ${wasm} before base64); target at most 1 MB: ` +
+        `${size <= 1 << 20 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `navigation to the first board: page ${f(median(pageFirst))}, floor ` +
+        `${f(median(floorFirst))} (medians of ${loads} loads); ratio ` +
+        `${firstRatio.toFixed(2)}, target at most 1.25: ${firstRatio <= 1.25 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `Enter to the next board: page ${f(median(pageEnters))}, floor ` +
+        `${f(median(floorEnters))} (medians of ${pageEnters.length} Enters); the ` +
+        `program's share ${f(share)}, target under 16 ms: ${share < 16 ? 'PASS' : 'over'}`,
+    );
+    console.log(
+      `  the program's own runs, from input to waiting again: median ` +
+        `${f(median(runs))}, max ${f(Math.max(...runs))} (${runs.length} wake-ups)`,
+    );
+    console.log(
+      `  page Enters: min ${f(Math.min(...pageEnters))}, max ` +
+        `${f(Math.max(...pageEnters))}; floor: min ${f(Math.min(...floorEnters))}, max ` +
+        `${f(Math.max(...floorEnters))}`,
+    );
   });
 }
 

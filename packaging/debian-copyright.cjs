@@ -9,7 +9,10 @@
 const fs = require('fs');
 
 function paragraphs(text) {
-  return text.split(/\n\s*\n/).map((p) => p.trim()).filter((p) => p !== '');
+  return text
+    .split(/\n\s*\n/)
+    .map((p) => p.trim())
+    .filter((p) => p !== '');
 }
 
 // The first line of a field's value and its continuation lines, as written; null if absent.
@@ -31,8 +34,9 @@ function select(text, patterns) {
     const license = field(p, 'License').split('\n')[0];
     for (const name of license.split(/\s+(?:or|and)\s+/)) names.add(name.trim());
   }
-  const licenses = all.filter((p) => !p.startsWith('Files:') &&
-      names.has((field(p, 'License') || '').split('\n')[0]));
+  const licenses = all.filter(
+    (p) => !p.startsWith('Files:') && names.has((field(p, 'License') || '').split('\n')[0]),
+  );
   return [...chosen, ...licenses];
 }
 
@@ -50,7 +54,7 @@ function part(text, first, last) {
   return text.slice(start, end + last.length);
 }
 
-module.exports = { paragraphs, field, select, part };
+module.exports = {paragraphs, field, select, part};
 
 if (require.main === module) {
   const [command, file, first, last] = process.argv.slice(2);

@@ -3,8 +3,9 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
-const { select, part } = require(path.join(__dirname, '..', '..', 'packaging',
-                                           'debian-copyright.cjs'));
+const {select, part} = require(
+  path.join(__dirname, '..', '..', 'packaging', 'debian-copyright.cjs'),
+);
 
 const copyright = `Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: tool
@@ -38,8 +39,10 @@ License: BSD-2-clause
 
 test('select gives the paragraphs of exactly the patterns and the licenses they name', () => {
   const got = select(copyright, ['*', 'lib/a/*']);
-  assert.deepStrictEqual(got.map((p) => p.split('\n')[0]),
-                         ['Files: *', 'License: MIT', 'License: NCSA']);
+  assert.deepStrictEqual(
+    got.map((p) => p.split('\n')[0]),
+    ['Files: *', 'License: MIT', 'License: NCSA'],
+  );
   assert.match(select(copyright, ['lib/c/*'])[0], /Comment: a continuation\n line$/);
 });
 

@@ -52,7 +52,8 @@ const early = inlineText(options.early, '</script').replace('@FONT@', () => font
 const scripts = options.script.map((path) => inlineText(path, '</script'));
 const terminalScript = inlineText(options.terminal, '</script');
 // gzip's header carries no time or name here, so the same script packs to the same bytes.
-const terminalPacked = zlib.gzipSync(Buffer.from(terminalScript, 'utf8'), {level: 9})
+const terminalPacked = zlib
+  .gzipSync(Buffer.from(terminalScript, 'utf8'), {level: 9})
   .toString('base64');
 const notices = inlineText(options.notices, '</details');
 const wasm = fs.readFileSync(options.wasm).toString('base64');
@@ -74,25 +75,28 @@ function policy(served) {
 
 function servedLinks() {
   const icon = (purpose) => site.icons.find((i) => i.purpose === purpose && i.size === 192);
-  return `<link rel="manifest" href="${site.manifest}" ` +
-         `data-service-worker="${site.serviceWorker}">\n` +
-         `<link rel="icon" href="${icon('any').file}" type="image/png" sizes="192x192">\n` +
-         `<link rel="apple-touch-icon" href="${icon('maskable').file}">\n`;
+  return (
+    `<link rel="manifest" href="${site.manifest}" ` +
+    `data-service-worker="${site.serviceWorker}">\n` +
+    `<link rel="icon" href="${icon('any').file}" type="image/png" sizes="192x192">\n` +
+    `<link rel="apple-touch-icon" href="${icon('maskable').file}">\n`
+  );
 }
 
 const template = fs.readFileSync(options.template, 'utf8');
-const pageOf = (served) => template
-  .replace('@CSP@', () => policy(served))
-  .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
-  .replace('@THEME_LIGHT@', () => theme.light)
-  .replace('@THEME_DARK@', () => theme.dark)
-  .replace('@STYLES@', () => styles)
-  .replace('@EARLY@', () => `<script>${early}</script>`)
-  .replace('@VERSION@', () => options.version)
-  .replace('@NOTICES@', () => notices)
-  .replace('@WASM@', () => wasm)
-  .replace('@TERMINAL@', () => terminalPacked)
-  .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
+const pageOf = (served) =>
+  template
+    .replace('@CSP@', () => policy(served))
+    .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
+    .replace('@THEME_LIGHT@', () => theme.light)
+    .replace('@THEME_DARK@', () => theme.dark)
+    .replace('@STYLES@', () => styles)
+    .replace('@EARLY@', () => `<script>${early}</script>`)
+    .replace('@VERSION@', () => options.version)
+    .replace('@NOTICES@', () => notices)
+    .replace('@WASM@', () => wasm)
+    .replace('@TERMINAL@', () => terminalPacked)
+    .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
 fs.writeFileSync(options.out, pageOf(false));
 if (options.served) {
   fs.mkdirSync(options.served, {recursive: true});

@@ -19,8 +19,9 @@ function drawIcons(folder, python, drawing) {
   fs.mkdirSync(folder, {recursive: true});
   for (const {file, size, purpose} of site.icons) {
     const maskable = purpose === 'maskable' ? ['--maskable'] : [];
-    execFileSync(python, [drawing, '--png', String(size), ...maskable, path.join(folder, file)],
-                 {stdio: 'inherit'});
+    execFileSync(python, [drawing, '--png', String(size), ...maskable, path.join(folder, file)], {
+      stdio: 'inherit',
+    });
   }
 }
 
@@ -38,8 +39,12 @@ function manifest(css) {
     display: 'standalone',
     background_color: light,
     theme_color: light,
-    icons: site.icons.map(({file, size, purpose}) => (
-      {src: file, sizes: `${size}x${size}`, type: 'image/png', purpose})),
+    icons: site.icons.map(({file, size, purpose}) => ({
+      src: file,
+      sizes: `${size}x${size}`,
+      type: 'image/png',
+      purpose,
+    })),
   };
 }
 
@@ -53,19 +58,26 @@ function writeSite(folder, iconFolder, cssPath, workerPath) {
   for (const {file} of site.icons) {
     fs.copyFileSync(path.join(iconFolder, file), path.join(folder, file));
   }
-  fs.writeFileSync(path.join(folder, site.manifest),
-                   `${JSON.stringify(manifest(fs.readFileSync(cssPath, 'utf8')), null, 2)}\n`);
+  fs.writeFileSync(
+    path.join(folder, site.manifest),
+    `${JSON.stringify(manifest(fs.readFileSync(cssPath, 'utf8')), null, 2)}\n`,
+  );
   const hash = crypto.createHash('sha256');
   for (const file of hashed) {
     hash.update(`${file}\n`).update(fs.readFileSync(path.join(folder, file)));
   }
   const build = {version: hash.digest('hex').slice(0, 16), files};
-  fs.writeFileSync(path.join(folder, site.serviceWorker),
-                   `const kBuild = ${JSON.stringify(build)};\n${fs.readFileSync(workerPath, 'utf8')}`);
+  fs.writeFileSync(
+    path.join(folder, site.serviceWorker),
+    `const kBuild = ${JSON.stringify(build)};\n${fs.readFileSync(workerPath, 'utf8')}`,
+  );
 }
 
 const [command, ...args] = process.argv.slice(2);
 if (command === 'icons' && args.length === 3) drawIcons(...args);
 else if (command === 'site' && args.length === 4) writeSite(...args);
-else throw new Error('usage: build-site.cjs icons <folder> <python> <drawing script> | ' +
-                     'site <folder> <icon folder> <page.css> <service-worker.js>');
+else
+  throw new Error(
+    'usage: build-site.cjs icons <folder> <python> <drawing script> | ' +
+      'site <folder> <icon folder> <page.css> <service-worker.js>',
+  );

@@ -12,12 +12,12 @@ const characters = new Set();
 const addRange = (first, last) => {
   for (let c = first; c <= last; c++) characters.add(String.fromCodePoint(c));
 };
-addRange(0x20, 0x7E);      // ASCII
-addRange(0x3000, 0x303F);  // ideographic space and punctuation
-addRange(0x3041, 0x3096);  // hiragana
-addRange(0x309B, 0x30FF);  // katakana and the sound marks
-addRange(0xFF01, 0xFF5E);  // full-width ASCII: digits a Japanese input method gives
-addRange(0x2500, 0x257F);  // box drawing
+addRange(0x20, 0x7e); // ASCII
+addRange(0x3000, 0x303f); // ideographic space and punctuation
+addRange(0x3041, 0x3096); // hiragana
+addRange(0x309b, 0x30ff); // katakana and the sound marks
+addRange(0xff01, 0xff5e); // full-width ASCII: digits a Japanese input method gives
+addRange(0x2500, 0x257f); // box drawing
 for (const source of sources) {
   for (const ch of fs.readFileSync(source, 'utf8')) {
     if (ch.codePointAt(0) >= 0x80) characters.add(ch);

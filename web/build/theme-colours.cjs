@@ -6,7 +6,8 @@
 function themeColours(css) {
   const light = css.match(/^:root\s*\{[^}]*?--background:\s*(#[0-9a-fA-F]{3,8});/m);
   const dark = css.match(
-    /@media \(prefers-color-scheme: dark\)\s*\{\s*:root\s*\{[^}]*?--background:\s*(#[0-9a-fA-F]{3,8});/);
+    /@media \(prefers-color-scheme: dark\)\s*\{\s*:root\s*\{[^}]*?--background:\s*(#[0-9a-fA-F]{3,8});/,
+  );
   if (!light || !dark) {
     throw new Error('page.css sets no --background at :root, in light and in dark');
   }

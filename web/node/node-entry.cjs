@@ -18,9 +18,12 @@ const programFiles = ['ishioki.js', 'ishioki.wasm'];
 const missing = programFiles.filter((name) => !fs.existsSync(path.join(__dirname, name)));
 if (missing.length > 0) {
   try {
-    fs.writeSync(2, `ishioki: cannot find ${missing.join(' and ')} in ${__dirname}: ` +
-                    `${path.basename(__filename)} runs with ${programFiles.join(' and ')} ` +
-                    'beside it\n');
+    fs.writeSync(
+      2,
+      `ishioki: cannot find ${missing.join(' and ')} in ${__dirname}: ` +
+        `${path.basename(__filename)} runs with ${programFiles.join(' and ')} ` +
+        'beside it\n',
+    );
   } catch (ignored) {
     // No standard error to tell it on: the status tells.
   }
@@ -77,7 +80,13 @@ function localeCodeset() {
   const name = ['LC_ALL', 'LC_CTYPE', 'LANG'].map((v) => process.env[v]).find((v) => v) || '';
   const noModifier = name.split('@')[0];
   const dot = noModifier.indexOf('.');
-  const codeset = dot < 0 ? '' : noModifier.slice(dot + 1).replace(/[-_]/g, '').toUpperCase();
+  const codeset =
+    dot < 0
+      ? ''
+      : noModifier
+          .slice(dot + 1)
+          .replace(/[-_]/g, '')
+          .toUpperCase();
   if (['SHIFTJIS', 'SJIS', 'CP932', 'MS932', 'WINDOWS31J', 'SHIFTJISX0213'].includes(codeset)) {
     return 'shift_jis';
   }
@@ -99,7 +108,10 @@ function eucJpOfShiftJis(bytes) {
       out.push(lead);
     } else if (lead >= 0xa1 && lead <= 0xdf) {
       out.push(0x8e, lead);
-    } else if (i + 1 < bytes.length && ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xef))) {
+    } else if (
+      i + 1 < bytes.length &&
+      ((lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xef))
+    ) {
       const trail = bytes[++i];
       let row = ((lead <= 0x9f ? lead - 0x81 : lead - 0xc1) << 1) + 0x21;
       let cell;
@@ -119,7 +131,7 @@ function eucJpOfShiftJis(bytes) {
 }
 
 // What the program is told of each terminal, by its locale.
-const kTerminalKinds = { '': 2, shift_jis: 3, 'euc-jp': 4 };
+const kTerminalKinds = {'': 2, shift_jis: 3, 'euc-jp': 4};
 
 // A standard stream that was closed when Node started is not seen as closed here: Node puts
 // /dev/null in its place before any script runs, open for reading and writing, and Python's

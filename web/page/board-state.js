@@ -1,7 +1,17 @@
 // What the board view shows, decided from what the program said at its waits (program-text.js
 // reads it); board-view.js draws it. Nothing here touches the page.
-import {finishedWords, kBlocked, kColumns, kRefusal, kRows, placedStone, readBoard, readTurn,
-        spokenText, squareName} from './program-text.js';
+import {
+  finishedWords,
+  kBlocked,
+  kColumns,
+  kRefusal,
+  kRows,
+  placedStone,
+  readBoard,
+  readTurn,
+  spokenText,
+  squareName,
+} from './program-text.js';
 
 // The words under the board for each prompt; how a square is chosen is said as the device
 // does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
@@ -14,7 +24,7 @@ const kInputLabels = {
   finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
   none: '石置きの入力',
 };
-const kDoubleTapMilliseconds = 500;  // the usual longest time between a double click's two
+const kDoubleTapMilliseconds = 500; // the usual longest time between a double click's two
 
 // A square's accessible name: its row, column and state, 「2行3列 ●」.
 export function squareLabel(row, column, state) {
@@ -55,11 +65,11 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   // A game given back is not a move just made: where it stands is read out (and shown, for
   // the last game played elsewhere, which a player may not expect here). Of moves pasted
   // at once, the last is.
-  const announce = restored ? restoredWords(restored, prompt, lastTurn)
-                            : spokenText(said, before, next || state.board, lastTurn);
+  const announce = restored
+    ? restoredWords(restored, prompt, lastTurn)
+    : spokenText(said, before, next || state.board, lastTurn);
   if (restored === 'last') hint = restoredWords(restored, null, null);
-  return {state: {board: next || state.board, lastTurn}, board: next, mark, turn, hint,
-          announce};
+  return {state: {board: next || state.board, lastTurn}, board: next, mark, turn, hint, announce};
 }
 
 // The board before the last one in `said`, where it drew two or more (input handed over
@@ -84,8 +94,8 @@ function blockedWhy() {
 // game played in the browser, in a tab with none of its own) or 'undo' (the last move taken
 // back).
 export function restoredWords(why, prompt, turn) {
-  const what = {undo: '一手戻しました。', last: '前回のゲームの続きです。'}[why] ||
-      '前のゲームの続きです。';
+  const what =
+    {undo: '一手戻しました。', last: '前回のゲームの続きです。'}[why] || '前のゲームの続きです。';
   if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
   return turn ? `${what}${turn.player}の番です。` : what;
 }
@@ -110,8 +120,10 @@ export function promptView(prompt) {
 export function gridKeyAction(event, chosen, canChoose) {
   const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
   if (event.ctrlKey || event.altKey || event.metaKey) return null;
-  const clamp = (row, column) => ({row: Math.max(0, Math.min(kRows - 1, row)),
-                                   column: Math.max(0, Math.min(kColumns - 1, column))});
+  const clamp = (row, column) => ({
+    row: Math.max(0, Math.min(kRows - 1, row)),
+    column: Math.max(0, Math.min(kColumns - 1, column)),
+  });
   if (moves[event.key]) {
     const [down, right] = moves[event.key];
     return {moveTo: clamp(chosen.row + down, chosen.column + right)};
@@ -127,6 +139,7 @@ export function gridKeyAction(event, chosen, canChoose) {
 // square the last tap entered (`lastTap`: {number, time}, or null): the same tap, which goes
 // nowhere (it would land on the next player's prompt).
 export function isSecondTap(lastTap, number, time) {
-  return Boolean(lastTap) && lastTap.number === number &&
-      time - lastTap.time < kDoubleTapMilliseconds;
+  return (
+    Boolean(lastTap) && lastTap.number === number && time - lastTap.time < kDoubleTapMilliseconds
+  );
 }

@@ -4,5 +4,6 @@
 // text first, and nothing is drawn in another font before it.
 import {bytesOfBase64} from './base64.js';
 
-document.fonts.add(new FontFace('ishioki BIZ UDGothic', bytesOfBase64('@FONT@'),
-                                {display: 'block'}));
+document.fonts.add(
+  new FontFace('ishioki BIZ UDGothic', bytesOfBase64('@FONT@'), {display: 'block'}),
+);

@@ -8,29 +8,19 @@
 // the program has ended, a game the players finished leaves a new game kept; one that an
 // error, an interrupt or the end of input ended stays kept as it stood at the turn it ended
 // in (game-keeping.js), and is offered to play on.
+import {makeGameKeeper} from './game-keeper.js';
 import {afterEnd, gameToOpen} from './game-keeping.js';
-import {keepAsLast, keepInTab, keptGames, replaceLast} from './kept-game.js';
+import {keptGames, replaceLast} from './kept-game.js';
 import {linesBeforeLastMove, linesToKeep, movesMade} from './replay-record.js';
 
 export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   const undoButton = document.getElementById('undo');
   const newButton = document.getElementById('new-game');
   const dialog = document.getElementById('confirm-new');
-  let kept = false;     // the tab keeps the game under way
-  let played = false;   // the run has waited for a player: lines handed over now are played
-  let offered = null;   // once a run has ended: the lines of the game offered to play on
-  let cannotKeepSaid = false;
-
-  // Keeps `lines` in the tab and, where a player just played them, as the last game played;
-  // null, a game too long to keep, leaves a new game kept in the tab and none as the last.
-  function keepGame(lines, asLast) {
-    kept = keepInTab(lines || []) && lines !== null;
-    const keptAsLast = !asLast || keepAsLast(lines);
-    if ((!kept || !keptAsLast) && !cannotKeepSaid) {
-      cannotKeepSaid = true;
-      tellCannotKeep();
-    }
-  }
+  const keeper = makeGameKeeper(tellCannotKeep);
+  // played: the run has waited for a player, so lines handed over now are played;
+  // offered: once a run has ended, the lines of the game offered to play on.
+  const game = {played: false, offered: null};
 
   function offerUndo() {
     const record = runner.record();
@@ -40,15 +30,14 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   function takeBack() {
     const lines = runner.isActive() && linesBeforeLastMove(runner.record());
     if (!lines) return;
-    keepGame(lines, true);
+    keeper.keep(lines, true);
     runner.restart(lines, 'undo');
     focusInput();
   }
 
   function startAfresh() {
-    keepInTab([]);  // a reload of this tab opens a new game too
-    kept = false;
-    offered = null;
+    keeper.forget();
+    game.offered = null;
     runner.restart([], 'new');
     focusInput();
   }
@@ -56,48 +45,54 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
   // Whether starting afresh throws away moves: of the game under way, or of the one offered.
   function movesAtStake() {
     if (runner.isActive()) return movesMade(runner.record()) > 0;
-    return offered !== null;
-  }
-
-  function askForNewGame() {
-    if (movesAtStake()) dialog.showModal();
-    else startAfresh();
+    return game.offered !== null;
   }
 
   undoButton.addEventListener('click', takeBack);
-  newButton.addEventListener('click', askForNewGame);
+  newButton.addEventListener('click', () => {
+    if (movesAtStake()) dialog.showModal();
+    else startAfresh();
+  });
   document.getElementById('confirm-new-yes').addEventListener('click', () => {
     dialog.close();
     startAfresh();
   });
   document.getElementById('confirm-new-no').addEventListener('click', () => dialog.close());
+  followRuns({runner, keeper, game, offerUndo, newButton, dialog});
+  return controlsFor(runner, keeper, game);
+}
+
+// The buttons and the keeping as the program's runs go.
+function followRuns({runner, keeper, game, offerUndo, newButton, dialog}) {
   runner.events.addEventListener('input', () => {
-    keepGame(linesToKeep(runner.record()), played);
+    keeper.keep(linesToKeep(runner.record()), game.played);
   });
   runner.events.addEventListener('start', () => {
-    played = false;
-    offered = null;
+    game.played = false;
+    game.offered = null;
     newButton.hidden = false;
     offerUndo();
   });
   runner.events.addEventListener('waiting', () => {
-    played = true;
+    game.played = true;
     offerUndo();
   });
   runner.events.addEventListener('end', (event) => {
     const record = runner.record();
     const {keep, offer} = afterEnd(record, event.detail.status, keptGames().tab);
     if (keep !== undefined) {
-      kept = keepInTab(keep);
+      keeper.keepInTabOnly(keep);
       replaceLast(linesToKeep(record), offer);
     }
-    offered = offer;
+    game.offered = offer;
     // 「新しいゲーム」 stays beside the offer to play on; else the restart is the new game.
-    newButton.hidden = offered === null;
+    newButton.hidden = game.offered === null;
     offerUndo();
     if (dialog.open) dialog.close();
   });
+}
 
+function controlsFor(runner, keeper, game) {
   return {
     // The game this page opens on: the tab's own, or the last one played in any tab.
     open() {
@@ -107,12 +102,12 @@ export function setUpGameControls({runner, focusInput, tellCannotKeep}) {
     },
     // Once the program has ended: the game offered played on, else a new one.
     startAgain() {
-      if (offered) runner.start(offered, 'kept');
+      if (game.offered) runner.start(game.offered, 'kept');
       else runner.start();
     },
-    offersGame: () => offered !== null,
+    offersGame: () => game.offered !== null,
     // Whether leaving the page now would lose a game: one with moves runs, and the tab
     // does not keep it.
-    wouldLoseGame: () => runner.isActive() && movesMade(runner.record()) > 0 && !kept,
+    wouldLoseGame: () => runner.isActive() && movesMade(runner.record()) > 0 && !keeper.isKept(),
   };
 }

@@ -30,7 +30,9 @@ export function afterEnd(record, status, kept) {
     return {keep: undefined, offer: kept && kept.length > 0 ? kept : null};
   }
   if (status === 0 || movesMade(record) === 0) return {keep: [], offer: null};
-  const lines = linesToKeep({lines: record.lines.slice(0, turn.at),
-                             turns: record.turns.filter((t) => t.at <= turn.at)});
+  const lines = linesToKeep({
+    lines: record.lines.slice(0, turn.at),
+    turns: record.turns.filter((t) => t.at <= turn.at),
+  });
   return {keep: lines || [], offer: lines};
 }

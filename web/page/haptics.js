@@ -4,7 +4,7 @@
 // in words alone, as is a tap the page itself answers (the finish prompt's hint).
 import {kRefusal} from './program-text.js';
 
-export const kRefusalVibration = [30, 60, 30];  // milliseconds: on, off, on
+export const kRefusalVibration = [30, 60, 30]; // milliseconds: on, off, on
 
 // The vibration for what the program said after the last line was entered, or null.
 //   tapped         the line was a square tapped or clicked

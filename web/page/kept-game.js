@@ -11,7 +11,7 @@ function storage(name) {
   try {
     return globalThis[name] || null;
   } catch (e) {
-    return null;  // storage turned off: reading the property throws
+    return null; // storage turned off: reading the property throws
   }
 }
 
@@ -39,7 +39,7 @@ function write(name, lines) {
     return true;
   } catch (e) {
     try {
-      store.removeItem(kKey);  // full: what is there would give back an older game
+      store.removeItem(kKey); // full: what is there would give back an older game
     } catch (ignored) {
       // nothing more to do
     }
@@ -64,7 +64,7 @@ export function keepAsLast(lines) {
 // another tab played since stays.
 export function replaceLast(game, lines) {
   const last = read('localStorage');
-  const same = last && game && last.length === game.length &&
-      last.every((line, i) => line === game[i]);
+  const same =
+    last && game && last.length === game.length && last.every((line, i) => line === game[i]);
   if (same) write('localStorage', lines);
 }

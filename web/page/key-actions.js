@@ -33,7 +33,7 @@ export function terminalKeyAction(event, {selection, ended}) {
 // What the terminal hands on for the program: keys that move the cursor or call up history
 // have no place in this line input.
 export function terminalText(data) {
-  return data.replace(/\x1b(\[[0-?]*[ -\/]*[@-~]|O.|.)?/g, '');
+  return data.replace(/\x1b(\[[0-?]*[ -/]*[@-~]|O.|.)?/g, '');
 }
 
 // A key on the page outside the terminal and the page's dialogs. `state`: onControl (the
@@ -48,12 +48,12 @@ export function pageKeyAction(event, {onControl, active, ended, answering, typed
   }
   if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return null;
   if (event.key === 'Enter' && ended) {
-    if (onControl || event.repeat) return null;  // a button's Enter is its own
+    if (onControl || event.repeat) return null; // a button's Enter is its own
     return {newGame: true, prevent: true};
   }
   const line = answering ? typed : typedSquare(typed);
   if (onControl && event.key === ' ') return null;
-  if (onControl && event.key === 'Enter' && !line) return null;  // the button's own
+  if (onControl && event.key === 'Enter' && !line) return null; // the button's own
   if (!active) return null;
   if (event.key === 'Escape') return {show: {text: '', hint: ''}, prevent: false};
   if (event.key === 'Enter') {

@@ -8,10 +8,12 @@ function isControl(element) {
 
 export function setUpKeys({runner, transcript, boardView, newGame}) {
   function onTerminalKey(event, terminal) {
-    const action = terminalKeyAction(event, {selection: terminal.hasSelection(),
-                                             ended: runner.hasEnded()});
+    const action = terminalKeyAction(event, {
+      selection: terminal.hasSelection(),
+      ended: runner.hasEnded(),
+    });
     if (action === 'new-game') {
-      event.preventDefault();  // no keypress follows: this Enter is no input to the new run
+      event.preventDefault(); // no keypress follows: this Enter is no input to the new run
       newGame();
     }
     return action === 'terminal';

@@ -44,7 +44,7 @@ import {columnsOf} from './widths.js';
 const kEditLimit = 4096;
 const kCutMark = '…';
 
-let shiftJisOf = null;  // code point -> bytes, made at the first character beyond ASCII
+let shiftJisOf = null; // code point -> bytes, made at the first character beyond ASCII
 
 function makeShiftJisTable() {
   const table = new Map();
@@ -57,11 +57,11 @@ function makeShiftJisTable() {
       // not a character of the code page
     }
   };
-  for (let b = 0xA1; b <= 0xDF; b++) add([b]);
-  for (let lead = 0x81; lead <= 0xFC; lead++) {
-    if (lead > 0x9F && lead < 0xE0) continue;
-    for (let trail = 0x40; trail <= 0xFC; trail++) {
-      if (trail !== 0x7F) add([lead, trail]);
+  for (let b = 0xa1; b <= 0xdf; b++) add([b]);
+  for (let lead = 0x81; lead <= 0xfc; lead++) {
+    if (lead > 0x9f && lead < 0xe0) continue;
+    for (let trail = 0x40; trail <= 0xfc; trail++) {
+      if (trail !== 0x7f) add([lead, trail]);
     }
   }
   return table;
@@ -79,21 +79,39 @@ export function encode(characters) {
     if (shiftJisOf === null) shiftJisOf = makeShiftJisTable();
     const found = shiftJisOf.get(ch);
     if (found) bytes.push(...found);
-    else bytes.push(0x3F);
+    else bytes.push(0x3f);
   }
   return new Uint8Array(bytes);
 }
 
 export function newLineInput() {
-  return {incoming: [], edit: [], shown: {count: 0, columns: 0}, cut: false, bytes: [],
-          inputEnded: false, interrupted: false, lastLine: null, screen: '', handed: [],
-          hint: '', keptLine: '', rest: null};
+  return {
+    incoming: [],
+    edit: [],
+    shown: {count: 0, columns: 0},
+    cut: false,
+    bytes: [],
+    inputEnded: false,
+    interrupted: false,
+    lastLine: null,
+    screen: '',
+    handed: [],
+    hint: '',
+    keptLine: '',
+    rest: null,
+  };
 }
 
 // Nothing typed, pasted or ready: what a tap enters cannot mix with anything else.
 export function lineInputIsEmpty(input) {
-  return input.incoming.length === 0 && input.edit.length === 0 && input.bytes.length === 0 &&
-      !input.inputEnded && !input.interrupted && input.rest === null;
+  return (
+    input.incoming.length === 0 &&
+    input.edit.length === 0 &&
+    input.bytes.length === 0 &&
+    !input.inputEnded &&
+    !input.interrupted &&
+    input.rest === null
+  );
 }
 
 // Takes at most `capacity` bytes of what is ready for the program.
@@ -204,7 +222,7 @@ function endEdit(input, prompt, lineEnd, room) {
     input.cut = false;
     return rest === 'drop' ? '' : echo + lineEnd;
   }
-  input.shown.count = 0;  // on screen still, but no longer the line's to erase
+  input.shown.count = 0; // on screen still, but no longer the line's to erase
   return echo;
 }
 
@@ -226,7 +244,7 @@ export function takeIncoming(input, prompt = null, room = Infinity) {
         echo += endEdit(input, prompt, '\r\n', room);
         ready = input.bytes.length > sent;
       } else if (input.rest === 'drop') {
-        continue;  // the rest of a line too long, kept back
+        continue; // the rest of a line too long, kept back
       } else if (ch === '\x7f' || ch === '\b') {
         const last = input.edit.pop();
         if (last !== undefined) echo += echoLess(input, last);

@@ -12,9 +12,10 @@ export function newMoveList() {
 
 // Takes in what the program wrote before it read again; `list` is changed in place.
 export function noteMoves(list, said) {
-  const seen = [...readTurns(said).map((turn) => ({at: turn.at, turn})),
-                ...readBoards(said).map(({board, at}) => ({at, board}))]
-    .sort((a, b) => a.at - b.at);
+  const seen = [
+    ...readTurns(said).map((turn) => ({at: turn.at, turn})),
+    ...readBoards(said).map(({board, at}) => ({at, board})),
+  ].sort((a, b) => a.at - b.at);
   for (const {turn, board} of seen) {
     if (turn) {
       list.turn = turn;
@@ -25,10 +26,17 @@ export function noteMoves(list, said) {
       list.turn = null;
     } else {
       const stone = placedStone(list.board, board);
-      if (stone && list.turn && list.turn.player === stone.player &&
-          !list.moves.some((move) => move.move === list.turn.move)) {
-        list.moves.push({move: list.turn.move, player: stone.player,
-                         square: squareNumber(stone.row, stone.column)});
+      if (
+        stone &&
+        list.turn &&
+        list.turn.player === stone.player &&
+        !list.moves.some((move) => move.move === list.turn.move)
+      ) {
+        list.moves.push({
+          move: list.turn.move,
+          player: stone.player,
+          square: squareNumber(stone.row, stone.column),
+        });
       }
     }
     list.board = board;

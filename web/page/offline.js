@@ -20,13 +20,16 @@ export function keepOfflineCopy({announce}) {
     loadedFrom = workers.controller;
   });
   const register = () => {
-    workers.register(manifest.dataset.serviceWorker).then((registration) => {
-      document.addEventListener('visibilitychange', () => {
-        if (document.visibilityState === 'visible') registration.update().catch(() => {});
-      });
-    }, (error) => {
-      console.warn(`No copy for play offline: ${error.message}`);
-    });
+    workers.register(manifest.dataset.serviceWorker).then(
+      (registration) => {
+        document.addEventListener('visibilitychange', () => {
+          if (document.visibilityState === 'visible') registration.update().catch(() => {});
+        });
+      },
+      (error) => {
+        console.warn(`No copy for play offline: ${error.message}`);
+      },
+    );
   };
   if (document.readyState === 'complete') register();
   else window.addEventListener('load', register, {once: true});

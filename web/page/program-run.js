@@ -18,103 +18,40 @@
 // from the screen: an empty line read again leaves the prompt as it was. A run may start
 // with lines to replay (a kept game, or one with its last move taken back): they go to the
 // program as if pasted, and the page is told of the wait they end at, not of those on the way.
-import {endRun, inputForRead, kInterruptStatus, leavePrompt, newRun, programReads, programWrote,
-        promptWaiting, takeLine, waitToTell} from './run-state.js';
-
-const kBacklogLimit = 256 * 1024;  // text written to the terminal and not yet shown
-const kSliceMilliseconds = 8;  // input handed over before the page takes its next event
+import {makeInputPump} from './input-pump.js';
+import {makeHost} from './program-host.js';
+import {makeRunOutput} from './run-output.js';
+import {endRun, giveUp, newRun, promptWaiting} from './run-state.js';
 
 export function makeRunner(transcript, wasmBinary, createProgram) {
   const events = new EventTarget();
   let run = null;
-  let backlog = 0;
-  let pumpScheduled = false;
+  const current = () => run;
+  const output = makeRunOutput(transcript, () => pump.schedule());
+  const pump = makeInputPump({current, output, tell, finish});
 
   function isActive() {
     return run !== null && !run.ended;
-  }
-
-  function hasEnded() {
-    return run !== null && run.ended;
   }
 
   function tell(name, detail) {
     events.dispatchEvent(new CustomEvent(name, {detail}));
   }
 
-  function writeToTerminal(data, then) {
-    const size = data.length;
-    backlog += size;
-    transcript.write(data, () => {
-      backlog -= size;
-      if (backlog < kBacklogLimit) schedulePump();
-      if (then) then();
-    });
-  }
-
-  // Wakes the waiting program with input; it runs until it waits again or ends.
-  function deliver(self, bytes) {
-    const waiting = self.waiting;
-    self.waiting = null;
-    if (leavePrompt(self)) tell('busy', {});
-    try {
-      waiting.done(bytes);
-    } catch (e) {
-      // exit() leaves the program by an exception once it has said its status (onExit).
-      if (!(self.ended && e && e.name === 'ExitStatus')) throw e;
-    }
-  }
-
-  // Hands input to the waiting program, line after line, for a few milliseconds at a time,
-  // so that the page stays responsive under a paste of thousands of lines, and only while
-  // the terminal keeps up with what the program writes.
-  function pump() {
-    pumpScheduled = false;
-    const self = run;
-    if (self === null) return;
-    const until = performance.now() + kSliceMilliseconds;
-    while (!self.ended && self.waiting !== null && backlog < kBacklogLimit) {
-      if (performance.now() > until) {
-        schedulePump();
-        break;
-      }
-      let bytes = inputForRead(self, self.waiting.capacity);
-      if (bytes === null) {
-        const {ready, handed, hint} = takeLine(self);
-        if (handed) tell('input', {lines: self.record.lines});
-        if (hint) tell('hint', hint);
-        if (self.interrupted) {
-          finish(self, kInterruptStatus, true);
-          return;
-        }
-        if (!ready) break;
-        bytes = inputForRead(self, self.waiting.capacity);
-      }
-      deliver(self, bytes);
-    }
-    if (!self.ended) showScreen(self);  // the echo of a line not yet ended
-  }
-
-  function schedulePump() {
-    if (run === null || pumpScheduled) return;
-    pumpScheduled = true;
-    setTimeout(pump, 0);
-  }
-
-  // The echo of a line and the program's statements after it reach the transcript together
-  // when the program waits for input again (or ends): nothing can be drawn while it runs
-  // anyway, and one write is drawn in one frame.
-  function showScreen(self, then) {
-    if (self.screen === '' && !then) return;
-    writeToTerminal(self.screen, then);
-    self.screen = '';
+  function finish(self, status, interrupted) {
+    const detail = endRun(self, status, interrupted);
+    output.showScreen(self, () => tell('end', detail));
   }
 
   // Text typed or pasted: taken in order, as the program asks for it.
   function enterText(text) {
-    if (!isActive()) return;  // input after the end is nobody's
+    if (!isActive()) return; // input after the end is nobody's
     run.incoming.push(text);
-    pump();
+    pump.pump();
+  }
+
+  function promptWaitingNow() {
+    return run === null ? null : promptWaiting(run);
   }
 
   // A whole line, as if typed and ended with Enter, but only while the program waits with
@@ -125,53 +62,16 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     return true;
   }
 
-  function promptWaitingNow() {
-    return run === null ? null : promptWaiting(run);
-  }
-
-  function makeHost(self) {
-    return {
-      kind: () => 2,  // standard input, output and error: this terminal
-      write(fd, bytes) {
-        if (run !== self || self.ended) return 0;
-        programWrote(self, self.decoder.decode(bytes, {stream: true}));
-        return 0;
-      },
-      // What is ready is handed over at once; the rest of a line comes on a later turn.
-      read(capacity, done) {
-        programReads(self);
-        const bytes = inputForRead(self, capacity);
-        if (bytes !== null) return done(bytes);
-        const waiting = {capacity, done};
-        self.waiting = waiting;
-        // The page is told once the program's run has returned (a microtask), before the
-        // terminal has drawn what it said: the board view shows the next board first.
-        showScreen(self);
-        queueMicrotask(() => {
-          if (self.waiting !== waiting) return;
-          const detail = waitToTell(self);
-          if (detail) tell('waiting', detail);
-        });
-        if (self.incoming.length > 0) schedulePump();
-      },
-    };
-  }
-
-  function finish(self, status, interrupted) {
-    const detail = endRun(self, status, interrupted);
-    showScreen(self, () => tell('end', detail));
-  }
-
   // A new run, with `lines` to replay into it (none for a new game), told at the wait they
   // end at as restored for the reason `why`.
   function start(lines = [], why = 'kept') {
-    if (isActive()) return;  // one run at a time
+    if (isActive()) return; // one run at a time
     transcript.reset();
     const self = Object.assign(newRun(lines, why), {decoder: new TextDecoder()});
     run = self;
     tell('start', {replay: lines.length > 0});
     createProgram({
-      host: makeHost(self),
+      host: makeHost(self, {current, output, tell, schedulePump: pump.schedule}),
       wasmBinary,
       thisProgram: 'ishioki',
       onExit: (status) => {
@@ -183,19 +83,21 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
   // The run that goes on is given up, unsaid (no end is told), and a new one starts with
   // `lines` replayed: a new game, or the game with its last move taken back.
   function restart(lines = [], why = 'undo') {
-    if (isActive()) {
-      run.ended = true;
-      run.waiting = null;
-    }
+    if (isActive()) giveUp(run);
     run = null;
     start(lines, why);
   }
 
-  // The run's record of lines and turns (replay-record.js), or null before the first run.
-  function record() {
-    return run === null ? null : run.record;
-  }
-
-  return {events, start, restart, record, enterText, enterLine, isActive, hasEnded,
-          promptWaiting: promptWaitingNow};
+  return {
+    events,
+    start,
+    restart,
+    // The run's record of lines and turns (replay-record.js), or null before the first run.
+    record: () => (run === null ? null : run.record),
+    enterText,
+    enterLine,
+    isActive,
+    hasEnded: () => run !== null && run.ended,
+    promptWaiting: promptWaitingNow,
+  };
 }

@@ -36,7 +36,10 @@ export function readBoards(said) {
       at = match.index;
     }
     if (number !== rows.length + 1) continue;
-    const squares = row[2].split('│').slice(0, kColumns).map((text) => kGlyphs[text.replace(/ /g, '')]);
+    const squares = row[2]
+      .split('│')
+      .slice(0, kColumns)
+      .map((text) => kGlyphs[text.replace(/ /g, '')]);
     if (squares.length !== kColumns || squares.includes(undefined)) continue;
     rows.push(squares);
     if (rows.length === kRows) boards.push({board: rows, at});
@@ -53,8 +56,11 @@ export function readBoard(said) {
 // Every turn line (" 2手目：○ の番です") in the text, in order: [{move: 2, player: '○', at}],
 // `at` where it stands.
 export function readTurns(said) {
-  return [...said.matchAll(/(\d+)手目：([●○])\s*の番です/g)]
-    .map((match) => ({move: Number(match[1]), player: match[2], at: match.index}));
+  return [...said.matchAll(/(\d+)手目：([●○])\s*の番です/g)].map((match) => ({
+    move: Number(match[1]),
+    player: match[2],
+    at: match.index,
+  }));
 }
 
 // The last turn line in the text: {move, player}, or null.
@@ -116,9 +122,14 @@ export function endWords({status, interrupted, lastLine, inputEnded, offered = f
   const playOn = 'ゲームは「続きから遊ぶ」で続けられます。';
   if (interrupted) return `ゲームを中断しました。${offered ? playOn : ''}`;
   if (status === 0) return 'ゲームを終えました。';
-  const typed = inputEnded ? '入力の終わり（Ctrl-D か Ctrl-Z）' :
-      lastLine !== null ? `「${lastLine}」` : null;
+  const typed = inputEnded
+    ? '入力の終わり（Ctrl-D か Ctrl-Z）'
+    : lastLine !== null
+      ? `「${lastLine}」`
+      : null;
   const cause = typed ? `${typed}を読んで、` : '';
-  return `${cause}エラーで終了しました。報告は端末のとおりです。` +
-      (offered ? playOn : '新しいゲームは「もう一度始める」で始まります。');
+  return (
+    `${cause}エラーで終了しました。報告は端末のとおりです。` +
+    (offered ? playOn : '新しいゲームは「もう一度始める」で始まります。')
+  );
 }

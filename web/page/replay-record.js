@@ -13,7 +13,7 @@
 import {newMoveList, noteMoves} from './move-list.js';
 import {lastPrompt, readTurn} from './program-text.js';
 
-const kKeptLimit = 256 * 1024;  // characters of lines kept in the tab's storage
+const kKeptLimit = 256 * 1024; // characters of lines kept in the tab's storage
 
 export function newRecord() {
   return {lines: [], turns: [], moveList: newMoveList()};

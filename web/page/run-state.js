@@ -19,8 +19,8 @@ import {kColumns} from './sizing.js';
 import {keptTail} from './transcript.js';
 import {cursorColumn} from './widths.js';
 
-const kSaidLimit = 64 * 1024;  // of what the program wrote between two told waits, the latest
-export const kInterruptStatus = 130;  // what a shell reports after Ctrl-C
+const kSaidLimit = 64 * 1024; // of what the program wrote between two told waits, the latest
+export const kInterruptStatus = 130; // what a shell reports after Ctrl-C
 
 // A new run, with `lines` to replay into it as if pasted, for the reason `why`.
 export function newRun(lines = [], why = 'kept') {
@@ -109,6 +109,12 @@ export function leavePrompt(run) {
   if (run.prompt === null) return false;
   run.prompt = null;
   return true;
+}
+
+// The run given up, unsaid: it takes no more input and writes nothing more.
+export function giveUp(run) {
+  run.ended = true;
+  run.waiting = null;
 }
 
 // The run over, with `status`; gives what the page is told of its end.

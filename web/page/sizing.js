@@ -8,8 +8,10 @@ const kMaxFontSize = 64;
 const kMinFontSize = 8;
 
 export function chooseSize(space, cellAt) {
-  let size = Math.max(kMinFontSize, Math.min(kMaxFontSize,
-                                             Math.floor(space.width / (kColumns / 2))));
+  let size = Math.max(
+    kMinFontSize,
+    Math.min(kMaxFontSize, Math.floor(space.width / (kColumns / 2))),
+  );
   while (size > kMinFontSize && cellAt(size).width * kColumns > space.width) --size;
   while (size > kMinFontSize && Math.floor(space.height / cellAt(size).height) < kMinRows) --size;
   const rows = Math.floor(space.height / cellAt(size).height);

@@ -12,10 +12,11 @@ export const kMoveHint = 'マスの番号（例 23）を数字で入力してく
 export const kAnswerHint = '終了するなら y、もう一局なら n を入力して Enter。';
 export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は入力しません。ゲームは続きます。';
 export const kLongLineHint = '行が長すぎます。マスの番号を入力してください。';
-export const kInterruptHint = 'Ctrl-C では中断しません。ゲームは続きます。' +
-    '始めからにするなら「新しいゲーム」を押してください。';
+export const kInterruptHint =
+  'Ctrl-C では中断しません。ゲームは続きます。' +
+  '始めからにするなら「新しいゲーム」を押してください。';
 
-const kTokenLimit = 32;  // the number reader's longest token, in bytes
+const kTokenLimit = 32; // the number reader's longest token, in bytes
 
 // Full-width ASCII forms (U+FF01 to U+FF5E) and the ideographic space made ASCII.
 export function asciiForms(text) {
@@ -56,7 +57,7 @@ function moveVerdict(text, whole) {
   let token = '';
   for (const ch of text.slice(start)) {
     if (ch <= ' ' || token.length === kTokenLimit) break;
-    if (ch > '\x7f') return 'refuse';  // a byte of 128 or more in the token: no number
+    if (ch > '\x7f') return 'refuse'; // a byte of 128 or more in the token: no number
     token += ch;
   }
   const ended = token.length === kTokenLimit || start + token.length < text.length;

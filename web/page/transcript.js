@@ -8,8 +8,8 @@
 // terminal takes what is written after the next frame: the frame that follows a move shows
 // the board view's board without waiting for the terminal to parse and draw it, which on a
 // slow computer takes most of a move's time. Alone on screen, it takes it at once.
-const kKeptLimit = 256 * 1024;  // more than the terminal's 1000 lines of scrollback hold
-const kReverseWrap = '\x1b[?45h';  // Backspace goes back over the end of a wrapped line
+const kKeptLimit = 256 * 1024; // more than the terminal's 1000 lines of scrollback hold
+const kReverseWrap = '\x1b[?45h'; // Backspace goes back over the end of a wrapped line
 
 // The last part of `text` that starts a line and is at most half the limit long.
 export function keptTail(text, limit = kKeptLimit) {
@@ -22,9 +22,9 @@ export function makeTranscript() {
   let terminal = null;
   let kept = '';
   const whenMade = [];
-  let queued = [];       // [text, then] written since the terminal last took text in
-  let flushing = false;  // a frame and a task away
-  let boardFirst = false;  // the board view is on screen beside the terminal
+  let queued = []; // [text, then] written since the terminal last took text in
+  let flushing = false; // a frame and a task away
+  let boardFirst = false; // the board view is on screen beside the terminal
 
   // What was written, to the terminal in one write; each writer told once it is parsed.
   function flush() {

@@ -2,20 +2,40 @@
 // which view shows, the switch's words, the terminal's space and the scroll that keeps its
 // cursor in view, and the terminal's colours and cursor for the system's settings.
 const kThemes = {
-  dark: {background: '#000000', foreground: '#e6e6e6', cursor: '#e6e6e6',
-         cursorAccent: '#000000', selectionBackground: '#4a6a9a'},
-  light: {background: '#ffffff', foreground: '#1a1a1a', cursor: '#1a1a1a',
-          cursorAccent: '#ffffff', selectionBackground: '#a8c8f0'},
-  darkMore: {background: '#000000', foreground: '#ffffff', cursor: '#ffffff',
-             cursorAccent: '#000000', selectionBackground: '#ffff00',
-             selectionForeground: '#000000'},
-  lightMore: {background: '#ffffff', foreground: '#000000', cursor: '#000000',
-              cursorAccent: '#ffffff', selectionBackground: '#000080',
-              selectionForeground: '#ffffff'},
+  dark: {
+    background: '#000000',
+    foreground: '#e6e6e6',
+    cursor: '#e6e6e6',
+    cursorAccent: '#000000',
+    selectionBackground: '#4a6a9a',
+  },
+  light: {
+    background: '#ffffff',
+    foreground: '#1a1a1a',
+    cursor: '#1a1a1a',
+    cursorAccent: '#ffffff',
+    selectionBackground: '#a8c8f0',
+  },
+  darkMore: {
+    background: '#000000',
+    foreground: '#ffffff',
+    cursor: '#ffffff',
+    cursorAccent: '#000000',
+    selectionBackground: '#ffff00',
+    selectionForeground: '#000000',
+  },
+  lightMore: {
+    background: '#ffffff',
+    foreground: '#000000',
+    cursor: '#000000',
+    cursorAccent: '#ffffff',
+    selectionBackground: '#000080',
+    selectionForeground: '#ffffff',
+  },
 };
-const kScrollMargin = 8;  // pixels kept between the cursor's line and the visible area's edge
-const kTerminalMargin = 8;  // between the terminal and the controls under it
-const kHintMargin = 4;      // under the hint beside the terminal
+const kScrollMargin = 8; // pixels kept between the cursor's line and the visible area's edge
+const kTerminalMargin = 8; // between the terminal and the controls under it
+const kHintMargin = 4; // under the hint beside the terminal
 
 // The terminal's colours: the system's own under forced colours (`forced`, read from the
 // page), else light or dark, with more contrast where asked.
@@ -34,6 +54,11 @@ export function shouldBlink(running, reducedMotion) {
 // style sheet puts it first (`boardFirst`: a narrow window or a touch screen).
 export function viewShown(switched, boardFirst) {
   return switched || (boardFirst ? 'board' : 'terminal');
+}
+
+// The view the switch shows next.
+export function otherView(view) {
+  return view === 'board' ? 'terminal' : 'board';
 }
 
 // The switch's words and whether it is pressed (the terminal view shown).
@@ -60,4 +85,10 @@ export function cursorScroll({top, height, viewTop, viewBottom}) {
 // Whether a box ({top, bottom}) lies wholly in the visible area from `viewTop` to `viewBottom`.
 export function wholeInView({top, bottom}, viewTop, viewBottom) {
   return top >= viewTop && bottom <= viewBottom;
+}
+
+// Whether a click in the terminal view gives the terminal the focus back: one outside the
+// page's controls (`onControl`), that ends no selection of text (`selecting`).
+export function clickFocusesTerminal({onControl, selecting}) {
+  return !onControl && !selecting;
 }

@@ -10,29 +10,36 @@ const kCachePrefix = `ishioki ${self.registration.scope} `;
 const kCacheName = `${kCachePrefix}${kBuild.version}`;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil((async () => {
-    const cache = await caches.open(kCacheName);
-    await cache.addAll(kBuild.files.map((file) => new Request(file, {cache: 'reload'})));
-    await self.skipWaiting();
-  })());
+  event.waitUntil(
+    (async () => {
+      const cache = await caches.open(kCacheName);
+      await cache.addAll(kBuild.files.map((file) => new Request(file, {cache: 'reload'})));
+      await self.skipWaiting();
+    })(),
+  );
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (name.startsWith(kCachePrefix) && name !== kCacheName) await caches.delete(name);
-    }
-    await self.clients.claim();
-  })());
+  event.waitUntil(
+    (async () => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith(kCachePrefix) && name !== kCacheName) await caches.delete(name);
+      }
+      await self.clients.claim();
+    })(),
+  );
 });
 
 self.addEventListener('fetch', (event) => {
   const {request} = event;
   if (request.method !== 'GET') return;
-  event.respondWith((async () => {
-    const cache = await caches.open(kCacheName);
-    const kept = await cache.match(request, {ignoreSearch: true}) ||
-      (request.mode === 'navigate' ? await cache.match('index.html') : undefined);
-    return kept || fetch(request);
-  })());
+  event.respondWith(
+    (async () => {
+      const cache = await caches.open(kCacheName);
+      const kept =
+        (await cache.match(request, {ignoreSearch: true})) ||
+        (request.mode === 'navigate' ? await cache.match('index.html') : undefined);
+      return kept || fetch(request);
+    })(),
+  );
 });

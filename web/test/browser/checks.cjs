@@ -32,8 +32,11 @@ async function part(what, run) {
   try {
     await run();
   } catch (error) {
-    note(`${what} stopped: ${error instanceof assert.AssertionError ? error.message :
-      error.stack || error}`);
+    note(
+      `${what} stopped: ${
+        error instanceof assert.AssertionError ? error.message : error.stack || error
+      }`,
+    );
   }
 }
 
@@ -43,8 +46,10 @@ function report(done) {
     console.log(done);
     return;
   }
-  console.error(`\n${mismatches.length} mismatch${mismatches.length > 1 ? 'es' : ''}:\n` +
-                mismatches.map((message, i) => `${i + 1}. ${message}`).join('\n\n'));
+  console.error(
+    `\n${mismatches.length} mismatch${mismatches.length > 1 ? 'es' : ''}:\n` +
+      mismatches.map((message, i) => `${i + 1}. ${message}`).join('\n\n'),
+  );
   process.exitCode = 1;
 }
 

@@ -60,10 +60,16 @@ function lookAtPage() {
     return {x, y, inView, hit: inView && e.contains(document.elementFromPoint(x, y))};
   };
   // The grid may have no box of its own (its cells placed over the board's picture).
-  const grid = [...document.querySelectorAll('[role="grid"]')]
-    .find((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
-  const cells = grid ? [...grid.querySelectorAll('[role="gridcell"]')]
-    .map((e) => ({focused: e === document.activeElement, name: nameOf(e), ...target(e)})) : [];
+  const grid = [...document.querySelectorAll('[role="grid"]')].find(
+    (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden',
+  );
+  const cells = grid
+    ? [...grid.querySelectorAll('[role="gridcell"]')].map((e) => ({
+        focused: e === document.activeElement,
+        name: nameOf(e),
+        ...target(e),
+      }))
+    : [];
   const buttons = {};
   for (const e of document.querySelectorAll('button, [role="button"]')) {
     if (shown(e) && !e.disabled && e.getAttribute('aria-disabled') !== 'true') {
@@ -71,18 +77,23 @@ function lookAtPage() {
     }
   }
   const live = [...document.querySelectorAll('[aria-live], [role="status"], [role="alert"]')]
-    .map((e) => e.textContent).join('\n');
+    .map((e) => e.textContent)
+    .join('\n');
   return {
     moveWaits: !!grid && grid.getAttribute('aria-disabled') !== 'true',
-    cells, buttons, live, text: document.body.innerText,
+    cells,
+    buttons,
+    live,
+    text: document.body.innerText,
   };
 }
 
 // Brings an element named `name` (a grid cell or a button) into view, if it is out of it.
 function scrollToNamed(name) {
   const nameOf = (e) => (e.getAttribute('aria-label') || e.textContent).replace(/\s+/g, ' ').trim();
-  const element = [...document.querySelectorAll('[role="gridcell"], button, [role="button"]')]
-    .find((e) => nameOf(e) === name);
+  const element = [...document.querySelectorAll('[role="gridcell"], button, [role="button"]')].find(
+    (e) => nameOf(e) === name,
+  );
   if (element) element.scrollIntoView({block: 'center', inline: 'center'});
 }
 
@@ -98,9 +109,12 @@ async function waitFor(tab, what, test, timeoutMs = 60000) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   const cells = view.cells.map((cell) => cell.name).join(', ');
-  check.fail(`${engine}: ${what}, never came. The grid ${view.moveWaits ? 'waits' : 'does not ' +
-    'wait'} for a move; cells: ${cells}; buttons: ${Object.keys(view.buttons).join(', ')}; ` +
-    `live: ${view.live}\n${view.text}`);
+  check.fail(
+    `${engine}: ${what}, never came. The grid ${
+      view.moveWaits ? 'waits' : 'does not ' + 'wait'
+    } for a move; cells: ${cells}; buttons: ${Object.keys(view.buttons).join(', ')}; ` +
+      `live: ${view.live}\n${view.text}`,
+  );
 }
 
 // The square `number` ("23") as the grid shows it, whatever its state.
@@ -121,8 +135,12 @@ async function pressWhenReady(tab, what, find, ready = () => true) {
 }
 
 async function tapSquare(tab, number) {
-  await pressWhenReady(tab, `the square ${number} to tap`, (view) => cellNamed(view, number),
-                       (view) => view.moveWaits);
+  await pressWhenReady(
+    tab,
+    `the square ${number} to tap`,
+    (view) => cellNamed(view, number),
+    (view) => view.moveWaits,
+  );
 }
 
 async function pressButton(tab, name) {
@@ -132,8 +150,9 @@ async function pressButton(tab, name) {
 // A move played: its square shows the stone.
 async function waitForStone(tab, number, stone) {
   const name = squareLabel(number, stone);
-  await waitFor(tab, `「${name}」 after the move`,
-                (view) => view.cells.some((cell) => cell.name === name));
+  await waitFor(tab, `「${name}」 after the move`, (view) =>
+    view.cells.some((cell) => cell.name === name),
+  );
 }
 
 // The stones on the board, as the grid names them: {'23': '●', ...}.
@@ -147,26 +166,41 @@ function stonesOf(view) {
 }
 
 async function waitForStones(tab, stones, what) {
-  await waitFor(tab, `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
-                (view) => view.moveWaits &&
-                  JSON.stringify(stonesOf(view)) === JSON.stringify(stones));
+  await waitFor(
+    tab,
+    `${what}: the stones ${JSON.stringify(stones)} and a move waiting`,
+    (view) => view.moveWaits && JSON.stringify(stonesOf(view)) === JSON.stringify(stones),
+  );
 }
 
 async function waitForFinishPrompt(tab, what) {
-  await waitFor(tab, `${what}: the answer buttons`, (view) =>
-    !view.moveWaits && view.buttons[kAgain] && view.buttons[kFinish] && true);
+  await waitFor(
+    tab,
+    `${what}: the answer buttons`,
+    (view) => !view.moveWaits && view.buttons[kAgain] && view.buttons[kFinish] && true,
+  );
 }
 
 async function checkBoard(tab, picture, what) {
   const {cells} = await tab.evaluate(lookAtPage);
-  check.deepEqual(cells.map((cell) => cell.name), labelsOf(picture), `${engine}: ${what}`);
+  check.deepEqual(
+    cells.map((cell) => cell.name),
+    labelsOf(picture),
+    `${engine}: ${what}`,
+  );
 }
 
 // ---- The games ---------------------------------------------------------------------------
 
 async function playByKeys(tab) {
-  await waitFor(tab, 'a fresh board waiting for the first move', (view) =>
-    view.moveWaits && view.cells.length === 40 && view.cells.every((c) => c.name.endsWith(' 空き')));
+  await waitFor(
+    tab,
+    'a fresh board waiting for the first move',
+    (view) =>
+      view.moveWaits &&
+      view.cells.length === 40 &&
+      view.cells.every((c) => c.name.endsWith(' 空き')),
+  );
   const stones = ['●', '○', '●'];
   for (const [i, number] of ['23', '45', '11'].entries()) {
     await waitFor(tab, `the move prompt for ${number}`, (view) => view.moveWaits);
@@ -183,7 +217,8 @@ async function playByKeys(tab) {
   const [row, column] = [...squareOf(from.name).number].map(Number);
   await tab.keys([...Array(5 - row).fill('ArrowDown'), ...Array(8 - column).fill('ArrowRight')]);
   const focused = await waitFor(tab, 'the focus on 58', (view) =>
-    view.cells.find((cell) => cell.focused && cell.name.startsWith(`${squareName('58')} `)));
+    view.cells.find((cell) => cell.focused && cell.name.startsWith(`${squareName('58')} `)),
+  );
   check.equal(focused.name, squareLabel('58', '空き'), `${engine}: the square 58 before the move`);
   await tab.keys(['Enter']);
   await waitForStone(tab, '58', '○');
@@ -197,12 +232,25 @@ async function checkAccessibility(tab) {
   await tab.run(source);
   await tab.evaluate(() => {
     window.axeOutcome = null;
-    window.axe.run(document, {runOnly: {type: 'tag', values: [
-      'wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']}})
-      .then((results) => {
-        window.axeOutcome = results.violations.map((v) => ({
-          id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))}));
-      }, (error) => { window.axeOutcome = String(error); });
+    window.axe
+      .run(document, {
+        runOnly: {
+          type: 'tag',
+          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+        },
+      })
+      .then(
+        (results) => {
+          window.axeOutcome = results.violations.map((v) => ({
+            id: v.id,
+            impact: v.impact,
+            nodes: v.nodes.map((n) => n.target.join(' ')),
+          }));
+        },
+        (error) => {
+          window.axeOutcome = String(error);
+        },
+      );
   });
   const deadline = Date.now() + 60000;
   let outcome = null;
@@ -216,8 +264,14 @@ async function checkAccessibility(tab) {
 }
 
 async function playByTaps(tab) {
-  await waitFor(tab, 'a fresh board after 「もう一局」', (view) =>
-    view.moveWaits && view.cells.length === 40 && view.cells.every((c) => c.name.endsWith(' 空き')));
+  await waitFor(
+    tab,
+    'a fresh board after 「もう一局」',
+    (view) =>
+      view.moveWaits &&
+      view.cells.length === 40 &&
+      view.cells.every((c) => c.name.endsWith(' 空き')),
+  );
   await tapSquare(tab, '23');
   await waitForStone(tab, '23', '●');
   // A blocked square: refused, read out, and the same player's move waits again.
@@ -234,8 +288,11 @@ async function playByTaps(tab) {
   await checkAccessibility(tab);
   if (screenshotFolder) await tab.screenshot(path.join(screenshotFolder, `engine-${engine}.png`));
   await pressButton(tab, kFinish);
-  await waitFor(tab, 'the end after 「終了する」', (view) =>
-    !view.moveWaits && !view.buttons[kFinish] && /終了コード 0/.test(view.text));
+  await waitFor(
+    tab,
+    'the end after 「終了する」',
+    (view) => !view.moveWaits && !view.buttons[kFinish] && /終了コード 0/.test(view.text),
+  );
 }
 
 async function showTranscript(tab) {
@@ -259,14 +316,32 @@ async function main() {
   } finally {
     await browser.close();
   }
-  check.report(`${engine} (${browser.version}): a game by keys and one by taps, passed in ` +
-               `${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(
+    `${engine} (${browser.version}): a game by keys and one by taps, passed in ` +
+      `${((Date.now() - started) / 1000).toFixed(1)} s`,
+  );
 }
 
 // The same view of the page serves the other plays in each engine (play-test.cjs).
-module.exports = {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-                  waitForStones, waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal,
-                  kFinish, kTerminalView, kUndo, kNewGame, kStartAfresh, kBoardViewports};
+module.exports = {
+  lookAtPage,
+  waitFor,
+  pressWhenReady,
+  tapSquare,
+  pressButton,
+  waitForStone,
+  waitForStones,
+  waitForFinishPrompt,
+  cellNamed,
+  checkAccessibility,
+  kRefusal,
+  kFinish,
+  kTerminalView,
+  kUndo,
+  kNewGame,
+  kStartAfresh,
+  kBoardViewports,
+};
 
 if (require.main === module) {
   main().catch((error) => {

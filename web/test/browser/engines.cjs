@@ -40,21 +40,30 @@ const os = require('os');
 const path = require('path');
 const {startSession} = require('./webdriver-client.cjs');
 
-const kLatinFonts = '/usr/share/fonts/truetype/dejavu';  // fonts-dejavu-core
+const kLatinFonts = '/usr/share/fonts/truetype/dejavu'; // fonts-dejavu-core
 
 // The environment of a browser that sees DejaVu's folder alone, its font configuration and
 // cache in `folder`.
 function latinFontsOnly(folder) {
   const config = path.join(folder, 'latin-fonts.conf');
-  fs.writeFileSync(config, '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
-                   `<fontconfig><dir>${kLatinFonts}</dir>` +
-                   `<cachedir>${path.join(folder, 'fontconfig')}</cachedir></fontconfig>\n`);
+  fs.writeFileSync(
+    config,
+    '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n' +
+      `<fontconfig><dir>${kLatinFonts}</dir>` +
+      `<cachedir>${path.join(folder, 'fontconfig')}</cachedir></fontconfig>\n`,
+  );
   return {...process.env, FONTCONFIG_FILE: config};
 }
 
 const kChromiumFlags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
 ];
 
 // ---- Chromium and Firefox through puppeteer ------------------------------------------------
@@ -65,15 +74,27 @@ async function chromiumDoublePress(page, viewport, x, y) {
   const start = Date.now() / 1000;
   for (const at of [start, start + 0.1]) {
     if (viewport.hasTouch) {
-      await client.send('Input.dispatchTouchEvent', {type: 'touchStart', timestamp: at,
-                                                     touchPoints: [{x, y}]});
-      await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', timestamp: at + 0.02,
-                                                     touchPoints: []});
+      await client.send('Input.dispatchTouchEvent', {
+        type: 'touchStart',
+        timestamp: at,
+        touchPoints: [{x, y}],
+      });
+      await client.send('Input.dispatchTouchEvent', {
+        type: 'touchEnd',
+        timestamp: at + 0.02,
+        touchPoints: [],
+      });
     } else {
       const clickCount = at === start ? 1 : 2;
       for (const type of ['mousePressed', 'mouseReleased']) {
-        await client.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount,
-                                                       timestamp: at});
+        await client.send('Input.dispatchMouseEvent', {
+          type,
+          x,
+          y,
+          button: 'left',
+          clickCount,
+          timestamp: at,
+        });
       }
     }
   }
@@ -82,12 +103,18 @@ async function chromiumDoublePress(page, viewport, x, y) {
 
 // Firefox: the two presses in one action sequence of WebDriver BiDi.
 function firefoxDoublePress(page, viewport, x, y) {
-  const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
-  return page.mainFrame().browsingContext.performActions([{
-    type: 'pointer', id: 'double-press',
-    parameters: {pointerType: viewport.hasTouch ? 'touch' : 'mouse'},
-    actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y)}, ...press, ...press],
-  }]);
+  const press = [
+    {type: 'pointerDown', button: 0},
+    {type: 'pointerUp', button: 0},
+  ];
+  return page.mainFrame().browsingContext.performActions([
+    {
+      type: 'pointer',
+      id: 'double-press',
+      parameters: {pointerType: viewport.hasTouch ? 'touch' : 'mouse'},
+      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y)}, ...press, ...press],
+    },
+  ]);
 }
 
 function puppeteerTab(name, page, viewport, url) {
@@ -102,10 +129,12 @@ function puppeteerTab(name, page, viewport, url) {
     problems,
     page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-    run: async (source) => { await page.evaluate(source); },
+    run: async (source) => {
+      await page.evaluate(source);
+    },
     press: (x, y) => (viewport.hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
-    doublePress: (x, y) => (name === 'chromium' ? chromiumDoublePress : firefoxDoublePress)(
-      page, viewport, x, y),
+    doublePress: (x, y) =>
+      (name === 'chromium' ? chromiumDoublePress : firefoxDoublePress)(page, viewport, x, y),
     async keys(names) {
       for (const name of names) {
         const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
@@ -118,7 +147,9 @@ function puppeteerTab(name, page, viewport, url) {
         await page.keyboard.up(modifier);
       }
     },
-    reload: async () => { await page.reload({waitUntil: 'load'}); },
+    reload: async () => {
+      await page.reload({waitUntil: 'load'});
+    },
     async openBeside() {
       const next = await page.browserContext().newPage();
       await next.setViewport(viewport);
@@ -159,25 +190,40 @@ function firefoxPrefs({scheme, forced} = {}) {
 async function launchPuppeteer(name, viewport, appearance) {
   const puppeteer = require('puppeteer-core');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ishioki-${name}-`));
-  const options = name === 'firefox'
-    ? {browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-       headless: true, userDataDir: profile, extraPrefsFirefox: firefoxPrefs(appearance)}
-    : {executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-       args: [...kChromiumFlags, `--user-data-dir=${profile}`]};
-  const browser = await puppeteer.launch({...options, protocolTimeout: 120000,
-                                          env: latinFontsOnly(profile)});
+  const options =
+    name === 'firefox'
+      ? {
+          browser: 'firefox',
+          executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+          headless: true,
+          userDataDir: profile,
+          extraPrefsFirefox: firefoxPrefs(appearance),
+        }
+      : {
+          executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+          headless: true,
+          args: [...kChromiumFlags, `--user-data-dir=${profile}`],
+        };
+  const browser = await puppeteer.launch({
+    ...options,
+    protocolTimeout: 120000,
+    env: latinFontsOnly(profile),
+  });
   return {
     version: await browser.version(),
     async open(url, sized = viewport, {private: isPrivate = true} = {}) {
-      const page = isPrivate ? await (await browser.createBrowserContext()).newPage()
-                             : await browser.newPage();
+      const page = isPrivate
+        ? await (await browser.createBrowserContext()).newPage()
+        : await browser.newPage();
       await page.setViewport(sized);
       if (appearance && name === 'chromium') {
         const session = await page.createCDPSession();
-        await session.send('Emulation.setEmulatedMedia', {features: [
-          {name: 'prefers-color-scheme', value: appearance.scheme || 'light'},
-          {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
-        ]});
+        await session.send('Emulation.setEmulatedMedia', {
+          features: [
+            {name: 'prefers-color-scheme', value: appearance.scheme || 'light'},
+            {name: 'forced-colors', value: appearance.forced ? 'active' : 'none'},
+          ],
+        });
       }
       const tab = puppeteerTab(name, page, sized, url);
       await page.goto(url, {waitUntil: 'load'});
@@ -202,7 +248,9 @@ function startXvfb() {
     const xvfb = spawn('Xvfb', options, {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
     let number = '';
     let log = '';
-    xvfb.stderr.on('data', (data) => { log += data; });
+    xvfb.stderr.on('data', (data) => {
+      log += data;
+    });
     xvfb.stdio[3].on('data', (data) => {
       number += data;
       if (number.includes('\n')) resolve({display: `:${number.trim()}`, process: xvfb});
@@ -213,8 +261,16 @@ function startXvfb() {
 }
 
 const kWebDriverKeys = {
-  Control: '\uE009', Enter: '\uE007', Backspace: '\uE003', Tab: '\uE004', Escape: '\uE00C',
-  Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  Control: '\uE009',
+  Enter: '\uE007',
+  Backspace: '\uE003',
+  Tab: '\uE004',
+  Escape: '\uE00C',
+  Home: '\uE011',
+  End: '\uE010',
+  ArrowLeft: '\uE012',
+  ArrowUp: '\uE013',
+  ArrowRight: '\uE014',
   ArrowDown: '\uE015',
 };
 
@@ -226,28 +282,54 @@ function webDriverTab(session, pointerType, url) {
     async evaluate(fn, ...args) {
       return session.execute(`return (${fn}).apply(null, arguments);`, args);
     },
-    run: async (source) => { await session.execute(`${source}\n;return null;`); },
-    press: (x, y) => session.performActions([{
-      type: 'pointer', id: pointerId, parameters: {pointerType},
-      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
-                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
-    }]),
-    doublePress: (x, y) => session.performActions([{
-      type: 'pointer', id: pointerId, parameters: {pointerType},
-      actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
-                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0},
-                {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
-    }]),
-    keys: (names) => session.performActions([{
-      type: 'key', id: 'keyboard',
-      actions: names.flatMap((name) => {
-        const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
-        const press = (value) => [{type: 'keyDown', value}, {type: 'keyUp', value}];
-        if (!modifier) return press(kWebDriverKeys[name] || name);
-        const held = kWebDriverKeys[modifier];
-        return [{type: 'keyDown', value: held}, ...press(key), {type: 'keyUp', value: held}];
-      }),
-    }]),
+    run: async (source) => {
+      await session.execute(`${source}\n;return null;`);
+    },
+    press: (x, y) =>
+      session.performActions([
+        {
+          type: 'pointer',
+          id: pointerId,
+          parameters: {pointerType},
+          actions: [
+            {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+            {type: 'pointerDown', button: 0},
+            {type: 'pointerUp', button: 0},
+          ],
+        },
+      ]),
+    doublePress: (x, y) =>
+      session.performActions([
+        {
+          type: 'pointer',
+          id: pointerId,
+          parameters: {pointerType},
+          actions: [
+            {type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+            {type: 'pointerDown', button: 0},
+            {type: 'pointerUp', button: 0},
+            {type: 'pointerDown', button: 0},
+            {type: 'pointerUp', button: 0},
+          ],
+        },
+      ]),
+    keys: (names) =>
+      session.performActions([
+        {
+          type: 'key',
+          id: 'keyboard',
+          actions: names.flatMap((name) => {
+            const [modifier, key] = name.length > 1 && name.includes('+') ? name.split('+') : [];
+            const press = (value) => [
+              {type: 'keyDown', value},
+              {type: 'keyUp', value},
+            ];
+            if (!modifier) return press(kWebDriverKeys[name] || name);
+            const held = kWebDriverKeys[modifier];
+            return [{type: 'keyDown', value: held}, ...press(key), {type: 'keyUp', value: held}];
+          }),
+        },
+      ]),
     reload: () => session.command('POST', '/refresh', {}),
     async reopen() {
       const {handle} = await session.command('POST', '/window/new', {type: 'tab'});
@@ -267,14 +349,19 @@ async function launchWebKit(viewport, appearance) {
   const fonts = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-webkit-'));
   let session;
   try {
-    session = await startSession(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', {
-      'webkitgtk:browserOptions': {
-        binary: process.env.MINIBROWSER ||
-          '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-        args: ['--automation',
-               ...(appearance && appearance.scheme === 'dark' ? ['--dark-mode'] : [])],
+    session = await startSession(
+      process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver',
+      {
+        'webkitgtk:browserOptions': {
+          binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          args: [
+            '--automation',
+            ...(appearance && appearance.scheme === 'dark' ? ['--dark-mode'] : []),
+          ],
+        },
       },
-    }, {...latinFontsOnly(fonts), DISPLAY: xvfb.display});
+      {...latinFontsOnly(fonts), DISPLAY: xvfb.display},
+    );
   } catch (error) {
     xvfb.process.kill();
     fs.rmSync(fonts, {recursive: true, force: true});

@@ -37,26 +37,44 @@ function lookAtPage() {
   const nameOf = (e) => (e.getAttribute('aria-label') || e.textContent).replace(/\s+/g, ' ').trim();
   const boxOf = (e) => {
     const b = e.getBoundingClientRect();
-    return {left: b.left, top: b.top, right: b.right, bottom: b.bottom, width: b.width,
-            height: b.height};
+    return {
+      left: b.left,
+      top: b.top,
+      right: b.right,
+      bottom: b.bottom,
+      width: b.width,
+      height: b.height,
+    };
   };
-  const grid = [...document.querySelectorAll('[role="grid"]')]
-    .find((e) => e.getClientRects().length > 0);
-  const partsOf = (role) => (grid ? [...grid.querySelectorAll(`[role="${role}"]`)] : [])
-    .map((e) => ({name: nameOf(e), text: e.textContent, current: e.getAttribute('aria-current'),
-                  colindex: e.getAttribute('aria-colindex'),
-                  rowindex: e.closest('[role="row"]').getAttribute('aria-rowindex'),
-                  box: boxOf(e)}));
-  const byText = (pattern) => [...document.querySelectorAll('#board-view *, main p')]
-    .filter((e) => e.getClientRects().length > 0 && pattern.test(e.textContent) &&
-            ![...e.children].some((child) => pattern.test(child.textContent)));
+  const grid = [...document.querySelectorAll('[role="grid"]')].find(
+    (e) => e.getClientRects().length > 0,
+  );
+  const partsOf = (role) =>
+    (grid ? [...grid.querySelectorAll(`[role="${role}"]`)] : []).map((e) => ({
+      name: nameOf(e),
+      text: e.textContent,
+      current: e.getAttribute('aria-current'),
+      colindex: e.getAttribute('aria-colindex'),
+      rowindex: e.closest('[role="row"]').getAttribute('aria-rowindex'),
+      box: boxOf(e),
+    }));
+  const byText = (pattern) =>
+    [...document.querySelectorAll('#board-view *, main p')].filter(
+      (e) =>
+        e.getClientRects().length > 0 &&
+        pattern.test(e.textContent) &&
+        ![...e.children].some((child) => pattern.test(child.textContent)),
+    );
   const turn = byText(/手目：|手が終わりました/)[0];
   const refusal = byText(new RegExp('そこには置けません'))[0];
   const stone = turn && turn.querySelector('*');
   const buttons = {};
   for (const e of document.querySelectorAll('button')) {
-    if (e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
-        !e.closest('[hidden]')) {
+    if (
+      e.getClientRects().length > 0 &&
+      getComputedStyle(e).visibility !== 'hidden' &&
+      !e.closest('[hidden]')
+    ) {
       const box = boxOf(e);
       const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
       buttons[nameOf(e)] = {...box, hit: e.contains(hit)};
@@ -64,30 +82,46 @@ function lookAtPage() {
   }
   const terminal = document.querySelector('.xterm-screen');
   return {
-    grid: grid && {name: nameOf(grid), rowcount: grid.getAttribute('aria-rowcount'),
-                   colcount: grid.getAttribute('aria-colcount'),
-                   disabled: grid.getAttribute('aria-disabled') === 'true', box: boxOf(grid),
-                   rows: grid.querySelectorAll('[role="row"]').length},
+    grid: grid && {
+      name: nameOf(grid),
+      rowcount: grid.getAttribute('aria-rowcount'),
+      colcount: grid.getAttribute('aria-colcount'),
+      disabled: grid.getAttribute('aria-disabled') === 'true',
+      box: boxOf(grid),
+      rows: grid.querySelectorAll('[role="row"]').length,
+    },
     columnHeaders: partsOf('columnheader'),
     rowHeaders: partsOf('rowheader'),
     cells: partsOf('gridcell'),
-    turn: turn && {text: turn.textContent, box: boxOf(turn),
-                   fontSize: parseFloat(getComputedStyle(turn).fontSize),
-                   stone: stone && {text: stone.textContent, box: boxOf(stone)}},
+    turn: turn && {
+      text: turn.textContent,
+      box: boxOf(turn),
+      fontSize: parseFloat(getComputedStyle(turn).fontSize),
+      stone: stone && {text: stone.textContent, box: boxOf(stone)},
+    },
     refusal: refusal && {text: refusal.textContent, box: boxOf(refusal)},
     bodyFontSize: parseFloat(getComputedStyle(document.body).fontSize),
     buttons,
     live: [...document.querySelectorAll('[aria-live]')].map((e) => e.textContent).join('\n'),
     notice: [...document.querySelectorAll('main p')]
       .filter((e) => !e.closest('[hidden]') && e.getClientRects().length > 0)
-      .map((e) => ({text: e.textContent, box: boxOf(e), scrollWidth: e.scrollWidth,
-                    clientWidth: e.clientWidth})),
-    terminal: terminal && terminal.offsetWidth > 0 ? boxOf(terminal.closest('#terminal') ||
-                                                           terminal) : null,
+      .map((e) => ({
+        text: e.textContent,
+        box: boxOf(e),
+        scrollWidth: e.scrollWidth,
+        clientWidth: e.clientWidth,
+      })),
+    terminal:
+      terminal && terminal.offsetWidth > 0
+        ? boxOf(terminal.closest('#terminal') || terminal)
+        : null,
     heading: boxOf(document.querySelector('h1')),
     focused: document.activeElement && document.activeElement.getAttribute('aria-label'),
-    view: {width: document.documentElement.clientWidth, height: window.innerHeight,
-           scrollWidth: document.documentElement.scrollWidth},
+    view: {
+      width: document.documentElement.clientWidth,
+      height: window.innerHeight,
+      scrollWidth: document.documentElement.scrollWidth,
+    },
   };
 }
 
@@ -104,8 +138,12 @@ async function waitForLook(tab, test, what) {
 }
 
 // The square `number` ("23"), whatever its state, or with `state` only.
-const cellNamed = (look, number, state) => look.cells.find((cell) => (state === undefined ?
-  cell.name.startsWith(`${squareName(number)} `) : cell.name === squareLabel(number, state)));
+const cellNamed = (look, number, state) =>
+  look.cells.find((cell) =>
+    state === undefined
+      ? cell.name.startsWith(`${squareName(number)} `)
+      : cell.name === squareLabel(number, state),
+  );
 const moveWaits = (look) => look.grid && !look.grid.disabled;
 const centre = (box) => ({x: box.left + box.width / 2, y: box.top + box.height / 2});
 
@@ -124,8 +162,12 @@ async function screenshot(tab, name) {
 }
 
 function inView(box, view) {
-  return box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 &&
-    box.bottom <= view.height + 0.5;
+  return (
+    box.left >= 0 &&
+    box.top >= 0 &&
+    box.right <= view.width + 0.5 &&
+    box.bottom <= view.height + 0.5
+  );
 }
 
 // ---- The grid's headers and the last stone ---------------------------------------------------
@@ -133,24 +175,35 @@ function inView(box, view) {
 function checkHeaders(look, what) {
   const {grid, columnHeaders, rowHeaders, cells} = look;
   check.deepEqual([grid.rowcount, grid.colcount, grid.rows], ['6', '9', 6], `${what}: counts`);
-  check.deepEqual(columnHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
-                  [1, 2, 3, 4, 5, 6, 7, 8].map((c) => [`-${c}`, `${c}列`, '1', String(c + 1)]),
-                  `${what}: the column headers`);
-  check.deepEqual(rowHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
-                  [1, 2, 3, 4, 5].map((r) => [`${r}-`, `${r}行`, String(r + 1), '1']),
-                  `${what}: the row headers`);
+  check.deepEqual(
+    columnHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
+    [1, 2, 3, 4, 5, 6, 7, 8].map((c) => [`-${c}`, `${c}列`, '1', String(c + 1)]),
+    `${what}: the column headers`,
+  );
+  check.deepEqual(
+    rowHeaders.map((h) => [h.text, h.name, h.rowindex, h.colindex]),
+    [1, 2, 3, 4, 5].map((r) => [`${r}-`, `${r}行`, String(r + 1), '1']),
+    `${what}: the row headers`,
+  );
   check.equal(cells.length, 40, `${what}: the squares`);
   for (const cell of cells) {
     const [row, column] = squareOf(cell.name).number;
-    check.deepEqual([cell.rowindex, cell.colindex], [String(+row + 1), String(+column + 1)],
-                    `${what}: ${cell.name}`);
+    check.deepEqual(
+      [cell.rowindex, cell.colindex],
+      [String(+row + 1), String(+column + 1)],
+      `${what}: ${cell.name}`,
+    );
     // Each label over its column and beside its row, on screen.
     const overIt = columnHeaders[column - 1].box;
     const besideIt = rowHeaders[row - 1].box;
-    check.ok(Math.abs(centre(overIt).x - centre(cell.box).x) < 2 && overIt.bottom <= cell.box.top + 1,
-             `${what}: the label over ${cell.name}: ${JSON.stringify([overIt, cell.box])}`);
-    check.ok(Math.abs(centre(besideIt).y - centre(cell.box).y) < 2 && besideIt.right <= cell.box.left + 1,
-             `${what}: the label beside ${cell.name}`);
+    check.ok(
+      Math.abs(centre(overIt).x - centre(cell.box).x) < 2 && overIt.bottom <= cell.box.top + 1,
+      `${what}: the label over ${cell.name}: ${JSON.stringify([overIt, cell.box])}`,
+    );
+    check.ok(
+      Math.abs(centre(besideIt).y - centre(cell.box).y) < 2 && besideIt.right <= cell.box.left + 1,
+      `${what}: the label beside ${cell.name}`,
+    );
   }
 }
 
@@ -162,11 +215,16 @@ function currentSquares(look) {
 // drawn at least as large as the words.
 function checkTurn(look, player, move, what) {
   check.equal(look.turn.text, `${move}手目：${player} の番です`, `${what}: the turn`);
-  check.ok(look.turn.fontSize >= 1.25 * look.bodyFontSize,
-           `${what}: the turn in ${look.turn.fontSize} px`);
-  check.ok(look.turn.stone && look.turn.stone.text === player &&
-           look.turn.stone.box.height >= 0.9 * look.turn.fontSize,
-           `${what}: the turn's stone: ${JSON.stringify(look.turn)}`);
+  check.ok(
+    look.turn.fontSize >= 1.25 * look.bodyFontSize,
+    `${what}: the turn in ${look.turn.fontSize} px`,
+  );
+  check.ok(
+    look.turn.stone &&
+      look.turn.stone.text === player &&
+      look.turn.stone.box.height >= 0.9 * look.turn.fontSize,
+    `${what}: the turn's stone: ${JSON.stringify(look.turn)}`,
+  );
 }
 
 // WCAG's relative luminance of an 8-bit sRGB colour, and the contrast of two.
@@ -186,8 +244,10 @@ function contrast(a, b) {
 // The colour at a point of a square given as a fraction of its size from its centre.
 function colourIn(shot, scale, cell, dx, dy) {
   const box = cell.box;
-  return shot.at((box.left + box.width * (0.5 + dx)) * scale,
-                 (box.top + box.height * (0.5 + dy)) * scale);
+  return shot.at(
+    (box.left + box.width * (0.5 + dx)) * scale,
+    (box.top + box.height * (0.5 + dy)) * scale,
+  );
 }
 
 // ---- Chromium at each screen -----------------------------------------------------------------
@@ -212,42 +272,78 @@ async function lookAtScreen(browser, screen, seen) {
   check.deepEqual(currentSquares(look), [], `${what}: a mark on the empty board`);
   checkTurn(look, '●', 1, what);
 
-  look = await playSquare(tab, '23', (l) => cellNamed(l, '23', '●') &&
-                          l.turn.text.startsWith('2手目'), what);
-  check.deepEqual(currentSquares(look), [squareLabel('23', '●')], `${what}: the last stone after 23`);
+  look = await playSquare(
+    tab,
+    '23',
+    (l) => cellNamed(l, '23', '●') && l.turn.text.startsWith('2手目'),
+    what,
+  );
+  check.deepEqual(
+    currentSquares(look),
+    [squareLabel('23', '●')],
+    `${what}: the last stone after 23`,
+  );
   checkTurn(look, '○', 2, what);
-  look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○') &&
-                          l.turn.text.startsWith('3手目'), what);
-  check.deepEqual(currentSquares(look), [squareLabel('45', '○')], `${what}: the last stone after 45`);
+  look = await playSquare(
+    tab,
+    '45',
+    (l) => cellNamed(l, '45', '○') && l.turn.text.startsWith('3手目'),
+    what,
+  );
+  check.deepEqual(
+    currentSquares(look),
+    [squareLabel('45', '○')],
+    `${what}: the last stone after 45`,
+  );
   // A refusal, shown and read out; the mark stays.
   look = await playSquare(tab, '24', (l) => l.refusal && l.live.includes(kRefusal), what);
-  check.deepEqual(currentSquares(look), [squareLabel('45', '○')], `${what}: the mark after a refusal`);
+  check.deepEqual(
+    currentSquares(look),
+    [squareLabel('45', '○')],
+    `${what}: the mark after a refusal`,
+  );
 
   // Everything a move needs, in view: at 400 % zoom once the board is scrolled to.
   if (screen.zoomed) {
-    await tab.evaluate(() => document.querySelector('[role="grid"]')
-      .scrollIntoView({block: 'start'}));
+    await tab.evaluate(() =>
+      document.querySelector('[role="grid"]').scrollIntoView({block: 'start'}),
+    );
     look = await tab.evaluate(lookAtPage);
   }
   const {view} = look;
   check.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways`);
   for (const cell of look.cells) {
-    check.ok(inView(cell.box, view), `${what}: ${cell.name} out of view: ${JSON.stringify(cell.box)}`);
+    check.ok(
+      inView(cell.box, view),
+      `${what}: ${cell.name} out of view: ${JSON.stringify(cell.box)}`,
+    );
     const least = screen.landscape ? 44 : 24;
-    check.ok(cell.box.width >= least && cell.box.height >= least,
-             `${what}: ${cell.name} is ${cell.box.width} x ${cell.box.height}, under ${least}`);
+    check.ok(
+      cell.box.width >= least && cell.box.height >= least,
+      `${what}: ${cell.name} is ${cell.box.width} x ${cell.box.height}, under ${least}`,
+    );
   }
-  check.ok(inView(look.turn.box, view), `${what}: the turn out of view: ${JSON.stringify(look.turn.box)}`);
-  check.ok(inView(look.refusal.box, view), `${what}: the refusal out of view: ${JSON.stringify(look.refusal.box)}`);
+  check.ok(
+    inView(look.turn.box, view),
+    `${what}: the turn out of view: ${JSON.stringify(look.turn.box)}`,
+  );
+  check.ok(
+    inView(look.refusal.box, view),
+    `${what}: the refusal out of view: ${JSON.stringify(look.refusal.box)}`,
+  );
   const switchName = Object.keys(look.buttons).find((name) => /表示/.test(name));
   if (!screen.zoomed) {
-    check.ok(switchName && inView(look.buttons[switchName], view) &&
-             look.buttons[switchName].hit, `${what}: the view switch out of view or under ` +
-             `something: ${JSON.stringify(look.buttons)}`);
+    check.ok(
+      switchName && inView(look.buttons[switchName], view) && look.buttons[switchName].hit,
+      `${what}: the view switch out of view or under ` +
+        `something: ${JSON.stringify(look.buttons)}`,
+    );
   }
   if (screen.landscape) {
-    check.ok(look.turn.box.left >= look.grid.box.right && look.refusal.box.left >= look.grid.box.right,
-             `${what}: the status is not beside the board`);
+    check.ok(
+      look.turn.box.left >= look.grid.box.right && look.refusal.box.left >= look.grid.box.right,
+      `${what}: the status is not beside the board`,
+    );
   }
   if (screen.wide) checkWide(look, what, seen);
 
@@ -257,22 +353,35 @@ async function lookAtScreen(browser, screen, seen) {
   const shot = await screenshot(tab, what);
   const last = cellNamed(look, '45');
   const before = cellNamed(look, '23');
-  check.ok(contrast(colourIn(shot, scale, last, 0, 0), colourIn(shot, scale, last, 0.25, 0)) >= 3,
-           `${what}: no mark on the last stone`);
-  check.ok(contrast(colourIn(shot, scale, before, 0, 0), colourIn(shot, scale, before, 0.25, 0)) < 1.5,
-           `${what}: a mark on a stone played before`);
+  check.ok(
+    contrast(colourIn(shot, scale, last, 0, 0), colourIn(shot, scale, last, 0.25, 0)) >= 3,
+    `${what}: no mark on the last stone`,
+  );
+  check.ok(
+    contrast(colourIn(shot, scale, before, 0, 0), colourIn(shot, scale, before, 0.25, 0)) < 1.5,
+    `${what}: a mark on a stone played before`,
+  );
 
   // The answers at the finish prompt, in view.
   await playSquare(tab, '11', (l) => l.turn.text.startsWith('4手目'), what);
   const {x, y} = centre(cellNamed(await tab.evaluate(lookAtPage), '58').box);
   await tab.press(x, y);
-  look = await waitForLook(tab, (l) => l.buttons['終了する (y)'] && l.buttons['もう一局 (n)'],
-                           `${what}: the finish prompt`);
-  check.deepEqual(currentSquares(look), [squareLabel('58', '○')], `${what}: the last stone of the game`);
+  look = await waitForLook(
+    tab,
+    (l) => l.buttons['終了する (y)'] && l.buttons['もう一局 (n)'],
+    `${what}: the finish prompt`,
+  );
+  check.deepEqual(
+    currentSquares(look),
+    [squareLabel('58', '○')],
+    `${what}: the last stone of the game`,
+  );
   if (!screen.zoomed) {
     for (const name of ['終了する (y)', 'もう一局 (n)']) {
-      check.ok(inView(look.buttons[name], look.view) && look.buttons[name].hit,
-               `${what}: ${name} out of view or under something`);
+      check.ok(
+        inView(look.buttons[name], look.view) && look.buttons[name].hit,
+        `${what}: ${name} out of view or under something`,
+      );
     }
   }
   if (screen.paste) await pasteLongLine(tab, look, what);
@@ -296,20 +405,28 @@ async function checkBoardOnly(tab, screen, what) {
     document.querySelector('[role="grid"] [role="gridcell"][tabindex="0"]').focus();
   });
   await tab.keys(['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'End', ' ']);
-  look = await waitForLook(tab, (l) => l.focused && l.focused.startsWith(`${squareName('58')} `),
-                           `${what}: the focus on 58`);
+  look = await waitForLook(
+    tab,
+    (l) => l.focused && l.focused.startsWith(`${squareName('58')} `),
+    `${what}: the focus on 58`,
+  );
   const {view} = look;
-  check.ok(inView(look.heading, view), `${what}, the board alone: the heading out of view: ` +
-           JSON.stringify(look.heading));
+  check.ok(
+    inView(look.heading, view),
+    `${what}, the board alone: the heading out of view: ` + JSON.stringify(look.heading),
+  );
   for (const label of [...look.columnHeaders, ...look.cells]) {
-    check.ok(inView(label.box, view), `${what}, the board alone: ${label.name} out of view: ` +
-             JSON.stringify(label.box));
+    check.ok(
+      inView(label.box, view),
+      `${what}, the board alone: ${label.name} out of view: ` + JSON.stringify(label.box),
+    );
   }
   if (!screen.zoomed) {
     for (const name of ['新しいゲーム', '端末で表示']) {
-      check.ok(look.buttons[name] && inView(look.buttons[name], view),
-               `${what}, the board alone: 「${name}」 out of view: ` +
-               JSON.stringify(look.buttons[name]));
+      check.ok(
+        look.buttons[name] && inView(look.buttons[name], view),
+        `${what}, the board alone: 「${name}」 out of view: ` + JSON.stringify(look.buttons[name]),
+      );
     }
   }
   if (screenshotFolder) await tab.screenshot(path.join(screenshotFolder, `look-${what}-board.png`));
@@ -325,13 +442,20 @@ function checkWide(look, what, seen) {
   check.ok(gap >= 8 && gap <= 96, `${what}: ${gap} px between the terminal and the board`);
   const left = terminal.left;
   const right = look.view.width - board.right;
-  check.ok(Math.abs(left - right) <= 0.05 * look.view.width,
-           `${what}: not centred (${left} px left, ${right} px right)`);
-  check.ok(board.width >= 0.35 * look.view.width,
-           `${what}: a board of ${board.width} px on a screen of ${look.view.width}`);
+  check.ok(
+    Math.abs(left - right) <= 0.05 * look.view.width,
+    `${what}: not centred (${left} px left, ${right} px right)`,
+  );
+  check.ok(
+    board.width >= 0.35 * look.view.width,
+    `${what}: a board of ${board.width} px on a screen of ${look.view.width}`,
+  );
   if (seen.wideBoard) {
-    check.ok(board.width >= 1.5 * seen.wideBoard, `${what}: the board did not grow with the ` +
-             `screen (${board.width} px against ${seen.wideBoard})`);
+    check.ok(
+      board.width >= 1.5 * seen.wideBoard,
+      `${what}: the board did not grow with the ` +
+        `screen (${board.width} px against ${seen.wideBoard})`,
+    );
   }
   seen.wideBoard = board.width;
 }
@@ -346,20 +470,28 @@ async function pasteLongLine(tab, look, what) {
   await tab.evaluate((pasted) => {
     const data = new DataTransfer();
     data.setData('text/plain', pasted);
-    document.querySelector('.xterm-helper-textarea').dispatchEvent(
-      new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    document
+      .querySelector('.xterm-helper-textarea')
+      .dispatchEvent(
+        new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}),
+      );
   }, `${digits}\n`);
   // The game ends on it, or a hint answers it: either way, words that quote it.
-  look = await waitForLook(tab, (l) => l.notice.some((p) => /12345/.test(p.text)) &&
-                           /12345/.test(l.live), `${what}: words on the pasted line`);
+  look = await waitForLook(
+    tab,
+    (l) => l.notice.some((p) => /12345/.test(p.text)) && /12345/.test(l.live),
+    `${what}: words on the pasted line`,
+  );
   for (const said of [...look.notice.map((p) => p.text), look.live]) {
     const longest = Math.max(0, ...(said.match(/\d+/g) || []).map((run) => run.length));
     check.ok(longest <= 30, `${what}: ${longest} digits quoted in "${said.slice(0, 80)}…"`);
     if (/12345/.test(said)) check.match(said, /1234\d*…/, `${what}: no ellipsis in "${said}"`);
   }
   for (const p of look.notice) {
-    check.ok(p.scrollWidth <= p.clientWidth + 1 && p.box.right <= look.view.width,
-             `${what}: "${p.text.slice(0, 40)}" runs off the side`);
+    check.ok(
+      p.scrollWidth <= p.clientWidth + 1 && p.box.right <= look.view.width,
+      `${what}: "${p.text.slice(0, 40)}" runs off the side`,
+    );
   }
   check.ok(look.view.scrollWidth <= look.view.width, `${what}: the page scrolls sideways`);
 }
@@ -391,8 +523,11 @@ async function checkStoneContrast(engine, appearance) {
       forced: matchMedia('(forced-colors: active)').matches,
       scale: window.devicePixelRatio,
     }));
-    check.deepEqual([shown.dark, shown.forced], [appearance.scheme === 'dark', appearance.forced],
-                    `${what}: the engine was not shown the appearance`);
+    check.deepEqual(
+      [shown.dark, shown.forced],
+      [appearance.scheme === 'dark', appearance.forced],
+      `${what}: the engine was not shown the appearance`,
+    );
     await playSquare(tab, '23', (l) => cellNamed(l, '23', '●'), what);
     const look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
     const shot = await screenshot(tab, `stones-${engine}-${appearance.name}`);
@@ -402,8 +537,11 @@ async function checkStoneContrast(engine, appearance) {
     const board = colourIn(shot, shown.scale, cellNamed(look, '23'), 0.42, 0.42);
     const colours = JSON.stringify({black, white, board});
     check.ok(luminance(black) < luminance(white), `${what}: ● is not the darker: ${colours}`);
-    for (const [pair, a, b] of [['● against ○', black, white], ['● against the board', black, board],
-                                ['○ against the board', white, board]]) {
+    for (const [pair, a, b] of [
+      ['● against ○', black, white],
+      ['● against the board', black, board],
+      ['○ against the board', white, board],
+    ]) {
       const ratio = contrast(a, b);
       check.ok(ratio >= 3, `${what}: ${pair} ${ratio.toFixed(2)} : 1, under 3 : 1 (${colours})`);
     }
@@ -427,8 +565,9 @@ async function main() {
   for (const engine of ['chromium', 'firefox', 'webkit']) {
     for (const appearance of kAppearances) {
       if (!canEmulate(engine, appearance)) continue;
-      await check.part(`${engine}, ${appearance.name}`,
-                       () => checkStoneContrast(engine, appearance));
+      await check.part(`${engine}, ${appearance.name}`, () =>
+        checkStoneContrast(engine, appearance),
+      );
     }
   }
   check.report('look test: passed');

@@ -53,8 +53,14 @@ const kRefusal = 'そこには置けません';
 const kInterruptWords = 'Ctrl-C では中断しません';
 
 const chromiumFlags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
 ];
 
 // ---- Reading the terminal ------------------------------------------------------------
@@ -80,7 +86,10 @@ async function screenCells(page) {
 
 // An empty cell shows as a blank.
 function lineText(cells) {
-  return cells.map((cell) => cell.text || ' ').join('').replace(/ +$/, '');
+  return cells
+    .map((cell) => cell.text || ' ')
+    .join('')
+    .replace(/ +$/, '');
 }
 
 // The lines of text on screen, a line that the terminal wrapped joined again.
@@ -97,7 +106,10 @@ async function screenLines(page) {
   (await screenCells(page)).forEach((cells, y) => {
     let end = cells.length;
     if (wrapped[y + 1]) while (end > 0 && cells[end - 1].text === '') --end;
-    const text = cells.slice(0, end).map((cell) => cell.text || ' ').join('');
+    const text = cells
+      .slice(0, end)
+      .map((cell) => cell.text || ' ')
+      .join('');
     if (wrapped[y] && lines.length > 0) lines[lines.length - 1] += text;
     else lines.push(text);
   });
@@ -109,16 +121,24 @@ async function screenHas(page, text) {
 }
 
 async function waitForScreen(page, text, what) {
-  await page.waitForFunction((wanted) => {
-    const buffer = window.probe && window.probe.terminal && window.probe.terminal.buffer.active;
-    if (!buffer) return false;
-    for (let y = 0; y < buffer.length; y++) {
-      if (buffer.getLine(y).translateToString(true).includes(wanted)) return true;
-    }
-    return false;
-  }, {timeout: 30000}, text).catch(async () => {
-    check.fail(`${what}: "${text}" never came on screen:\n${(await screenLines(page)).join('\n')}`);
-  });
+  await page
+    .waitForFunction(
+      (wanted) => {
+        const buffer = window.probe && window.probe.terminal && window.probe.terminal.buffer.active;
+        if (!buffer) return false;
+        for (let y = 0; y < buffer.length; y++) {
+          if (buffer.getLine(y).translateToString(true).includes(wanted)) return true;
+        }
+        return false;
+      },
+      {timeout: 30000},
+      text,
+    )
+    .catch(async () => {
+      check.fail(
+        `${what}: "${text}" never came on screen:\n${(await screenLines(page)).join('\n')}`,
+      );
+    });
 }
 
 // How often `text` was written to the terminal since the last new start.
@@ -127,11 +147,18 @@ async function writtenCount(page, text) {
 }
 
 async function waitForWrittenCount(page, text, count, what) {
-  await page.waitForFunction((wanted, n) =>
-    window.probe.written.join('').split(wanted).length - 1 >= n,
-  {timeout: 120000, polling: 200}, text, count).catch(async () => {
-    check.fail(`${what}: "${text}" written ${await writtenCount(page, text)} times, not ${count}`);
-  });
+  await page
+    .waitForFunction(
+      (wanted, n) => window.probe.written.join('').split(wanted).length - 1 >= n,
+      {timeout: 120000, polling: 200},
+      text,
+      count,
+    )
+    .catch(async () => {
+      check.fail(
+        `${what}: "${text}" written ${await writtenCount(page, text)} times, not ${count}`,
+      );
+    });
 }
 
 async function notice(page) {
@@ -142,13 +169,18 @@ async function notice(page) {
 }
 
 async function waitForTerminalHint(page, words, what) {
-  await page.waitForFunction((wanted) =>
-    document.getElementById('terminal-hint').textContent.includes(wanted), {timeout: 30000},
-  words).catch(() => check.fail(`${what}: no hint 「${words}」`));
+  await page
+    .waitForFunction(
+      (wanted) => document.getElementById('terminal-hint').textContent.includes(wanted),
+      {timeout: 30000},
+      words,
+    )
+    .catch(() => check.fail(`${what}: no hint 「${words}」`));
 }
 
 async function waitForNotice(page, what) {
-  await page.waitForFunction(() => !document.getElementById('notice').hidden, {timeout: 30000})
+  await page
+    .waitForFunction(() => !document.getElementById('notice').hidden, {timeout: 30000})
     .catch(() => check.fail(`${what}: no end notice`));
   return notice(page);
 }
@@ -164,14 +196,19 @@ async function paste(page, text) {
   await page.evaluate((pasted) => {
     const data = new DataTransfer();
     data.setData('text/plain', pasted);
-    document.querySelector('.xterm-helper-textarea').dispatchEvent(
-      new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    document
+      .querySelector('.xterm-helper-textarea')
+      .dispatchEvent(
+        new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}),
+      );
   }, text);
 }
 
 // Clears what the probe kept of earlier runs, so that counts start afresh.
 async function forgetWritten(page) {
-  await page.evaluate(() => { window.probe.written = []; });
+  await page.evaluate(() => {
+    window.probe.written = [];
+  });
 }
 
 // ---- The board ---------------------------------------------------------------------------
@@ -224,7 +261,6 @@ function checkBoard(board, picture) {
   }
 }
 
-
 // ---- The board's grid --------------------------------------------------------------------
 
 // The squares as the accessibility tree has them: the names of the grid's cells (with
@@ -242,8 +278,8 @@ async function gridCellNames(page, {role = 'gridcell', all = false} = {}) {
 }
 
 async function waitForPromptKind(page, kind, what) {
-  await page.waitForFunction((wanted) => document.body.dataset.prompt === wanted,
-                             {timeout: 30000}, kind)
+  await page
+    .waitForFunction((wanted) => document.body.dataset.prompt === wanted, {timeout: 30000}, kind)
     .catch(() => check.fail(`${what}: the page never saw the ${kind} prompt`));
 }
 
@@ -257,12 +293,21 @@ async function checkBoardInView(page, what, scroll) {
     height: window.visualViewport.height,
     squares: [...document.querySelectorAll('[role="grid"] [role="gridcell"]')].map((square) => {
       const box = square.getBoundingClientRect();
-      return {name: square.getAttribute('aria-label'), left: box.left, right: box.right,
-              top: box.top, bottom: box.bottom, width: box.width, height: box.height};
+      return {
+        name: square.getAttribute('aria-label'),
+        left: box.left,
+        right: box.right,
+        top: box.top,
+        bottom: box.bottom,
+        width: box.width,
+        height: box.height,
+      };
     }),
   }));
-  check.ok(view.scrollWidth <= view.width, `${what}: the page scrolls sideways ` +
-           `(${view.scrollWidth} > ${view.width})`);
+  check.ok(
+    view.scrollWidth <= view.width,
+    `${what}: the page scrolls sideways ` + `(${view.scrollWidth} > ${view.width})`,
+  );
   check.equal(view.squares.length, 40, what);
   for (const square of view.squares) {
     const where = `${what}, square ${square.name}: ${JSON.stringify(square)}`;
@@ -276,47 +321,55 @@ async function checkBoardInView(page, what, scroll) {
 // topmost element at its centre: after a change of the window's size, the layout may not
 // have caught up yet.
 async function tapWhenReady(page, selector) {
-  const spot = await page.waitForFunction((wanted) => {
-    const element = document.querySelector(wanted);
-    if (!element || element.disabled || element.closest('[hidden]')) return false;
-    let box = element.getBoundingClientRect();
-    if (box.width === 0 || box.height === 0) return false;
-    if (box.top < 0 || box.left < 0 || box.bottom > window.innerHeight ||
-        box.right > window.innerWidth) {
-      element.scrollIntoView({block: 'nearest', inline: 'nearest'});
-      box = element.getBoundingClientRect();
-    }
-    const x = box.left + box.width / 2;
-    const y = box.top + box.height / 2;
-    return element.contains(document.elementFromPoint(x, y)) && {x, y};
-  }, {timeout: 30000, polling: 'raf'}, selector).catch(async () => {
-    const state = await page.$eval(selector, (e) => {
-      const box = e.getBoundingClientRect();
-      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-      return `${JSON.stringify(box)}, on top: ${top && top.outerHTML.slice(0, 120)}`;
-    }).catch((error) => error.message);
-    check.fail(`${selector} was never there to tap: ${state}`);
-  });
+  const spot = await page
+    .waitForFunction(
+      (wanted) => {
+        const element = document.querySelector(wanted);
+        if (!element || element.disabled || element.closest('[hidden]')) return false;
+        let box = element.getBoundingClientRect();
+        if (box.width === 0 || box.height === 0) return false;
+        if (
+          box.top < 0 ||
+          box.left < 0 ||
+          box.bottom > window.innerHeight ||
+          box.right > window.innerWidth
+        ) {
+          element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+          box = element.getBoundingClientRect();
+        }
+        const x = box.left + box.width / 2;
+        const y = box.top + box.height / 2;
+        return element.contains(document.elementFromPoint(x, y)) && {x, y};
+      },
+      {timeout: 30000, polling: 'raf'},
+      selector,
+    )
+    .catch(async () => {
+      const state = await page
+        .$eval(selector, (e) => {
+          const box = e.getBoundingClientRect();
+          const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+          return `${JSON.stringify(box)}, on top: ${top && top.outerHTML.slice(0, 120)}`;
+        })
+        .catch((error) => error.message);
+      check.fail(`${selector} was never there to tap: ${state}`);
+    });
   const {x, y} = await spot.jsonValue();
   await page.touchscreen.tap(x, y);
 }
 
 // ---- The test ------------------------------------------------------------------------------
 
-
 const kViewports = [
-  {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true,
-   motion: 'reduce'},
+  {name: 'phone-320', width: 320, height: 568, isMobile: true, hasTouch: true, motion: 'reduce'},
   {name: 'phone-360', width: 360, height: 800, isMobile: true, hasTouch: true},
-  {name: 'phone-375-dark', width: 375, height: 667, isMobile: true, hasTouch: true,
-   scheme: 'dark'},
+  {name: 'phone-375-dark', width: 375, height: 667, isMobile: true, hasTouch: true, scheme: 'dark'},
   {name: 'short', width: 600, height: 400, hasTouch: true},
   {name: 'desktop', width: 1280, height: 800, hasTouch: true},
   {name: 'desktop-dark', width: 1280, height: 800, hasTouch: true, scheme: 'dark'},
   // 1280 x 800 at 200 % and 400 % zoom; a phone with WCAG 1.4.12's text spacing.
   {name: 'zoom-200', width: 640, height: 400, deviceScaleFactor: 2, hasTouch: true},
-  {name: 'zoom-400', width: 320, height: 200, deviceScaleFactor: 4, hasTouch: true,
-   scroll: true},
+  {name: 'zoom-400', width: 320, height: 200, deviceScaleFactor: 4, hasTouch: true, scroll: true},
   {name: 'spacing', width: 360, height: 740, isMobile: true, hasTouch: true, spacing: true},
 ];
 
@@ -340,8 +393,9 @@ async function openPage(browser, viewport, problems, beforeLoad = '') {
     }
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  await page.evaluateOnNewDocument(fs.readFileSync(path.join(__dirname, 'terminal-probe.js'),
-                                                   'utf8') + beforeLoad);
+  await page.evaluateOnNewDocument(
+    fs.readFileSync(path.join(__dirname, 'terminal-probe.js'), 'utf8') + beforeLoad,
+  );
   await page.goto(url, {waitUntil: 'load'});
   if (viewport.spacing) await page.addStyleTag({content: kTextSpacing});
   return page;
@@ -359,9 +413,11 @@ async function checkFocusStopsNamed(page) {
       const node = await page.accessibility.snapshot({root: focused, interestingOnly: false});
       const what = await focused.evaluate((e) => e.id || e.className || e.tagName);
       seen.push(what);
-      if (what === 'BODY') continue;  // past the page's end: the browser's own controls
-      check.ok(node && node.name && node.name.trim() !== '',
-               `${key} stops on ${what} with no name (after ${seen.join(', ')})`);
+      if (what === 'BODY') continue; // past the page's end: the browser's own controls
+      check.ok(
+        node && node.name && node.name.trim() !== '',
+        `${key} stops on ${what} with no name (after ${seen.join(', ')})`,
+      );
     }
   }
 }
@@ -369,24 +425,35 @@ async function checkFocusStopsNamed(page) {
 // 'board' or 'terminal': the view on screen.
 async function shownView(page) {
   return page.$eval('#terminal-area', (area) =>
-    getComputedStyle(area).display === 'none' ? 'board' : 'terminal');
+    getComputedStyle(area).display === 'none' ? 'board' : 'terminal',
+  );
 }
 
 // The switch tapped, until the view asked for is on screen (the terminal drawn, if that).
 async function switchTo(page, wanted, what) {
   await tapWhenReady(page, '#view-switch');
-  await page.waitForFunction((view) => {
-    const area = document.getElementById('terminal-area');
-    if (view === 'board') return getComputedStyle(area).display === 'none';
-    const screen = document.querySelector('.xterm-screen');
-    return window.probe.terminal && screen && screen.offsetWidth > 0;
-  }, {timeout: 30000}, wanted).catch(() => check.fail(`${what}: the ${wanted} view never came`));
+  await page
+    .waitForFunction(
+      (view) => {
+        const area = document.getElementById('terminal-area');
+        if (view === 'board') return getComputedStyle(area).display === 'none';
+        const screen = document.querySelector('.xterm-screen');
+        return window.probe.terminal && screen && screen.offsetWidth > 0;
+      },
+      {timeout: 30000},
+      wanted,
+    )
+    .catch(() => check.fail(`${what}: the ${wanted} view never came`));
 }
 
 // The turn the board view's status line tells.
 async function waitForTurn(page, text, what) {
-  await page.waitForFunction((wanted) => document.getElementById('turn').textContent === wanted,
-                             {timeout: 30000}, text)
+  await page
+    .waitForFunction(
+      (wanted) => document.getElementById('turn').textContent === wanted,
+      {timeout: 30000},
+      text,
+    )
     .catch(() => check.fail(`${what}: the turn never became ${text}`));
 }
 
@@ -409,17 +476,33 @@ async function checkStones(page, what) {
   const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
   const centreOf = async (number) => {
     const box = await squareBox(page, number);
-    const at = (dx, dy) => shot.at((box.left + box.width * (0.5 + dx)) * scale,
-                                   (box.top + box.height * (0.5 + dy)) * scale);
+    const at = (dx, dy) =>
+      shot.at(
+        (box.left + box.width * (0.5 + dx)) * scale,
+        (box.top + box.height * (0.5 + dy)) * scale,
+      );
     const centre = at(0, 0);
-    for (const [dx, dy] of [[-0.22, 0], [0.22, 0], [0, -0.22], [0, 0.22]]) {
-      check.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
-               `${what}: the stone on ${number} is not whole around its centre ` +
-               `(${at(dx, dy)} against ${centre})`);
+    for (const [dx, dy] of [
+      [-0.22, 0],
+      [0.22, 0],
+      [0, -0.22],
+      [0, 0.22],
+    ]) {
+      check.ok(
+        Math.abs(luminance(at(dx, dy)) - luminance(centre)) < 40,
+        `${what}: the stone on ${number} is not whole around its centre ` +
+          `(${at(dx, dy)} against ${centre})`,
+      );
     }
-    for (const [dx, dy] of [[-0.4, -0.4], [0.4, 0.4]]) {  // clear of the square's lines
-      check.ok(Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
-               `${what}: the stone on ${number} reaches its square's corner`);
+    for (const [dx, dy] of [
+      [-0.4, -0.4],
+      [0.4, 0.4],
+    ]) {
+      // clear of the square's lines
+      check.ok(
+        Math.abs(luminance(at(dx, dy)) - luminance(centre)) > 40,
+        `${what}: the stone on ${number} reaches its square's corner`,
+      );
     }
     return luminance(centre);
   };
@@ -431,22 +514,36 @@ async function checkStones(page, what) {
 // axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious or critical.
 async function checkAxe(page, what) {
   await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-  const violations = await page.evaluate(async () => (await window.axe.run(document, {
-    runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
-                                    'best-practice']},
-  })).violations
-    .map((v) => ({id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' '))})));
+  const violations = await page.evaluate(async () =>
+    (
+      await window.axe.run(document, {
+        runOnly: {
+          type: 'tag',
+          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+        },
+      })
+    ).violations.map((v) => ({
+      id: v.id,
+      impact: v.impact,
+      nodes: v.nodes.map((n) => n.target.join(' ')),
+    })),
+  );
   const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
   check.deepEqual(serious, [], `axe-core, ${what}`);
 }
 
 // The text spacing of WCAG 1.4.12, as its bookmarklets put it on every element.
-const kTextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
-    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+const kTextSpacing =
+  '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+  'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
 
 async function endlessAnimations(page) {
-  return page.evaluate(() => document.getAnimations()
-    .filter((animation) => animation.effect.getTiming().iterations === Infinity).length);
+  return page.evaluate(
+    () =>
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect.getTiming().iterations === Infinity).length,
+  );
 }
 
 // A game by taps only, and another after the finish button, on a screen of the given size.
@@ -454,9 +551,9 @@ async function playByTaps(browser, viewport, problems) {
   const page = await openPage(browser, viewport, problems);
   const what = viewport.name;
   await waitForPromptKind(page, 'move', `${what}: the first prompt`);
-  check.equal(await shownView(page), 'board',
-              `${what}: a touch screen opens on the board view`);
-  await page.waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
+  check.equal(await shownView(page), 'board', `${what}: a touch screen opens on the board view`);
+  await page
+    .waitForFunction(() => document.fonts.check('16px "ishioki BIZ UDGothic"', '石'))
     .catch(() => check.fail(`${what}: the page's font is not loaded`));
   await checkBoardInView(page, `${what}, the first board`, viewport.scroll);
   const tops = [];
@@ -485,31 +582,42 @@ async function playByTaps(browser, viewport, problems) {
   if (viewport.motion === 'reduce') {
     check.equal(await endlessAnimations(page), 0, `${what}: an endless animation`);
   }
-  if (screenshotFolder) await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
+  if (screenshotFolder)
+    await page.screenshot({path: path.join(screenshotFolder, `page-${what}.png`)});
 
   // The transcript, one switch away: the terminal, made only now, shows all the program wrote.
-  check.equal(await page.evaluate(() => window.probe.terminal), null,
-              `${what}: the board view made the terminal`);
+  check.equal(
+    await page.evaluate(() => window.probe.terminal),
+    null,
+    `${what}: the board view made the terminal`,
+  );
   await switchTo(page, 'terminal', what);
   const lines = await screenLines(page);
   for (const number of ['23', '24', '45', '11', '58']) {
-    check.ok(lines.includes(kPrompt + number), `${what}: no echo of ${number}:\n${lines.join('\n')}`);
+    check.ok(
+      lines.includes(kPrompt + number),
+      `${what}: no echo of ${number}:\n${lines.join('\n')}`,
+    );
   }
   check.ok(lines.includes(kRefusal), `${what}: the tap on 24 was not refused`);
   check.ok(!lines.includes(kPrompt), `${what}: the empty Enter reached the program`);
   checkBoard(await lastBoard(page), kSampleGame);
   if (viewport.motion === 'reduce') {
     check.equal(await endlessAnimations(page), 0, `${what}: an endless animation, terminal`);
-    check.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
-                `${what}: the cursor blinks under reduced motion`);
+    check.equal(
+      await page.evaluate(() => window.probe.terminal.options.cursorBlink),
+      false,
+      `${what}: the cursor blinks under reduced motion`,
+    );
   }
   await switchTo(page, 'board', what);
 
   // Turned a quarter: the board fits again (reflow is asked down to 320 CSS pixels wide).
   if (viewport.height >= 320) {
     await page.setViewport({...viewport, width: viewport.height, height: viewport.width});
-    await page.evaluate(() => new Promise((resolve) =>
-      requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await page.evaluate(
+      () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+    );
     await checkBoardInView(page, `${what} turned`, viewport.scroll);
     await page.setViewport(viewport);
   }
@@ -520,18 +628,29 @@ async function playByTaps(browser, viewport, problems) {
   await waitForPromptKind(page, 'move', `${what}: after もう一局`);
   // The board view is told first; the terminal beside it takes the text a frame later.
   await waitForScreen(page, kFinish + 'n', `${what}: the answer's echo`);
-  check.deepEqual((await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
-                  [kFinish + 'n'], `${what}: the answers`);
+  check.deepEqual(
+    (await screenLines(page)).filter((line) => line.startsWith(kFinish.trim())),
+    [kFinish + 'n'],
+    `${what}: the answers`,
+  );
   for (const number of ['11', '13', '15', '17']) await play(number);
   await waitForPromptKind(page, 'finish', `${what}: the second game`);
   await tapWhenReady(page, '#answer-yes');
-  check.match(await waitForNotice(page, `${what}: after 終了する`), /ゲームを終えました.*終了コード 0/);
+  check.match(
+    await waitForNotice(page, `${what}: after 終了する`),
+    /ゲームを終えました.*終了コード 0/,
+  );
   await page.close();
 }
 
 async function pressKey(page, key) {
-  await page.evaluate((pressed) => document.activeElement.dispatchEvent(
-    new KeyboardEvent('keydown', {key: pressed, bubbles: true, cancelable: true})), key);
+  await page.evaluate(
+    (pressed) =>
+      document.activeElement.dispatchEvent(
+        new KeyboardEvent('keydown', {key: pressed, bubbles: true, cancelable: true}),
+      ),
+    key,
+  );
 }
 
 async function pressWithControl(page, key) {
@@ -559,7 +678,7 @@ async function playBoardByKeys(browser, problems) {
   await page.focus('#view-switch');
   await pressKey(page, '４');
   await pressKey(page, '５');
-  await page.keyboard.press('Enter');  // the typed square, not the button
+  await page.keyboard.press('Enter'); // the typed square, not the button
   await waitForTurn(page, '3手目：● の番です', 'full-width digits typed on a button');
   check.equal(await notice(page), null, 'a slip ended the game');
   check.equal(await shownView(page), 'board', 'Enter on the switch');
@@ -571,8 +690,10 @@ async function playBoardByKeys(browser, problems) {
   await waitForPromptKind(page, 'finish', 'the board view by keys');
   // What the slips left: 23 and 45 played, and no end (any of them at a prompt ends the game).
   const names = await gridCellNames(page);
-  check.ok(names.includes(squareLabel('23', '●')) && names.includes(squareLabel('45', '○')),
-           `the grid: ${names}`);
+  check.ok(
+    names.includes(squareLabel('23', '●')) && names.includes(squareLabel('45', '○')),
+    `the grid: ${names}`,
+  );
   check.equal(await notice(page), null, 'a slip ended the game');
   // もう一局 by keyboard: the focus goes where the next input goes, and digits play.
   await page.focus('#answer-no');
@@ -596,20 +717,31 @@ async function playBoardByKeys(browser, problems) {
   check.equal(await notice(page), null);
   // The terminal, one switch away, shows the transcript at a size that fits, the input there.
   await page.click('#view-switch');
-  await page.waitForFunction(() => {
-    const screen = document.querySelector('.xterm-screen');
-    return screen && screen.offsetWidth > 0;
-  }, {timeout: 30000}).catch(() => check.fail('the terminal view shows no terminal'));
-  await page.evaluate(() => new Promise((resolve) =>
-    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page
+    .waitForFunction(
+      () => {
+        const screen = document.querySelector('.xterm-screen');
+        return screen && screen.offsetWidth > 0;
+      },
+      {timeout: 30000},
+    )
+    .catch(() => check.fail('the terminal view shows no terminal'));
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
   const shown = await page.evaluate(() => ({
     width: document.querySelector('.xterm-screen').getBoundingClientRect().width,
     rows: window.probe.terminal.rows,
     page: document.documentElement.clientWidth,
     scroll: document.documentElement.scrollWidth,
   }));
-  check.ok(shown.width > 200 && shown.width <= shown.page && shown.scroll <= shown.page &&
-           shown.rows >= 16, `the terminal view: ${JSON.stringify(shown)}`);
+  check.ok(
+    shown.width > 200 &&
+      shown.width <= shown.page &&
+      shown.scroll <= shown.page &&
+      shown.rows >= 16,
+    `the terminal view: ${JSON.stringify(shown)}`,
+  );
   await page.keyboard.type('23');
   await page.keyboard.press('Enter');
   await waitForScreen(page, ' 2手目：○ の番です', 'typing in the terminal view');
@@ -636,9 +768,14 @@ async function widenIntoTerminalView(browser, problems) {
 // A browser too old to unpack the terminal's script, in a window that opens in the terminal
 // view (with no room for the board beside it): the board view instead, and a word why.
 async function playWithoutTerminal(browser, problems) {
-  const page = await openPage(browser, {width: 800, height: 700}, problems,
-                              '\ndelete window.DecompressionStream;');
-  await page.waitForSelector('#no-terminal', {timeout: 30000})
+  const page = await openPage(
+    browser,
+    {width: 800, height: 700},
+    problems,
+    '\ndelete window.DecompressionStream;',
+  );
+  await page
+    .waitForSelector('#no-terminal', {timeout: 30000})
     .catch(() => check.fail('no word on the terminal that cannot be shown'));
   check.equal(await shownView(page), 'board', 'no terminal: the board view');
   await waitForPromptKind(page, 'move', 'no terminal');
@@ -658,8 +795,15 @@ async function playByKeys(browser, problems) {
   const footer = await page.$eval('footer', (e) => e.textContent);
   check.ok(footer.includes(`石置き ${version}`) && footer.includes('MIT License'), footer);
   const notices = await page.$eval('#notices', (e) => e.textContent);
-  for (const name of ['xterm.js', 'Emscripten', 'BIZ UDGothic', 'SIL OPEN FONT LICENSE',
-                      'Apache License', 'LLVM Exceptions', 'musl']) {
+  for (const name of [
+    'xterm.js',
+    'Emscripten',
+    'BIZ UDGothic',
+    'SIL OPEN FONT LICENSE',
+    'Apache License',
+    'LLVM Exceptions',
+    'musl',
+  ]) {
     check.ok(notices.includes(name), `the notices lack ${name}`);
   }
 
@@ -670,7 +814,7 @@ async function playByKeys(browser, problems) {
     await dialog.dismiss();
   });
   await waitForScreen(page, kPrompt.trim(), 'the first prompt');
-  await page.mouse.click(2, 2);  // the page used, as a browser asks before leaving only then
+  await page.mouse.click(2, 2); // the page used, as a browser asks before leaving only then
   await page.reload({waitUntil: 'load'});
 
   // A double-width character typed and erased, a refused move.
@@ -684,8 +828,11 @@ async function playByKeys(browser, problems) {
   // A reload mid-game asks nothing: the tab kept the game, and the page plays on from it.
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, ' 2手目：○ の番です', 'after the reload');
-  await page.waitForFunction(() => document.activeElement.classList.contains(
-    'xterm-helper-textarea'), {timeout: 30000}).catch(() => check.fail('the reload: no focus'));
+  await page
+    .waitForFunction(() => document.activeElement.classList.contains('xterm-helper-textarea'), {
+      timeout: 30000,
+    })
+    .catch(() => check.fail('the reload: no focus'));
   // An empty Enter, then a click on the board beside the terminal: 24, refused.
   await page.keyboard.press('Enter');
   await waitForPromptKind(page, 'move', 'after an empty Enter');
@@ -694,21 +841,40 @@ async function playByKeys(browser, problems) {
 
   // The accessibility tree holds the board, in step with it; the refusal is read out.
   await waitForPromptKind(page, 'move', 'after 24');
-  await page.waitForFunction((refusal) =>
-    document.getElementById('announce').textContent.startsWith(refusal), {timeout: 5000},
-  kRefusal).catch(() => check.fail('the refusal was not read out'));
+  await page
+    .waitForFunction(
+      (refusal) => document.getElementById('announce').textContent.startsWith(refusal),
+      {timeout: 5000},
+      kRefusal,
+    )
+    .catch(() => check.fail('the refusal was not read out'));
   const names = await gridCellNames(page);
   check.equal(names.length, 40, `the grid in the accessibility tree: ${names}`);
   // The program's labels over and beside the board are read as the headers' names alone.
-  check.deepEqual(await gridCellNames(page, {role: 'columnheader'}),
-                  ['1列', '2列', '3列', '4列', '5列', '6列', '7列', '8列']);
-  check.deepEqual(await gridCellNames(page, {role: 'rowheader'}),
-                  ['1行', '2行', '3行', '4行', '5行']);
-  const shown = (await gridCellNames(page, {all: true}))
-    .filter((name) => /^(-\d|\d-)$/.test(name));
+  check.deepEqual(await gridCellNames(page, {role: 'columnheader'}), [
+    '1列',
+    '2列',
+    '3列',
+    '4列',
+    '5列',
+    '6列',
+    '7列',
+    '8列',
+  ]);
+  check.deepEqual(await gridCellNames(page, {role: 'rowheader'}), [
+    '1行',
+    '2行',
+    '3行',
+    '4行',
+    '5行',
+  ]);
+  const shown = (await gridCellNames(page, {all: true})).filter((name) => /^(-\d|\d-)$/.test(name));
   check.deepEqual(shown, [], 'the labels as they are shown, read out in the grid');
-  for (const label of [squareLabel('23', '●'), squareLabel('13', '置けない'),
-                       squareLabel('45', '空き')]) {
+  for (const label of [
+    squareLabel('23', '●'),
+    squareLabel('13', '置けない'),
+    squareLabel('45', '空き'),
+  ]) {
     check.ok(names.includes(label), `the grid after 23: no ${label} in ${names}`);
   }
   await typeLine(page, '45');
@@ -748,11 +914,17 @@ async function playByKeys(browser, problems) {
   // 58 on the grid: Tab from the terminal to the board, an arrow key, the digits and Enter.
   await waitForPromptKind(page, 'move', 'after 11');
   await page.keyboard.press('Tab');
-  check.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
-              squareLabel('11', '●'), 'Tab from the terminal');
+  check.equal(
+    await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+    squareLabel('11', '●'),
+    'Tab from the terminal',
+  );
   await page.keyboard.press('ArrowDown');
-  check.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
-              squareLabel('21', '置けない'), 'ArrowDown on the grid');
+  check.equal(
+    await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+    squareLabel('21', '置けない'),
+    'ArrowDown on the grid',
+  );
   await page.keyboard.type('58');
   await page.keyboard.press('Enter');
   await waitForScreen(page, kFinish.trim(), 'after 58');
@@ -760,8 +932,10 @@ async function playByKeys(browser, problems) {
   check.ok(lines.includes(kPrompt + '23'), `Backspace left something:\n${lines.join('\n')}`);
   // The empty line stays on the prompt's line; the click's 24 goes on the next, as typed.
   const empty = lines.indexOf(kPrompt.trim());
-  check.ok(empty >= 0 && lines[empty + 1] === '24' && lines[empty + 2] === kRefusal,
-           `the empty Enter and the click:\n${lines.join('\n')}`);
+  check.ok(
+    empty >= 0 && lines[empty + 1] === '24' && lines[empty + 2] === kRefusal,
+    `the empty Enter and the click:\n${lines.join('\n')}`,
+  );
   check.ok(lines.includes(kPrompt + '58'), `digits on the grid:\n${lines.join('\n')}`);
   checkBoard(await lastBoard(page), kSampleGame);
   if (screenshotFolder) {
@@ -776,8 +950,11 @@ async function playByKeys(browser, problems) {
   await page.mouse.click(2, 2);
   await typeLine(page, 'y');
   check.match(await waitForNotice(page, 'after y'), /ゲームを終えました.*終了コード 0/);
-  check.equal(await page.evaluate(() => window.probe.terminal.options.cursorBlink), false,
-              'the cursor blinks after the end');
+  check.equal(
+    await page.evaluate(() => window.probe.terminal.options.cursorBlink),
+    false,
+    'the cursor blinks after the end',
+  );
   const before = await screenLines(page);
   await page.keyboard.type('12');
   await page.keyboard.sendCharacter('x');
@@ -785,15 +962,17 @@ async function playByKeys(browser, problems) {
 
   // Tab reaches the restart button (and types nothing); a click outside brings the focus back.
   let presses = 0;
-  while (presses < 6 && await page.evaluate(() => document.activeElement.id) !== 'restart') {
+  while (presses < 6 && (await page.evaluate(() => document.activeElement.id)) !== 'restart') {
     await page.keyboard.press('Tab');
     presses++;
   }
   check.equal(await page.evaluate(() => document.activeElement.id), 'restart', 'Tab');
   check.deepEqual(await screenLines(page), before, 'Tab was typed');
   await page.mouse.click(2, 2);
-  check.ok(await page.evaluate(() => document.activeElement.classList.contains(
-    'xterm-helper-textarea')), 'a click beside the terminal left it without the focus');
+  check.ok(
+    await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
+    'a click beside the terminal left it without the focus',
+  );
 
   // A new start with Enter.
   await page.keyboard.press('Enter');
@@ -803,8 +982,10 @@ async function playByKeys(browser, problems) {
   await typeLine(page, '23');
   await waitForScreen(page, ' 2手目：○ の番です', 'the new run after 23');
   const running = await screenLines(page);
-  check.ok(running.includes(kPrompt + '23'), 'the Enter of the new start reached the new ' +
-           `run:\n${running.join('\n')}`);
+  check.ok(
+    running.includes(kPrompt + '23'),
+    'the Enter of the new start reached the new ' + `run:\n${running.join('\n')}`,
+  );
   await page.evaluate(() => document.getElementById('restart').click());
   check.deepEqual(await screenLines(page), running, 'a second start while one runs');
   // Ctrl-C at a prompt, with nothing selected, is kept back with a hint: the game goes on.
@@ -812,7 +993,10 @@ async function playByKeys(browser, problems) {
   await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C at a prompt');
   check.equal(await notice(page), null, 'Ctrl-C at a prompt ended the program');
   await paste(page, '45\n11\n58\ny\n');
-  check.match(await waitForNotice(page, 'the game after Ctrl-C'), /ゲームを終えました.*終了コード 0/);
+  check.match(
+    await waitForNotice(page, 'the game after Ctrl-C'),
+    /ゲームを終えました.*終了コード 0/,
+  );
 
   // A new start with the button: a game with a megabyte on one line, and an answer other
   // than "y", pasted at once; then thousands of refused moves, every one of them answered;
@@ -833,9 +1017,14 @@ async function playByKeys(browser, problems) {
   await waitForWrittenCount(page, kRefusal, refusals, 'a paste of refused moves');
   await waitForWrittenCount(page, kPrompt, refusals + 1, 'the prompt after the last refusal');
   check.equal(await writtenCount(page, kRefusal), refusals);
-  check.equal(await writtenCount(page, kPrompt), prompts + refusals,
-              'a tap during a paste was taken');
-  await page.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
+  check.equal(
+    await writtenCount(page, kPrompt),
+    prompts + refusals,
+    'a tap during a paste was taken',
+  );
+  await page.evaluate(() => {
+    document.getElementById('terminal-hint').textContent = '';
+  });
   await pressWithControl(page, 'c');
   await waitForTerminalHint(page, kInterruptWords, 'Ctrl-C after the refusals');
   await paste(page, '23\n45\n11\n58\ny\n');
@@ -862,12 +1051,14 @@ async function main() {
   const problems = [];
   try {
     for (const viewport of kViewports) {
-      await check.part(`by taps at ${viewport.name}`,
-                       () => playByTaps(browser, viewport, problems));
+      await check.part(`by taps at ${viewport.name}`, () =>
+        playByTaps(browser, viewport, problems),
+      );
     }
     await check.part('the board view by keys', () => playBoardByKeys(browser, problems));
-    await check.part('widened into the terminal view',
-                     () => widenIntoTerminalView(browser, problems));
+    await check.part('widened into the terminal view', () =>
+      widenIntoTerminalView(browser, problems),
+    );
     await check.part('without a terminal', () => playWithoutTerminal(browser, problems));
     await check.part('the terminal view by keys', () => playByKeys(browser, problems));
   } finally {

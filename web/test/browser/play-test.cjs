@@ -24,10 +24,25 @@
 const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
-const {lookAtPage, waitFor, pressWhenReady, tapSquare, pressButton, waitForStone,
-       waitForStones, waitForFinishPrompt, cellNamed, checkAccessibility, kRefusal, kFinish,
-       kTerminalView, kUndo, kNewGame, kStartAfresh,
-       kBoardViewports} = require('./engine-game.cjs');
+const {
+  lookAtPage,
+  waitFor,
+  pressWhenReady,
+  tapSquare,
+  pressButton,
+  waitForStone,
+  waitForStones,
+  waitForFinishPrompt,
+  cellNamed,
+  checkAccessibility,
+  kRefusal,
+  kFinish,
+  kTerminalView,
+  kUndo,
+  kNewGame,
+  kStartAfresh,
+  kBoardViewports,
+} = require('./engine-game.cjs');
 const {squareName} = require('./squares.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
@@ -41,14 +56,21 @@ function lookFurther() {
   const dialog = document.querySelector('dialog[open], [role="dialog"]:not([hidden])');
   const labelled = dialog && dialog.getAttribute('aria-labelledby');
   return {
-    dialog: dialog ? (labelled ? document.getElementById(labelled).textContent :
-      dialog.getAttribute('aria-label')) : null,
-    words: document.getElementById('how-to').innerText + '\n' +
+    dialog: dialog
+      ? labelled
+        ? document.getElementById(labelled).textContent
+        : dialog.getAttribute('aria-label')
+      : null,
+    words:
+      document.getElementById('how-to').innerText +
+      '\n' +
       document.getElementById('prompt-text').innerText,
     terminalHint: document.getElementById('terminal-hint').textContent,
     // The terminal's screen as it shows it, its rows' blanks at the end trimmed.
     screen: [...document.querySelectorAll('#terminal .xterm-rows > div')]
-      .map((row) => row.textContent.replace(/\s+$/, '')).join('\n').replace(/\n+$/, ''),
+      .map((row) => row.textContent.replace(/\s+$/, ''))
+      .join('\n')
+      .replace(/\n+$/, ''),
     typed: document.getElementById('typed').textContent,
     ended: document.body.dataset.state === 'ended',
   };
@@ -83,7 +105,8 @@ async function waitForTranscript(tab, lines, what) {
   const {buttons} = await tab.evaluate(lookAtPage);
   if (buttons[kTerminalView]) await pressButton(tab, kTerminalView);
   await waitFor(tab, `${what}: the transcript with ${lines.join(', ')}`, (view) =>
-    lines.every((line) => view.text.includes(line)));
+    lines.every((line) => view.text.includes(line)),
+  );
   if (buttons[kTerminalView]) await pressButton(tab, kBoardOnly);
 }
 
@@ -97,8 +120,10 @@ async function playOnTheBoard(browser, url) {
   // touch points): there the words are checked on the desktop alone.
   if (engine === 'chromium') {
     const {words} = await tab.evaluate(lookFurther);
-    check.ok(words.includes('マスをタップするか') && !words.includes('クリック'),
-             `${engine}: a touch screen is not told to tap: ${words}`);
+    check.ok(
+      words.includes('マスをタップするか') && !words.includes('クリック'),
+      `${engine}: a touch screen is not told to tap: ${words}`,
+    );
   }
 
   // A double tap: one stone, no refusal for ○, the move read out.
@@ -124,8 +149,11 @@ async function playOnTheBoard(browser, url) {
 
   // 「新しいゲーム」 asks first: kept, then thrown away.
   await pressButton(tab, kNewGame);
-  await waitForMore(tab, 'the dialog before a new game', (seen) => seen.dialog &&
-                    seen.dialog.includes('新しいゲームを始めますか'));
+  await waitForMore(
+    tab,
+    'the dialog before a new game',
+    (seen) => seen.dialog && seen.dialog.includes('新しいゲームを始めますか'),
+  );
   await pressButton(tab, kKeepPlaying);
   await waitForMore(tab, 'the dialog closed', (seen) => seen.dialog === null);
   await waitForStones(tab, {23: '●'}, 'the game kept');
@@ -143,8 +171,7 @@ async function playOnTheBoard(browser, url) {
     await waitForStone(tab, number, stones[number]);
   }
   await waitForFinishPrompt(tab, 'the game by taps');
-  await pressWhenReady(tab, 'the square 33 at the finish prompt',
-                       (view) => cellNamed(view, '33'));
+  await pressWhenReady(tab, 'the square 33 at the finish prompt', (view) => cellNamed(view, '33'));
   await waitForLive(tab, '終了するなら y、もう一局なら n', 'a tap at the finish prompt');
   if (screenshotFolder) {
     await tab.screenshot(path.join(screenshotFolder, `play-${engine}-finish-hint.png`));
@@ -173,21 +200,27 @@ function pasteIntoTerminal(text) {
   if (paste && paste.clipboardData && paste.clipboardData.getData('text/plain') === text) {
     input.dispatchEvent(paste);
   } else {
-    input.dispatchEvent(new InputEvent('input', {data: text, inputType: 'insertText',
-                                                 bubbles: true}));
+    input.dispatchEvent(
+      new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}),
+    );
   }
 }
 
 function inputIntoTerminal(text) {
-  document.querySelector('.xterm-helper-textarea').dispatchEvent(
-    new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}));
+  document
+    .querySelector('.xterm-helper-textarea')
+    .dispatchEvent(new InputEvent('input', {data: text, inputType: 'insertText', bubbles: true}));
 }
 
 async function waitForTerminalHint(tab, words, what) {
-  await waitForMore(tab, `${what}: the hint 「${words}」`,
-                    (seen) => seen.terminalHint.includes(words));
-  await waitFor(tab, `${what}: the move prompt still waiting`, (view) => view.moveWaits ||
-                view.buttons[kFinish]);
+  await waitForMore(tab, `${what}: the hint 「${words}」`, (seen) =>
+    seen.terminalHint.includes(words),
+  );
+  await waitFor(
+    tab,
+    `${what}: the move prompt still waiting`,
+    (view) => view.moveWaits || view.buttons[kFinish],
+  );
 }
 
 // Tab pressed until the focus is on the button named `name`.
@@ -202,29 +235,41 @@ async function tabTo(tab, name) {
 
 async function playInTheTerminal(browser, url) {
   const tab = await browser.open(url, kDesktop);
-  await waitFor(tab, 'the terminal with the first prompt', (view) => view.moveWaits &&
-                view.text.includes('どこに置きますか'));
+  await waitFor(
+    tab,
+    'the terminal with the first prompt',
+    (view) => view.moveWaits && view.text.includes('どこに置きますか'),
+  );
   await tab.evaluate(() => document.querySelector('.xterm-helper-textarea').focus());
   const {words} = await tab.evaluate(lookFurther);
-  check.ok(words.includes('マスをクリックするか') && !words.includes('タップ'),
-           `${engine}: a desktop with no touch is told to tap: ${words}`);
+  check.ok(
+    words.includes('マスをクリックするか') && !words.includes('タップ'),
+    `${engine}: a desktop with no touch is told to tap: ${words}`,
+  );
 
   // Full-width digits: played as ASCII, and echoed as the program read them.
   await tab.evaluate(inputIntoTerminal, '１１');
   await tab.keys(['Enter']);
   await waitForStones(tab, {11: '●'}, 'full-width 11 in the terminal');
   // The terminal draws a moment after the board: its echo, once there, is the ASCII one.
-  const {text} = await waitFor(tab, 'the echo of １１ in the terminal',
-                               (view) => view.text.includes('? 11') && view);
+  const {text} = await waitFor(
+    tab,
+    'the echo of １１ in the terminal',
+    (view) => view.text.includes('? 11') && view,
+  );
   check.ok(!text.includes('１１'), `${engine}: the echo of １１ kept its full-width digits`);
 
   // Slips at a move prompt: a hint, the prompt stays, the game goes on.
   await tab.keys(['a', 'b', 'Enter']);
   await waitForTerminalHint(tab, '数字で入力', '"ab" and Enter');
-  for (const [key, words] of [['Control+d', 'Ctrl-D と Ctrl-Z は入力しません'],
-                               ['Control+z', 'Ctrl-D と Ctrl-Z は入力しません'],
-                               ['Control+c', 'Ctrl-C では中断しません']]) {
-    await tab.evaluate(() => { document.getElementById('terminal-hint').textContent = ''; });
+  for (const [key, words] of [
+    ['Control+d', 'Ctrl-D と Ctrl-Z は入力しません'],
+    ['Control+z', 'Ctrl-D と Ctrl-Z は入力しません'],
+    ['Control+c', 'Ctrl-C では中断しません'],
+  ]) {
+    await tab.evaluate(() => {
+      document.getElementById('terminal-hint').textContent = '';
+    });
     await tab.keys([key]);
     await waitForTerminalHint(tab, words, key);
   }
@@ -234,11 +279,14 @@ async function playInTheTerminal(browser, url) {
   await tab.evaluate(pasteIntoTerminal, `${'9'.repeat(2000)}\r`);
   await waitForTerminalHint(tab, '行が長すぎます', 'a pasted line of 2,000 digits');
   await tab.keys(['4']);
-  const {screen} = await waitForMore(tab, 'the echo of 4 after the long line',
-                                     (seen) => seen.screen.endsWith('4'));
-  for (const [part, pattern] of [['the board\'s last row', /^ *5-│/m],
-                                 ['the turn', /2手目：○ の番です/],
-                                 ['the prompt', /どこに置きますか\s\[11～58\]\s\?\s4$/]]) {
+  const {screen} = await waitForMore(tab, 'the echo of 4 after the long line', (seen) =>
+    seen.screen.endsWith('4'),
+  );
+  for (const [part, pattern] of [
+    ["the board's last row", /^ *5-│/m],
+    ['the turn', /2手目：○ の番です/],
+    ['the prompt', /どこに置きますか\s\[11～58\]\s\?\s4$/],
+  ]) {
     check.match(screen, pattern, `${engine}: ${part} off the terminal's screen after the paste`);
   }
   await tab.keys(['Backspace']);
@@ -284,15 +332,25 @@ async function playInTheTerminal(browser, url) {
 function lookAtBoardAlone() {
   const onScreen = (e) => {
     const b = e.getBoundingClientRect();
-    return {name: e.getAttribute('aria-label') || e.textContent.trim(), shown: b.height > 0 &&
-      b.top >= 0 && b.left >= 0 && b.bottom <= innerHeight + 0.5 && b.right <= innerWidth + 0.5};
+    return {
+      name: e.getAttribute('aria-label') || e.textContent.trim(),
+      shown:
+        b.height > 0 &&
+        b.top >= 0 &&
+        b.left >= 0 &&
+        b.bottom <= innerHeight + 0.5 &&
+        b.right <= innerWidth + 0.5,
+    };
   };
   const grid = document.querySelector('[role="grid"]');
   return {
-    parts: [document.querySelector('h1'),
-            ...grid.querySelectorAll('[role="columnheader"], [role="gridcell"]'),
-            ...document.querySelectorAll('#controls button:not([hidden])')]
-      .filter((e) => !e.closest('[hidden], dialog:not([open])')).map(onScreen),
+    parts: [
+      document.querySelector('h1'),
+      ...grid.querySelectorAll('[role="columnheader"], [role="gridcell"]'),
+      ...document.querySelectorAll('#controls button:not([hidden])'),
+    ]
+      .filter((e) => !e.closest('[hidden], dialog:not([open])'))
+      .map(onScreen),
     focused: document.activeElement.getAttribute('aria-label'),
   };
 }
@@ -311,8 +369,11 @@ async function playBoardAlone(browser, url) {
   await tab.keys(['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'End', ' ']);
   const {parts, focused} = await tab.evaluate(lookAtBoardAlone);
   check.ok(focused && focused.startsWith(squareName('58')), `${engine}: the focus on ${focused}`);
-  check.deepEqual(parts.filter((part) => !part.shown).map((part) => part.name), [],
-                  `${engine}: off screen with the board alone at 1280 x 800`);
+  check.deepEqual(
+    parts.filter((part) => !part.shown).map((part) => part.name),
+    [],
+    `${engine}: off screen with the board alone at 1280 x 800`,
+  );
   await checkAccessibility(tab);
   if (screenshotFolder) {
     await tab.screenshot(path.join(screenshotFolder, `play-${engine}-board-alone.png`));
@@ -321,24 +382,34 @@ async function playBoardAlone(browser, url) {
 }
 
 async function main() {
-  if (!kBoardViewports[engine]) check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
+  if (!kBoardViewports[engine])
+    check.fail(`no engine named ${engine}: chromium, firefox or webkit`);
   const started = Date.now();
   const browser = await launch(engine, kBoardViewports[engine]);
   const url = `file://${path.resolve(pageArgument)}`;
   try {
     const tabs = [];
-    await check.part(`${engine}: the board view`,
-                     async () => tabs.push(await playOnTheBoard(browser, url)));
-    await check.part(`${engine}: the terminal view`,
-                     async () => tabs.push(await playInTheTerminal(browser, url)));
-    await check.part(`${engine}: the board alone`,
-                     async () => tabs.push(await playBoardAlone(browser, url)));
-    check.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
+    await check.part(`${engine}: the board view`, async () =>
+      tabs.push(await playOnTheBoard(browser, url)),
+    );
+    await check.part(`${engine}: the terminal view`, async () =>
+      tabs.push(await playInTheTerminal(browser, url)),
+    );
+    await check.part(`${engine}: the board alone`, async () =>
+      tabs.push(await playBoardAlone(browser, url)),
+    );
+    check.deepEqual(
+      tabs.flatMap((tab) => tab.problems),
+      [],
+      `${engine}: errors in the page`,
+    );
   } finally {
     await browser.close();
   }
-  check.report(`${engine} (${browser.version}): the board view and the terminal view played, ` +
-               `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(
+    `${engine} (${browser.version}): the board view and the terminal view played, ` +
+      `passed in ${((Date.now() - started) / 1000).toFixed(1)} s`,
+  );
 }
 
 main().catch((error) => {

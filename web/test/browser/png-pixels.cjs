@@ -21,8 +21,13 @@ function decodePng(png) {
     const type = png.toString('latin1', offset + 4, offset + 8);
     const body = png.subarray(offset + 8, offset + 8 + length);
     if (type === 'IHDR') {
-      header = {width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8],
-                colour: body[9], interlace: body[12]};
+      header = {
+        width: body.readUInt32BE(0),
+        height: body.readUInt32BE(4),
+        depth: body[8],
+        colour: body[9],
+        interlace: body[12],
+      };
     } else if (type === 'IDAT') {
       data.push(body);
     }
@@ -43,7 +48,7 @@ function decodePng(png) {
       const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
       const upLeft = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
       const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
-      pixels[y * stride + i] = (line[i] + predictor) & 0xFF;
+      pixels[y * stride + i] = (line[i] + predictor) & 0xff;
     }
   }
   return {

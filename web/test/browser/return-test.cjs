@@ -20,9 +20,19 @@
 const path = require('path');
 const check = require('./checks.cjs');
 const {launch} = require('./engines.cjs');
-const {lookAtPage, waitFor, tapSquare, pressButton, waitForStones, checkAccessibility,
-       kRefusal, kUndo, kNewGame, kStartAfresh,
-       kBoardViewports: kViewports} = require('./engine-game.cjs');
+const {
+  lookAtPage,
+  waitFor,
+  tapSquare,
+  pressButton,
+  waitForStones,
+  checkAccessibility,
+  kRefusal,
+  kUndo,
+  kNewGame,
+  kStartAfresh,
+  kBoardViewports: kViewports,
+} = require('./engine-game.cjs');
 
 const [engine, pageArgument, screenshotFolder] = process.argv.slice(2);
 const kRules = '遊び方';
@@ -34,11 +44,13 @@ const kCannotKeep = 'ゲームを保存できません';
 function lookAtMoves() {
   const nameOf = (e) => {
     const by = e.getAttribute('aria-labelledby');
-    return (by ? document.getElementById(by).textContent : e.getAttribute('aria-label') || '')
-      .trim();
+    return (
+      by ? document.getElementById(by).textContent : e.getAttribute('aria-label') || ''
+    ).trim();
   };
-  const region = [...document.querySelectorAll('section, [role="region"]')]
-    .find((e) => nameOf(e) === '棋譜');
+  const region = [...document.querySelectorAll('section, [role="region"]')].find(
+    (e) => nameOf(e) === '棋譜',
+  );
   const dialog = document.querySelector('dialog[open]');
   return {
     moves: region ? [...region.querySelectorAll('li')].map((li) => li.textContent) : null,
@@ -57,8 +69,9 @@ async function waitForMoves(tab, moves, what) {
     if (Date.now() > deadline) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  check.fail(`${engine}: ${what}: the moves ${JSON.stringify(moves)} never listed: ` +
-              JSON.stringify(seen));
+  check.fail(
+    `${engine}: ${what}: the moves ${JSON.stringify(moves)} never listed: ` + JSON.stringify(seen),
+  );
 }
 
 async function waitForDialog(tab, name, what) {
@@ -102,15 +115,23 @@ async function comeBack(browser, url) {
   await tapSquare(tab, '24');
   await waitFor(tab, 'the refusal of 24', (view) => view.live.includes(kRefusal));
   await waitForStones(tab, {23: '●', 45: '○'}, 'after the refusal');
-  check.equal((await tab.evaluate(() => window.felt)).length, 1,
-              `${engine}: a refused tap is not felt once`);
+  check.equal(
+    (await tab.evaluate(() => window.felt)).length,
+    1,
+    `${engine}: a refused tap is not felt once`,
+  );
   if (engine === 'chromium') {
     await tab.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
-    await tab.evaluate(() => { document.getElementById('announce').textContent = ''; });
+    await tab.evaluate(() => {
+      document.getElementById('announce').textContent = '';
+    });
     await tapSquare(tab, '13');
     await waitFor(tab, 'the refusal of 13', (view) => view.live.includes(kRefusal));
-    check.equal((await tab.evaluate(() => window.felt)).length, 1,
-                `${engine}: a refused tap felt under reduced motion`);
+    check.equal(
+      (await tab.evaluate(() => window.felt)).length,
+      1,
+      `${engine}: a refused tap felt under reduced motion`,
+    );
     await tab.page.emulateMediaFeatures([]);
   }
   await screenshot(tab, 'moves');
@@ -129,9 +150,13 @@ async function comeBack(browser, url) {
   tab = await tab.reopen();
   await waitForStones(tab, {23: '●', 45: '○'}, 'a new tab');
   await waitForMoves(tab, ['1手目●23', '2手目○45'], 'a new tab');
-  await waitFor(tab, 'a new tab: the last game said', (view) =>
-    view.live.includes('前回のゲームの続きです。●の番です。') &&
-    view.text.includes('前回のゲームの続きです'));
+  await waitFor(
+    tab,
+    'a new tab: the last game said',
+    (view) =>
+      view.live.includes('前回のゲームの続きです。●の番です。') &&
+      view.text.includes('前回のゲームの続きです'),
+  );
 
   // The rules: a dialog named 遊び方 with the focus in it; Escape, and the focus is back.
   await pressButton(tab, kRules);
@@ -164,7 +189,7 @@ async function twoTabs(first) {
   await pressButton(second, kStartAfresh);
   await waitForStones(second, {}, 'a new game in the second tab');
   await tapSquare(second, '11');
-  await waitForStones(second, {11: '●'}, 'the second tab\'s game');
+  await waitForStones(second, {11: '●'}, "the second tab's game");
   await first.reload();
   await waitForStones(first, {23: '●', 45: '○'}, 'the first tab reloaded');
   const third = await first.openBeside();
@@ -179,9 +204,11 @@ async function storageOff(browser, url) {
   const tab = await browser.open(url);
   await tab.page.evaluateOnNewDocument(() => {
     for (const name of ['localStorage', 'sessionStorage']) {
-      Object.defineProperty(window, name, {get() {
-        throw new DOMException('The storage is turned off', 'SecurityError');
-      }});
+      Object.defineProperty(window, name, {
+        get() {
+          throw new DOMException('The storage is turned off', 'SecurityError');
+        },
+      });
     }
   });
   await tab.reload();
@@ -204,13 +231,20 @@ async function storageOff(browser, url) {
   await waitForStones(tab, {23: '●', 45: '○'}, 'no storage: 45');
   const {buttons} = await tab.evaluate(lookAtPage);
   check.ok(buttons['一手戻す'], `${engine}: no storage: the game does not play on`);
-  const shown = await tab.evaluate((words) => [...document.querySelectorAll('p')]
-    .filter((p) => p.textContent.includes(words) && p.getClientRects().length > 0).length,
-  kCannotKeep);
+  const shown = await tab.evaluate(
+    (words) =>
+      [...document.querySelectorAll('p')].filter(
+        (p) => p.textContent.includes(words) && p.getClientRects().length > 0,
+      ).length,
+    kCannotKeep,
+  );
   check.equal(shown, 1, `${engine}: no storage, not shown once`);
   const said = await tab.evaluate(() => window.said);
-  check.equal(said.filter((words) => words.includes(kCannotKeep)).length, 1,
-              `${engine}: no storage, not read out once: ${JSON.stringify(said)}`);
+  check.equal(
+    said.filter((words) => words.includes(kCannotKeep)).length,
+    1,
+    `${engine}: no storage, not read out once: ${JSON.stringify(said)}`,
+  );
   await checkAccessibility(tab);
   return tab;
 }
@@ -222,21 +256,29 @@ async function main() {
   const url = `file://${path.resolve(pageArgument)}`;
   try {
     const tabs = [];
-    await check.part(`${engine}: the game come back to`,
-                     async () => tabs.push(await comeBack(browser, url)));
+    await check.part(`${engine}: the game come back to`, async () =>
+      tabs.push(await comeBack(browser, url)),
+    );
     if (engine !== 'webkit' && tabs.length > 0) {
-      await check.part(`${engine}: two tabs`, async () => tabs.push(...await twoTabs(tabs[0])));
+      await check.part(`${engine}: two tabs`, async () => tabs.push(...(await twoTabs(tabs[0]))));
     }
     if (engine === 'chromium') {
-      await check.part(`${engine}: no storage`,
-                       async () => tabs.push(await storageOff(browser, url)));
+      await check.part(`${engine}: no storage`, async () =>
+        tabs.push(await storageOff(browser, url)),
+      );
     }
-    check.deepEqual(tabs.flatMap((tab) => tab.problems), [], `${engine}: errors in the page`);
+    check.deepEqual(
+      tabs.flatMap((tab) => tab.problems),
+      [],
+      `${engine}: errors in the page`,
+    );
   } finally {
     await browser.close();
   }
-  check.report(`${engine} (${browser.version}): the game came back, with its moves and the ` +
-               `rules, passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check.report(
+    `${engine} (${browser.version}): the game came back, with its moves and the ` +
+      `rules, passed in ${((Date.now() - started) / 1000).toFixed(1)} s`,
+  );
 }
 
 main().catch((error) => {

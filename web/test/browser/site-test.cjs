@@ -28,11 +28,15 @@ const {checkAccessibility} = require('./engine-game.cjs');
 const {launch} = require('./engines.cjs');
 const {squareLabel} = require('./squares.cjs');
 
-const [siteFolder, singlePage, screenshotFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteFolder, singlePage, screenshotFolder] = process.argv
+  .slice(2)
+  .map((p) => path.resolve(p));
 const kPhone = {width: 360, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // ---- The server --------------------------------------------------------------------------
@@ -48,8 +52,11 @@ function serve(files) {
     } else if (!body) {
       response.writeHead(404).end();
     } else {
-      response.writeHead(200, {'content-type': kTypes[path.extname(pathname)] || kTypes['.html'],
-                               'cache-control': 'no-store', 'content-length': body.length});
+      response.writeHead(200, {
+        'content-type': kTypes[path.extname(pathname)] || kTypes['.html'],
+        'cache-control': 'no-store',
+        'content-length': body.length,
+      });
       response.end(body);
     }
   });
@@ -58,8 +65,9 @@ function serve(files) {
 }
 
 function folderFiles(folder) {
-  return new Map(fs.readdirSync(folder).map((name) => [`/${name}`,
-                                                      fs.readFileSync(path.join(folder, name))]));
+  return new Map(
+    fs.readdirSync(folder).map((name) => [`/${name}`, fs.readFileSync(path.join(folder, name))]),
+  );
 }
 
 // ---- The page ------------------------------------------------------------------------------
@@ -81,19 +89,27 @@ const kWait = {timeout: 120000, polling: 100};
 // it has ●.
 async function tapSquare(page, number) {
   const free = `[role="grid"] [role="gridcell"][aria-label="${squareLabel(number, '空き')}"]`;
-  await page.waitForFunction((selector) => {
-    const grid = document.querySelector('[role="grid"]');
-    return grid && grid.getAttribute('aria-disabled') !== 'true' &&
-      document.querySelector(selector);
-  }, kWait, free);
+  await page.waitForFunction(
+    (selector) => {
+      const grid = document.querySelector('[role="grid"]');
+      return (
+        grid && grid.getAttribute('aria-disabled') !== 'true' && document.querySelector(selector)
+      );
+    },
+    kWait,
+    free,
+  );
   const box = await page.$eval(free, (e) => {
     e.scrollIntoView({block: 'center'});
     const r = e.getBoundingClientRect();
     return {x: r.left + r.width / 2, y: r.top + r.height / 2};
   });
   await page.touchscreen.tap(box.x, box.y);
-  await page.waitForFunction((selector) => document.querySelector(selector), kWait,
-                             `[role="gridcell"][aria-label="${squareLabel(number, '●')}"]`);
+  await page.waitForFunction(
+    (selector) => document.querySelector(selector),
+    kWait,
+    `[role="gridcell"][aria-label="${squareLabel(number, '●')}"]`,
+  );
 }
 
 // Waits for the page's newest service worker to be activated (its activation done, old
@@ -125,8 +141,9 @@ async function controlledCaches(page) {
 async function themeAndBackground(page, scheme) {
   await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
   return page.evaluate(() => {
-    const meta = [...document.querySelectorAll('meta[name="theme-color"]')]
-      .find((m) => matchMedia(m.media).matches);
+    const meta = [...document.querySelectorAll('meta[name="theme-color"]')].find(
+      (m) => matchMedia(m.media).matches,
+    );
     const probe = document.createElement('div');
     probe.style.color = meta ? meta.content : 'transparent';
     document.body.append(probe);
@@ -158,12 +175,19 @@ function secondBuild(folder) {
       fs.copyFileSync(path.join(folder, name), path.join(copy, name));
     }
     const page = path.join(copy, 'index.html');
-    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>',
-                                                                  `${kSecondBuildMark}\n</body>`));
+    fs.writeFileSync(
+      page,
+      fs.readFileSync(page, 'utf8').replace('</body>', `${kSecondBuildMark}\n</body>`),
+    );
     const web = path.join(__dirname, '..', '..');
-    execFileSync(process.execPath, [path.join(web, 'build', 'build-site.cjs'), 'site', copy, folder,
-                                    path.join(web, 'page', 'page.css'),
-                                    path.join(web, 'worker', 'service-worker.js')]);
+    execFileSync(process.execPath, [
+      path.join(web, 'build', 'build-site.cjs'),
+      'site',
+      copy,
+      folder,
+      path.join(web, 'page', 'page.css'),
+      path.join(web, 'worker', 'service-worker.js'),
+    ]);
     const changed = new Map();
     for (const name of ['index.html', 'service-worker.js']) {
       changed.set(`/${name}`, fs.readFileSync(path.join(copy, name)));
@@ -179,11 +203,16 @@ function secondBuild(folder) {
 function checkPolicy(files) {
   const served = policyOf(files.get('/index.html'));
   const single = policyOf(fs.readFileSync(singlePage));
-  check.deepEqual([...served].filter((d) => !single.has(d)).sort(),
-                  ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
-                  'the served page\'s policy adds other than its manifest, icons and worker');
-  check.deepEqual([...single].filter((d) => !served.has(d)), [],
-                  'the served page drops a rule of the single file\'s policy');
+  check.deepEqual(
+    [...served].filter((d) => !single.has(d)).sort(),
+    ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
+    "the served page's policy adds other than its manifest, icons and worker",
+  );
+  check.deepEqual(
+    [...single].filter((d) => !served.has(d)),
+    [],
+    "the served page drops a rule of the single file's policy",
+  );
 }
 
 async function checkInstallable(page, client) {
@@ -195,7 +224,8 @@ async function checkInstallable(page, client) {
   check.equal(manifest.name, '石置き');
   check.equal(manifest.display, 'standalone');
   check.deepEqual([manifest.start_url, manifest.scope], ['./', './']);
-  const sizes = (purpose) => manifest.icons.filter((i) => i.purpose === purpose).map((i) => i.sizes);
+  const sizes = (purpose) =>
+    manifest.icons.filter((i) => i.purpose === purpose).map((i) => i.sizes);
   check.deepEqual(sizes('any'), ['192x192', '512x512']);
   check.ok(sizes('maskable').includes('512x512'), 'no maskable icon of 512 px');
   for (const scheme of ['light', 'dark']) {
@@ -225,12 +255,22 @@ async function main() {
     check.deepEqual(await page.evaluate(() => window.registrations), ['service-worker.js']);
     const names = Object.keys(first.caches);
     check.equal(names.length, 1, `caches: ${names}`);
-    check.deepEqual(first.caches[names[0]], [...files.keys()].sort(),
-                    'the cache does not hold every file of the folder');
+    check.deepEqual(
+      first.caches[names[0]],
+      [...files.keys()].sort(),
+      'the cache does not hold every file of the folder',
+    );
     await checkInstallable(page, client);
-    check.ok(!(await page.evaluate((label) => [...document.querySelectorAll('button')].some(
-      (b) => b.textContent === label && b.getClientRects().length > 0), kReloadLabel)),
-             'the first worker to take over was said to be a new version');
+    check.ok(
+      !(await page.evaluate(
+        (label) =>
+          [...document.querySelectorAll('button')].some(
+            (b) => b.textContent === label && b.getClientRects().length > 0,
+          ),
+        kReloadLabel,
+      )),
+      'the first worker to take over was said to be a new version',
+    );
 
     // Offline: the reload comes from the worker, and plays.
     server.down = true;
@@ -239,8 +279,10 @@ async function main() {
       if (response.request().isNavigationRequest()) documentResponse = response;
     });
     await page.reload({waitUntil: 'load'});
-    check.ok(documentResponse && documentResponse.fromServiceWorker(),
-             'the page after the reload offline did not come from the service worker');
+    check.ok(
+      documentResponse && documentResponse.fromServiceWorker(),
+      'the page after the reload offline did not come from the service worker',
+    );
     await tapSquare(page, '23');
     await screenshot(page, 'site-offline.png');
 
@@ -252,22 +294,39 @@ async function main() {
     await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
     const next = await controlledCaches(page);
     const nextVersion = /"version":"([0-9a-f]+)"/.exec(nextFiles.get('/service-worker.js'))[1];
-    check.deepEqual(Object.keys(next.caches), [names[0].replace(/[0-9a-f]+$/, nextVersion)],
-                    'the new build\'s cache did not replace the old one');
-    await page.waitForFunction((label) => [...document.querySelectorAll('button')].some((b) =>
-      b.textContent === label && b.getClientRects().length > 0), kWait, kReloadLabel)
+    check.deepEqual(
+      Object.keys(next.caches),
+      [names[0].replace(/[0-9a-f]+$/, nextVersion)],
+      "the new build's cache did not replace the old one",
+    );
+    await page
+      .waitForFunction(
+        (label) =>
+          [...document.querySelectorAll('button')].some(
+            (b) => b.textContent === label && b.getClientRects().length > 0,
+          ),
+        kWait,
+        kReloadLabel,
+      )
       .catch(() => check.fail('no notice of the new version'));
     await checkAccessibility(tab);
     await screenshot(page, 'site-new-version.png');
     const [reloaded] = await Promise.all([
       page.waitForNavigation({waitUntil: 'load'}),
-      page.evaluate((label) => [...document.querySelectorAll('button')]
-        .find((b) => b.textContent === label).click(), kReloadLabel),
+      page.evaluate(
+        (label) =>
+          [...document.querySelectorAll('button')].find((b) => b.textContent === label).click(),
+        kReloadLabel,
+      ),
     ]);
     check.ok(reloaded.fromServiceWorker(), 'the new version did not come from the worker');
     check.ok((await page.content()).includes(kSecondBuildMark), 'the reload kept the old page');
-    await page.waitForFunction((selector) => document.querySelector(selector), kWait,
-                               `[role="gridcell"][aria-label="${squareLabel('23', '●')}"]`)
+    await page
+      .waitForFunction(
+        (selector) => document.querySelector(selector),
+        kWait,
+        `[role="gridcell"][aria-label="${squareLabel('23', '●')}"]`,
+      )
       .catch(() => check.fail('the game was not kept over the reload into the new version'));
 
     // The single file, served alone: no worker.
@@ -275,8 +334,11 @@ async function main() {
     await alone.page.evaluateOnNewDocument(countRegistrations);
     await alone.page.goto(`http://127.0.0.1:${single.address().port}/`, {waitUntil: 'load'});
     await tapSquare(alone.page, '23');
-    check.deepEqual(await alone.page.evaluate(() => window.registrations), [],
-                    'the single file registered a service worker');
+    check.deepEqual(
+      await alone.page.evaluate(() => window.registrations),
+      [],
+      'the single file registered a service worker',
+    );
     check.deepEqual([...tab.problems, ...alone.problems], []);
   } finally {
     await browser.close();

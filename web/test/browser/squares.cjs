@@ -30,8 +30,9 @@ function squareSelector(number) {
 
 // The names of every square, row by row, for a picture of the board (sample-game.cjs).
 function labelsOf(picture) {
-  return picture.flatMap((row, r) => row.map((state, c) =>
-    squareLabel(`${r + 1}${c + 1}`, kStates[state])));
+  return picture.flatMap((row, r) =>
+    row.map((state, c) => squareLabel(`${r + 1}${c + 1}`, kStates[state])),
+  );
 }
 
 module.exports = {squareName, squareLabel, squareOf, squareSelector, labelsOf};

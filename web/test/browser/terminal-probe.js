@@ -12,8 +12,15 @@
 //             ended (milliseconds); each run is also a user timing measure "ishioki-run",
 //             which a trace of the page shows
 (() => {
-  const probe = {terminal: null, written: [], writes: [], boards: [], painted: [], enters: [],
-                 runs: []};
+  const probe = {
+    terminal: null,
+    written: [],
+    writes: [],
+    boards: [],
+    painted: [],
+    enters: [],
+    runs: [],
+  };
   window.probe = probe;
   const decoder = new TextDecoder();
   const bottomFrame = '└─';
@@ -24,7 +31,7 @@
 
   function watch(terminal) {
     probe.terminal = terminal;
-    let parsed = 0;  // bottom frames parsed, not necessarily on screen yet
+    let parsed = 0; // bottom frames parsed, not necessarily on screen yet
     let shown = 0;
     const write = terminal.write.bind(terminal);
     terminal.write = (data, callback) => {
@@ -69,20 +76,21 @@
   let depth = 0;
   function timeReads(host) {
     const read = host.read;
-    host.read = (capacity, done) => read(capacity, (result) => {
-      const start = performance.now();
-      depth++;
-      try {
-        done(result);
-      } finally {
-        depth--;
-        if (depth === 0) {
-          const end = performance.now();
-          probe.runs.push(end - start);
-          performance.measure('ishioki-run', {start, end});
+    host.read = (capacity, done) =>
+      read(capacity, (result) => {
+        const start = performance.now();
+        depth++;
+        try {
+          done(result);
+        } finally {
+          depth--;
+          if (depth === 0) {
+            const end = performance.now();
+            probe.runs.push(end - start);
+            performance.measure('ishioki-run', {start, end});
+          }
         }
-      }
-    });
+      });
   }
   let create;
   Object.defineProperty(window, 'createIshioki', {
@@ -96,7 +104,11 @@
     },
   });
 
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') probe.enters.push(performance.now());
-  }, true);
+  document.addEventListener(
+    'keydown',
+    (event) => {
+      if (event.key === 'Enter') probe.enters.push(performance.now());
+    },
+    true,
+  );
 })();

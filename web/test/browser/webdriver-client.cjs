@@ -96,7 +96,9 @@ async function startSession(driverPath, capabilities, env) {
   const port = await freePort();
   const driver = spawn(driverPath, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'pipe'], env});
   let log = '';
-  driver.stderr.on('data', (data) => { log += data; });
+  driver.stderr.on('data', (data) => {
+    log += data;
+  });
   const base = `http://127.0.0.1:${port}`;
   try {
     await waitUntilListening(base, driver, Date.now() + 30000);

@@ -4,7 +4,7 @@
 // node --test web/test/node/, with ISHIOKI_WEB_BUILD the web build's folder.
 'use strict';
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
+const {spawnSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -17,11 +17,12 @@ function runCopied(files) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-node-entry-'));
   try {
     for (const name of files) fs.copyFileSync(path.join(build, name), path.join(folder, name));
-    const run = spawnSync(process.execPath, [path.join(folder, 'ishioki.cjs'), '--version'],
-                          { encoding: 'utf8' });
-    return { folder, status: run.status, stdout: run.stdout, stderr: run.stderr };
+    const run = spawnSync(process.execPath, [path.join(folder, 'ishioki.cjs'), '--version'], {
+      encoding: 'utf8',
+    });
+    return {folder, status: run.status, stdout: run.stdout, stderr: run.stderr};
   } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
+    fs.rmSync(folder, {recursive: true, force: true});
   }
 }
 
@@ -39,8 +40,11 @@ for (const [copied, missing] of [
 ]) {
   test(`without ${missing}: one line names it, status 1`, () => {
     const run = runCopied(copied);
-    assert.equal(run.stderr, `ishioki: cannot find ${missing} in ${run.folder}: ishioki.cjs ` +
-                             'runs with ishioki.js and ishioki.wasm beside it\n');
+    assert.equal(
+      run.stderr,
+      `ishioki: cannot find ${missing} in ${run.folder}: ishioki.cjs ` +
+        'runs with ishioki.js and ishioki.wasm beside it\n',
+    );
     assert.equal(run.stdout, '');
     assert.equal(run.status, 1);
   });

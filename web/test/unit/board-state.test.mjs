@@ -2,8 +2,14 @@
 // the turn, a refusal's hint and the words read out; and the grid's keys and taps.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState, promptView,
-        squareLabel} from '../../page/board-state.js';
+import {
+  boardAfterWait,
+  gridKeyAction,
+  isSecondTap,
+  newBoardState,
+  promptView,
+  squareLabel,
+} from '../../page/board-state.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
@@ -11,9 +17,12 @@ const kRefusal = 'そこには置けません';
 
 // A board as the program draws it, from a picture: '.' empty, 'x' blocked, ● and ○ stones.
 function drawn(...rows) {
-  const glyphs = {'.': '　', 'x': '・', '●': '●', '○': '○'};
-  return rows.map((row, r) => `  ${r + 1}-│` + [...row].map((s) => ` ${glyphs[s]}│`).join(''))
-      .join('\r\n') + '\r\n';
+  const glyphs = {'.': '　', x: '・', '●': '●', '○': '○'};
+  return (
+    rows
+      .map((row, r) => `  ${r + 1}-│` + [...row].map((s) => ` ${glyphs[s]}│`).join(''))
+      .join('\r\n') + '\r\n'
+  );
 }
 const turn = (move, player) => `${String(move).padStart(2)}手目：${player}の番です\r\n`;
 const kEmpty = drawn('........', '........', '........', '........', '........');
@@ -41,32 +50,41 @@ test('a move: the new board, its stone marked, the next turn, and what happened 
 });
 
 test('a refusal keeps the board, the mark and the turn, and says why', () => {
-  const shown = after([kEmpty + turn(1, '●') + kMove], [kAfter23 + turn(2, '○') + kMove],
-                      [`${kRefusal}\r\n${kMove}`]);
+  const shown = after(
+    [kEmpty + turn(1, '●') + kMove],
+    [kAfter23 + turn(2, '○') + kMove],
+    [`${kRefusal}\r\n${kMove}`],
+  );
   assert.equal(shown.board, null);
   assert.equal(shown.mark, undefined);
   assert.deepEqual(shown.turn, {turn: {move: 2, player: '○'}});
   assert.match(shown.hint, /^そこには置けません（.*置けない.*）$/);
   assert.equal(shown.announce, 'そこには置けません。○の番です。');
   // A refusal on the way, with a board after it: moves pasted, or a game given back.
-  const later = `${kAfter23}${turn(2, '○')}${kMove}24\r\n${kRefusal}\r\n${kMove}45\r\n` +
-      `${kAfter45}${turn(3, '●')}${kMove}`;
+  const later =
+    `${kAfter23}${turn(2, '○')}${kMove}24\r\n${kRefusal}\r\n${kMove}45\r\n` +
+    `${kAfter45}${turn(3, '●')}${kMove}`;
   assert.equal(after([later]).hint, null);
-  assert.equal(after([`${kAfter23}${turn(2, '○')}${kMove}${kRefusal}\r\n${kMove}`, 'move',
-                      'kept']).hint, null);
+  assert.equal(
+    after([`${kAfter23}${turn(2, '○')}${kMove}${kRefusal}\r\n${kMove}`, 'move', 'kept']).hint,
+    null,
+  );
   // Drawn again with no stone new on it: the mark stays.
-  assert.equal(after([kAfter23 + turn(2, '○') + kMove],
-                     [`${kRefusal}\r\n${kAfter23}${turn(2, '○')}${kMove}`]).mark, undefined);
+  assert.equal(
+    after([kAfter23 + turn(2, '○') + kMove], [`${kRefusal}\r\n${kAfter23}${turn(2, '○')}${kMove}`])
+      .mark,
+    undefined,
+  );
 });
 
 test('moves pasted at once: the last one is marked; a new game clears the mark', () => {
-  const pasted = after([kEmpty + turn(1, '●') + kMove],
-                       [kAfter23 + turn(2, '○') + kMove + '45\r\n' + kAfter45 + turn(3, '●') +
-                        kMove]);
+  const pasted = after(
+    [kEmpty + turn(1, '●') + kMove],
+    [kAfter23 + turn(2, '○') + kMove + '45\r\n' + kAfter45 + turn(3, '●') + kMove],
+  );
   assert.deepEqual(pasted.mark, {row: 3, column: 4, player: '○'});
   assert.equal(pasted.announce, '○を4行5列に置きました。●の番です。');
-  assert.equal(after([kAfter45 + kFinish, 'finish'], [kEmpty + turn(1, '●') + kMove]).mark,
-               null);
+  assert.equal(after([kAfter45 + kFinish, 'finish'], [kEmpty + turn(1, '●') + kMove]).mark, null);
 });
 
 test('the finish prompt and a game given back are told in words', () => {
@@ -77,8 +95,12 @@ test('the finish prompt and a game given back are told in words', () => {
     // said, prompt, why, words
     [kAfter23 + turn(2, '○') + kMove, 'move', 'kept', '前のゲームの続きです。○の番です。'],
     [kAfter23 + turn(2, '○') + kMove, 'move', 'undo', '一手戻しました。○の番です。'],
-    [kAfter45 + turn(4, '○') + kMove + '11\r\n' + kAfter45 + kFinish, 'finish', 'undo',
-     '一手戻しました。4手が終わりました。終了しますか。'],
+    [
+      kAfter45 + turn(4, '○') + kMove + '11\r\n' + kAfter45 + kFinish,
+      'finish',
+      'undo',
+      '一手戻しました。4手が終わりました。終了しますか。',
+    ],
   ];
   for (const [said, prompt, why, words] of cases) {
     assert.equal(after([said, prompt, why]).announce, words, `${why} ${prompt}`);
@@ -92,15 +114,21 @@ test('the finish prompt and a game given back are told in words', () => {
 
 test('a square is named by its row, column and state; each prompt shows its own', () => {
   assert.equal(squareLabel(1, 2, '●'), '2行3列 ●');
-  assert.deepEqual([promptView('move').moves, promptView('move').answers,
-                    promptView('move').inputMode], [true, false, 'numeric']);
-  assert.deepEqual([promptView('finish').moves, promptView('finish').answers,
-                    promptView('finish').words], [false, true, ['終了しますか']]);
-  assert.deepEqual([promptView(null).moves, promptView(null).answers, promptView(null).words],
-                   [false, false, null]);
+  assert.deepEqual(
+    [promptView('move').moves, promptView('move').answers, promptView('move').inputMode],
+    [true, false, 'numeric'],
+  );
+  assert.deepEqual(
+    [promptView('finish').moves, promptView('finish').answers, promptView('finish').words],
+    [false, true, ['終了しますか']],
+  );
+  assert.deepEqual(
+    [promptView(null).moves, promptView(null).answers, promptView(null).words],
+    [false, false, null],
+  );
 });
 
-test('the grid\'s keys move within the board, and Enter or Space chooses when it may', () => {
+test("the grid's keys move within the board, and Enter or Space chooses when it may", () => {
   const cases = [
     // key, from, may choose, action
     ['ArrowRight', [0, 0], true, {moveTo: {row: 0, column: 1}}],
@@ -112,13 +140,16 @@ test('the grid\'s keys move within the board, and Enter or Space chooses when it
     ['End', [3, 5], true, {moveTo: {row: 3, column: 7}}],
     ['Enter', [3, 5], true, {choose: true}],
     [' ', [3, 5], true, {choose: true}],
-    ['Enter', [3, 5], false, null],  // digits typed (the page's Enter), or the program ended
-    [' ', [3, 5], false, {choose: false}],  // no choice, and no scroll of the page either
+    ['Enter', [3, 5], false, null], // digits typed (the page's Enter), or the program ended
+    [' ', [3, 5], false, {choose: false}], // no choice, and no scroll of the page either
     ['2', [3, 5], true, null],
   ];
   for (const [key, [row, column], canChoose, action] of cases) {
-    assert.deepEqual(gridKeyAction({key}, {row, column}, canChoose), action,
-                     `${key} ${row}${column}`);
+    assert.deepEqual(
+      gridKeyAction({key}, {row, column}, canChoose),
+      action,
+      `${key} ${row}${column}`,
+    );
   }
   assert.equal(gridKeyAction({key: 'ArrowUp', ctrlKey: true}, {row: 2, column: 2}, true), null);
 });

@@ -19,11 +19,17 @@ function fakeStorage(room = Infinity) {
 }
 
 function useStorages(session, local) {
-  for (const [name, store] of [['sessionStorage', session], ['localStorage', local]]) {
-    Object.defineProperty(globalThis, name, {configurable: true, get() {
-      if (store === 'off') throw new DOMException('denied', 'SecurityError');
-      return store;
-    }});
+  for (const [name, store] of [
+    ['sessionStorage', session],
+    ['localStorage', local],
+  ]) {
+    Object.defineProperty(globalThis, name, {
+      configurable: true,
+      get() {
+        if (store === 'off') throw new DOMException('denied', 'SecurityError');
+        return store;
+      },
+    });
   }
 }
 
@@ -32,7 +38,7 @@ afterEach(() => {
   delete globalThis.localStorage;
 });
 
-test('a tab\'s game and the last one played are kept apart, and read back', () => {
+test("a tab's game and the last one played are kept apart, and read back", () => {
   useStorages(fakeStorage(), fakeStorage());
   assert.deepEqual(keptGames(), {tab: null, last: null});
   assert.ok(keepInTab(['23\r']));
@@ -67,7 +73,7 @@ test('storage full or turned off: nothing kept, said by the result, never thrown
 test('the last game played is replaced only where it is still the game named', () => {
   useStorages(fakeStorage(), fakeStorage());
   keepAsLast(['23\r', 'y\r']);
-  replaceLast(['23\r'], null);  // another tab's game since: stays
+  replaceLast(['23\r'], null); // another tab's game since: stays
   assert.deepEqual(keptGames().last, ['23\r', 'y\r']);
   replaceLast(['23\r', 'y\r'], ['23\r']);
   assert.deepEqual(keptGames().last, ['23\r']);

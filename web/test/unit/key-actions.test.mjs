@@ -5,15 +5,23 @@ import {test} from 'node:test';
 import {pageKeyAction, terminalKeyAction, terminalText} from '../../page/key-actions.js';
 import {kAnswerHint, kEndKeyHint, kMoveHint} from '../../page/slips.js';
 
-const key = (name, more = {}) => ({key: name, type: 'keydown', ctrlKey: false, altKey: false,
-                                   metaKey: false, shiftKey: false, repeat: false, ...more});
+const key = (name, more = {}) => ({
+  key: name,
+  type: 'keydown',
+  ctrlKey: false,
+  altKey: false,
+  metaKey: false,
+  shiftKey: false,
+  repeat: false,
+  ...more,
+});
 const ctrl = (name) => key(name, {ctrlKey: true});
 
-test('in the terminal, copy with a selection, paste and Tab stay the browser\'s', () => {
+test("in the terminal, copy with a selection, paste and Tab stay the browser's", () => {
   const cases = [
     // event, selection, ended, action
     [ctrl('c'), true, false, 'browser'],
-    [ctrl('c'), false, false, 'terminal'],  // to the line input, which keeps it back
+    [ctrl('c'), false, false, 'terminal'], // to the line input, which keeps it back
     [key('c', {metaKey: true}), true, false, 'browser'],
     [ctrl('v'), false, false, 'browser'],
     [key('Insert', {shiftKey: true}), false, false, 'browser'],
@@ -27,8 +35,11 @@ test('in the terminal, copy with a selection, paste and Tab stay the browser\'s'
     [key('2'), false, false, 'terminal'],
   ];
   for (const [event, selection, ended, action] of cases) {
-    assert.equal(terminalKeyAction(event, {selection, ended}), action,
-                 `${JSON.stringify(event)} ${selection} ${ended}`);
+    assert.equal(
+      terminalKeyAction(event, {selection, ended}),
+      action,
+      `${JSON.stringify(event)} ${selection} ${ended}`,
+    );
   }
 });
 
@@ -38,8 +49,14 @@ test('cursor keys and other escapes never reach the line input', () => {
 });
 
 // The page's state at a prompt: `answering` at the finish prompt, `typed` so far.
-const at = (typed, more = {}) => ({onControl: false, active: true, ended: false,
-                                   answering: false, typed, ...more});
+const at = (typed, more = {}) => ({
+  onControl: false,
+  active: true,
+  ended: false,
+  answering: false,
+  typed,
+  ...more,
+});
 
 test('on the page, keys type a square and Enter plays it', () => {
   const cases = [
@@ -57,22 +74,24 @@ test('on the page, keys type a square and Enter plays it', () => {
     [key('3'), at('2', {active: false}), null],
     // On a button: its own Space and Enter, unless Enter plays what was typed.
     [key('Enter'), at('', {onControl: true}), null],
-    [key('Enter'), at('23', {onControl: true}), {enter: {prompt: 'move', line: '23'},
-                                                 prevent: true}],
+    [
+      key('Enter'),
+      at('23', {onControl: true}),
+      {enter: {prompt: 'move', line: '23'}, prevent: true},
+    ],
     [key(' '), at('', {onControl: true}), null],
     // Ctrl-D and Ctrl-Z: a hint, what was typed kept.
     [ctrl('d'), at('2'), {show: {text: '2', hint: kEndKeyHint}, prevent: false}],
     [ctrl('Z'), at(''), {show: {text: '', hint: kEndKeyHint}, prevent: false}],
     [ctrl('d'), at('', {active: false}), null],
-    [ctrl('c'), at('2'), null],  // the browser's copy
+    [ctrl('c'), at('2'), null], // the browser's copy
     // After the end, Enter starts anew, but not a button's nor a held-down one.
     [key('Enter'), at('', {active: false, ended: true}), {newGame: true, prevent: true}],
     [key('Enter'), at('', {active: false, ended: true, onControl: true}), null],
     [key('Enter', {repeat: true}), at('', {active: false, ended: true}), null],
   ];
   for (const [event, state, action] of cases) {
-    assert.deepEqual(pageKeyAction(event, state), action,
-                     `${event.key} ${JSON.stringify(state)}`);
+    assert.deepEqual(pageKeyAction(event, state), action, `${event.key} ${JSON.stringify(state)}`);
   }
 });
 

@@ -2,8 +2,13 @@
 // the Shift_JIS the program is handed.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {encode, lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from
-  '../../page/line-input.js';
+import {
+  encode,
+  lineInputIsEmpty,
+  newLineInput,
+  takeBytes,
+  takeIncoming,
+} from '../../page/line-input.js';
 
 // Types `text`; gives the echo and every byte handed over.
 function typeText(text) {
@@ -23,8 +28,8 @@ test('characters in Shift_JIS, as code page 932 has them, and ? for the rest', (
     ['23', '23'],
     ['２３', '\x82\x51\x82\x52'],
     ['●○', '\x81\x9C\x81\x9B'],
-    ['～', '\x81\x60'],          // U+FF5E, the code page's wave dash
-    ['ｱ', '\xB1'],              // half-width katakana: one byte
+    ['～', '\x81\x60'], // U+FF5E, the code page's wave dash
+    ['ｱ', '\xB1'], // half-width katakana: one byte
     ['石', '\x90\xCE'],
     ['😀', '?'],
     ['é', '?'],
@@ -39,12 +44,12 @@ test('a line is echoed and handed over with CR LF; Backspace erases what the ter
     // typed, echo, bytes
     ['23\r', '23\r\n', '23\r\n'],
     ['４\x7f23\r', '４\b\b\x1b[K23\r\n', '23\r\n'],
-    ['😀\x7f23\r', '😀\b\x1b[K23\r\n', '23\r\n'],  // one column in the terminal
-    ['a\u0301\x7f\x7f1\r', 'a\u0301\x1b[K\b\x1b[K1\r\n', '1\r\n'],  // a combining mark: none
+    ['😀\x7f23\r', '😀\b\x1b[K23\r\n', '23\r\n'], // one column in the terminal
+    ['a\u0301\x7f\x7f1\r', 'a\u0301\x1b[K\b\x1b[K1\r\n', '1\r\n'], // a combining mark: none
     ['\x7f\r', '\r\n', '\r\n'],
     ['1\t2\r', '1 2\r\n', '1\t2\r\n'],
-    [' y\r', ' y\r\n', ' y\r\n'],  // not "y": the program goes on
-    ['2 3\r', '2 3\r\n', '2 3\r\n'],  // not the square 23
+    [' y\r', ' y\r\n', ' y\r\n'], // not "y": the program goes on
+    ['2 3\r', '2 3\r\n', '2 3\r\n'], // not the square 23
   ];
   for (const [typed, echo, bytes] of cases) {
     const got = typeText(typed);
@@ -69,16 +74,22 @@ test('keys arrive one at a time: each echoes, and only Enter hands the line over
 });
 
 test('a line longer than a read goes over in reads of 128 bytes, each once, in order', () => {
-  const line = Array.from({length: 300}, (_, i) => String.fromCharCode(0x41 + i % 26)).join('');
+  const line = Array.from({length: 300}, (_, i) => String.fromCharCode(0x41 + (i % 26))).join('');
   const input = newLineInput();
   input.incoming.push(line + '\r');
   takeIncoming(input);
   const reads = [];
-  for (let read = takeBytes(input, 128); read.length > 0 && reads.length < 10;
-       read = takeBytes(input, 128)) {
+  for (
+    let read = takeBytes(input, 128);
+    read.length > 0 && reads.length < 10;
+    read = takeBytes(input, 128)
+  ) {
     reads.push(Buffer.from(read).toString('latin1'));
   }
-  assert.deepEqual(reads.map((read) => read.length), [128, 128, 46]);
+  assert.deepEqual(
+    reads.map((read) => read.length),
+    [128, 128, 46],
+  );
   assert.equal(reads.join(''), line + '\r\n');
   assert.equal(lineInputIsEmpty(input), true);
 });
@@ -121,15 +132,15 @@ function echoWithin(room, text, prompt = null) {
   return {echo: input.screen, input};
 }
 
-test('a line\'s echo stays within its room: one mark stands for the rest', () => {
+test("a line's echo stays within its room: one mark stands for the rest", () => {
   const cases = [
     // room, typed, echo
     [5, 'abcde', 'abcde'],
     [5, 'abcdefgh', 'abcde…'],
-    [5, 'abcdefgh\x7f\x7f', 'abcde…'],                  // still more than it shows
-    [5, 'abcdefgh\x7f\x7f\x7f', 'abcde…\b\x1b[K'],       // the mark goes with the last
+    [5, 'abcdefgh\x7f\x7f', 'abcde…'], // still more than it shows
+    [5, 'abcdefgh\x7f\x7f\x7f', 'abcde…\b\x1b[K'], // the mark goes with the last
     [5, 'abcdef\x7f\x7fx', 'abcde…\b\x1b[K\b\x1b[Kx'],
-    [5, '２３４', '２３…'],                              // no half of a wide character
+    [5, '２３４', '２３…'], // no half of a wide character
     [0, '23', '…'],
     [5, '２３４\x7f\x7f\x7f', '２３…\b\x1b[K\b\b\x1b[K\b\b\x1b[K'],
   ];
@@ -143,8 +154,10 @@ test('a line of any length kept back is erased to its start; one passed goes who
     // typed, echo
     ['9'.repeat(2000) + '\r', '9'.repeat(12) + '…' + '\b'.repeat(13) + '\x1b[J'],
     ['x'.repeat(9000) + '\r', 'x'.repeat(12) + '…' + '\b'.repeat(13) + '\x1b[J'],
-    ['２'.repeat(8) + '\r', '２'.repeat(6) + '…' + '\b'.repeat(13) + '\x1b[J' +
-                            '2'.repeat(8) + '\r\n'],
+    [
+      '２'.repeat(8) + '\r',
+      '２'.repeat(6) + '…' + '\b'.repeat(13) + '\x1b[J' + '2'.repeat(8) + '\r\n',
+    ],
     ['23 ' + 'x'.repeat(9000) + '\r', '23 ' + 'x'.repeat(9) + '…\r\n'],
   ];
   for (const [typed, echo] of cases) {

@@ -35,5 +35,8 @@ test('no module imports itself through others', () => {
   };
   walk('early.js');
   walk('page.js');
-  assert.deepEqual(modules.filter((file) => !reached.has(file)), []);
+  assert.deepEqual(
+    modules.filter((file) => !reached.has(file)),
+    [],
+  );
 });

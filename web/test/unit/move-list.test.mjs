@@ -20,17 +20,20 @@ test('each move as it is made: its number, its stone and its square', () => {
   assert.deepEqual(seen, [
     [],
     ['1●23'],
-    ['1●23'],  // 24 refused: no board, no move
+    ['1●23'], // 24 refused: no board, no move
     ['1●23', '2○45'],
     ['1●23', '2○45', '3●11'],
-    ['1●23', '2○45', '3●11', '4○58'],  // at the finish prompt
-    [],        // n: a new game on an empty board
+    ['1●23', '2○45', '3●11', '4○58'], // at the finish prompt
+    [], // n: a new game on an empty board
     ['1●33'],
   ]);
 });
 
 test('a game replayed is listed from what the program wrote at once', () => {
-  for (const [count, wanted] of [[6, ['1●23', '2○45', '3●11', '4○58']], [8, ['1●33']]]) {
+  for (const [count, wanted] of [
+    [6, ['1●23', '2○45', '3●11', '4○58']],
+    [8, ['1●33']],
+  ]) {
     const list = newMoveList();
     noteMoves(list, reads.slice(0, count).join(''));
     assert.deepEqual(names(list), wanted);

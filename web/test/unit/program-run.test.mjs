@@ -68,17 +68,27 @@ test('lines typed reach the program, slips and Ctrl-C are kept back, the end is 
   assert.equal(runner.enterLine('45'), false, 'a second tap before the program waits again');
   assert.match((await waiting).said, /^read 23\r\n/);
   assert.deepEqual(runner.record().lines, ['23\r']);
-  assert.deepEqual(seen.map(([name]) => name),
-                   ['start', 'waiting', 'hint', 'hint', 'input', 'busy', 'waiting']);
-  assert.deepEqual(seen.filter(([name]) => name === 'hint').map(([, detail]) => detail),
-                   [{hint: kMoveHint, line: 'ab'}, {hint: kInterruptHint, line: ''}]);
+  assert.deepEqual(
+    seen.map(([name]) => name),
+    ['start', 'waiting', 'hint', 'hint', 'input', 'busy', 'waiting'],
+  );
+  assert.deepEqual(
+    seen.filter(([name]) => name === 'hint').map(([, detail]) => detail),
+    [
+      {hint: kMoveHint, line: 'ab'},
+      {hint: kInterruptHint, line: ''},
+    ],
+  );
   const end = told(runner, 'end');
   runner.enterText('0\r');
   const {status, interrupted, lastLine} = await end;
   assert.deepEqual({status, interrupted, lastLine}, {status: 3, interrupted: false, lastLine: '0'});
   assert.equal(runner.hasEnded(), true);
-  assert.match(transcript.text, /ab\x08\x08\x1b\[J23\r\nread 23\r\n/,
-               'the slip erased, the line echoed');
+  assert.match(
+    transcript.text,
+    /ab\x08\x08\x1b\[J23\r\nread 23\r\n/,
+    'the slip erased, the line echoed',
+  );
 });
 
 test('a game replayed is told once, at the wait it ends at', async () => {

@@ -2,8 +2,14 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
-import {endWords, lastPrompt, placedStone, readBoard, readTurn, spokenText} from
-  '../../page/program-text.js';
+import {
+  endWords,
+  lastPrompt,
+  placedStone,
+  readBoard,
+  readTurn,
+  spokenText,
+} from '../../page/program-text.js';
 
 // What the program wrote after ● took 23, to a terminal: the board, the turn, the prompt.
 const afterMove = readFileSync(new URL('said-after-23.txt', import.meta.url), 'utf8');
@@ -15,7 +21,7 @@ test('the prompt that waits is the last one written, or the one before when none
   const cases = [
     [afterMove, null, 'move'],
     ['そこには置けません\r\n' + kMove, 'move', 'move'],
-    ['', 'move', 'move'],            // an empty line read again: nothing written
+    ['', 'move', 'move'], // an empty line read again: nothing written
     ['', 'finish', 'finish'],
     [kMove + '\r\n' + kFinish, 'move', 'finish'],
     [kFinish + 'n\r\n' + kMove, 'finish', 'move'],
@@ -28,13 +34,10 @@ test('the prompt that waits is the last one written, or the one before when none
 
 test('the board after a move is read square by square', () => {
   const board = readBoard(afterMove);
-  assert.deepEqual(board.map((row) => row.map((s) => ({空き: '.', 置けない: 'x'}[s] || s)).join('')), [
-    '..x.....',
-    '.x●x....',
-    '..x.....',
-    '........',
-    '........',
-  ]);
+  assert.deepEqual(
+    board.map((row) => row.map((s) => ({空き: '.', 置けない: 'x'})[s] || s).join('')),
+    ['..x.....', '.x●x....', '..x.....', '........', '........'],
+  );
 });
 
 test('only a whole board is read, and the last of several', () => {
@@ -42,7 +45,10 @@ test('only a whole board is read, and the last of several', () => {
   const cut = lines.filter((line) => !line.startsWith('  5-')).join('\r\n');
   assert.equal(readBoard(cut), null);
   assert.equal(readBoard(kMove), null);
-  const later = afterMove.replace('│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│', '│ ○ │ 　│ 　│ 　│ 　│ 　│ 　│ 　│');
+  const later = afterMove.replace(
+    '│ 　│ 　│ 　│ 　│ 　│ 　│ 　│ 　│',
+    '│ ○ │ 　│ 　│ 　│ 　│ 　│ 　│ 　│',
+  );
   assert.equal(readBoard(afterMove + later)[3][0], '○');
 });
 
@@ -57,7 +63,12 @@ test('the turn, and where a stone went', () => {
 });
 
 test('a stone in any corner of the board is found and said', () => {
-  const cases = [[0, 0, '1行1列'], [0, 7, '1行8列'], [4, 0, '5行1列'], [4, 7, '5行8列']];
+  const cases = [
+    [0, 0, '1行1列'],
+    [0, 7, '1行8列'],
+    [4, 0, '5行1列'],
+    [4, 7, '5行8列'],
+  ];
   for (const [row, column, name] of cases) {
     const after = empty.map((squares) => [...squares]);
     after[row][column] = '●';
@@ -67,29 +78,44 @@ test('a stone in any corner of the board is found and said', () => {
 });
 
 test('spoken text says the move and the turn, never the drawing', () => {
-  assert.equal(spokenText(afterMove, empty, readBoard(afterMove)),
-               '●を2行3列に置きました。○の番です。');
+  assert.equal(
+    spokenText(afterMove, empty, readBoard(afterMove)),
+    '●を2行3列に置きました。○の番です。',
+  );
   assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null), 'そこには置けません。');
-  assert.equal(spokenText('そこには置けません\r\n' + kMove, null, null, {move: 2, player: '○'}),
-               'そこには置けません。○の番です。');
+  assert.equal(
+    spokenText('そこには置けません\r\n' + kMove, null, null, {move: 2, player: '○'}),
+    'そこには置けません。○の番です。',
+  );
   // The game's length is the program's: the move it announced last.
-  assert.equal(spokenText(kFinish, null, null, {move: 4, player: '○'}),
-               '4手が終わりました。終了しますか。');
-  assert.equal(spokenText(' 3手目：● の番です\r\n' + kMove + '\r\n' + kFinish, null, null),
-               '3手が終わりました。終了しますか。');
+  assert.equal(
+    spokenText(kFinish, null, null, {move: 4, player: '○'}),
+    '4手が終わりました。終了しますか。',
+  );
+  assert.equal(
+    spokenText(' 3手目：● の番です\r\n' + kMove + '\r\n' + kFinish, null, null),
+    '3手が終わりました。終了しますか。',
+  );
 });
 
 test('the end in words, with what was typed before an error', () => {
   const cases = [
     [{status: 0, interrupted: false, lastLine: 'y', inputEnded: false}, /^ゲームを終えました。$/],
     [{status: 130, interrupted: true, lastLine: null, inputEnded: false}, /中断/],
-    [{status: 1, interrupted: false, lastLine: 'x', inputEnded: false}, /^「x」を読んで、エラーで終了しました。.*もう一度始める/],
+    [
+      {status: 1, interrupted: false, lastLine: 'x', inputEnded: false},
+      /^「x」を読んで、エラーで終了しました。.*もう一度始める/,
+    ],
     [{status: 1, interrupted: false, lastLine: '23', inputEnded: true}, /^入力の終わり/],
     // A game kept to play on: the way to it, not to a new game.
-    [{status: 1, interrupted: false, lastLine: null, inputEnded: true, offered: true},
-     /^入力の終わり.*エラーで終了しました。.*「続きから遊ぶ」で続けられます。$/],
-    [{status: 130, interrupted: true, lastLine: null, inputEnded: false, offered: true},
-     /^ゲームを中断しました。ゲームは「続きから遊ぶ」/],
+    [
+      {status: 1, interrupted: false, lastLine: null, inputEnded: true, offered: true},
+      /^入力の終わり.*エラーで終了しました。.*「続きから遊ぶ」で続けられます。$/,
+    ],
+    [
+      {status: 130, interrupted: true, lastLine: null, inputEnded: false, offered: true},
+      /^ゲームを中断しました。ゲームは「続きから遊ぶ」/,
+    ],
   ];
   for (const [end, wanted] of cases) assert.match(endWords(end), wanted);
 });

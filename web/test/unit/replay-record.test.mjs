@@ -2,22 +2,31 @@
 // turns began, read from what it wrote before each read.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {currentTurn, linesBeforeLastMove, linesToKeep, movesMade, noteLines,
-        noteWait} from '../../page/replay-record.js';
+import {
+  currentTurn,
+  linesBeforeLastMove,
+  linesToKeep,
+  movesMade,
+  noteLines,
+  noteWait,
+} from '../../page/replay-record.js';
 import {kFinish, kMove, play, turn} from './recorded-run.mjs';
 
 const kGame = [
   ['23\r', turn(2, '○')],
-  ['24\r', 'そこには置けません\r\n' + kMove],  // refused: the same turn
-  ['\r', ''],                                  // an empty line: read on
+  ['24\r', 'そこには置けません\r\n' + kMove], // refused: the same turn
+  ['\r', ''], // an empty line: read on
   ['45\r', turn(3, '●')],
   ['11\r', turn(4, '○')],
   ['58\r', '(the board)\r\n' + kFinish],
 ];
 
-test('the turns are the program\'s, and only a move taken starts one', () => {
+test("the turns are the program's, and only a move taken starts one", () => {
   const record = play(kGame.slice(0, 3));
-  assert.deepEqual(record.turns, [{move: 1, at: 0}, {move: 2, at: 1}]);
+  assert.deepEqual(record.turns, [
+    {move: 1, at: 0},
+    {move: 2, at: 1},
+  ]);
   assert.equal(movesMade(record), 1);
   assert.equal(movesMade(play([])), 0);
   const finished = play(kGame);
@@ -41,11 +50,15 @@ test('the last move taken back: the lines before its turn began', () => {
   assert.deepEqual(linesBeforeLastMove(again), [...kGame.map(([line]) => line), 'n\r']);
 });
 
-test('what the tab keeps: all the lines, or the game under way\'s when they are too many', () => {
+test("what the tab keeps: all the lines, or the game under way's when they are too many", () => {
   const game = play(kGame);
   assert.equal(linesToKeep(game), game.lines);
-  const long = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')], ...kGame.slice(3),
-                     ['n\r', turn(1, '●')], ['33\r', turn(2, '○')]]);
+  const long = play([
+    ['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')],
+    ...kGame.slice(3),
+    ['n\r', turn(1, '●')],
+    ['33\r', turn(2, '○')],
+  ]);
   assert.deepEqual(linesToKeep(long), ['33\r']);
   const tooLong = play([['23 ' + 'x'.repeat(300000) + '\r', turn(2, '○')]]);
   assert.equal(linesToKeep(tooLong), null);

@@ -3,8 +3,17 @@
 // the test through the calls the host makes.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {endRun, inputForRead, kInterruptStatus, newRun, programReads, programWrote,
-        promptWaiting, takeLine, waitToTell} from '../../page/run-state.js';
+import {
+  endRun,
+  inputForRead,
+  kInterruptStatus,
+  newRun,
+  programReads,
+  programWrote,
+  promptWaiting,
+  takeLine,
+  waitToTell,
+} from '../../page/run-state.js';
 import {kInterruptHint, kLongLineHint} from '../../page/slips.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
@@ -52,8 +61,9 @@ test('lines replayed go in unseen; the page is told of the wait they end at', ()
   assert.deepEqual(run.record.lines, ['23\r', '45\r']);
   // The next wait is the game's own.
   typeIn(run, '11\r');
-  assert.deepEqual(writeThenRead(run, kFinish),
-                   {told: {said: kFinish, prompt: 'finish', restored: undefined}});
+  assert.deepEqual(writeThenRead(run, kFinish), {
+    told: {said: kFinish, prompt: 'finish', restored: undefined},
+  });
 });
 
 test('a tap goes in only while a prompt waits with nothing typed or pending', () => {
@@ -76,20 +86,26 @@ test('a line longer than the line input holds is recorded as the one line typed'
   writeThenRead(run, turn(1, '●'));
   const line = '23 ' + 'x'.repeat(9000);
   const reads = [typeIn(run, line + '\r').bytes];
-  for (let bytes = inputForRead(run, 128); bytes !== null && bytes.length > 0;
-       bytes = inputForRead(run, 128)) {
+  for (
+    let bytes = inputForRead(run, 128);
+    bytes !== null && bytes.length > 0;
+    bytes = inputForRead(run, 128)
+  ) {
     reads.push(Buffer.from(bytes).toString());
   }
   while (run.incoming.length > 0 || run.rest !== null) reads.push(typeIn(run, '').bytes);
-  for (let bytes = inputForRead(run, 128); bytes !== null && bytes.length > 0;
-       bytes = inputForRead(run, 128)) {
+  for (
+    let bytes = inputForRead(run, 128);
+    bytes !== null && bytes.length > 0;
+    bytes = inputForRead(run, 128)
+  ) {
     reads.push(Buffer.from(bytes).toString());
   }
   assert.equal(reads.join(''), line + '\r\n');
   assert.deepEqual(run.record.lines, [line + '\r']);
 });
 
-test('a pasted line of any length stays on the prompt\'s line and is told too long', () => {
+test("a pasted line of any length stays on the prompt's line and is told too long", () => {
   const run = newRun();
   writeThenRead(run, turn(1, '●'));
   run.screen = '';
@@ -114,12 +130,17 @@ test('Ctrl-C at a prompt is kept back with a hint; before the first, it interrup
   takeLine(early);
   assert.equal(early.interrupted, true);
   const end = endRun(early, kInterruptStatus, true);
-  assert.deepEqual(end, {status: 130, interrupted: true, said: '', lastLine: null,
-                         inputEnded: false});
+  assert.deepEqual(end, {
+    status: 130,
+    interrupted: true,
+    said: '',
+    lastLine: null,
+    inputEnded: false,
+  });
   assert.equal(early.screen, '^C\r\n');
 });
 
-test('the input\'s end where no prompt waits: a read of nothing', () => {
+test("the input's end where no prompt waits: a read of nothing", () => {
   const run = newRun();
   assert.equal(writeThenRead(run, 'something else\r\n').told.prompt, null);
   assert.equal(typeIn(run, '\x04').bytes, '');

@@ -6,11 +6,26 @@ import {chooseSize, estimatedCell, kColumns, kMinRows} from '../../page/sizing.j
 test('the largest font whose 40 columns fit the width and 16 rows the height', () => {
   const cases = [
     // width, height -> size, rows
-    [{width: 344, height: 700}, {size: 17, rows: 38}],
-    [{width: 1200, height: 700}, {size: 42, rows: 16}],
-    [{width: 1400, height: 2000}, {size: 64, rows: 30}],  // a 4K screen: never over 64 px
-    [{width: 1200, height: 300}, {size: 17, rows: 16}],
-    [{width: 100, height: 100}, {size: 8, rows: kMinRows}],  // never under 8 px nor 16 rows
+    [
+      {width: 344, height: 700},
+      {size: 17, rows: 38},
+    ],
+    [
+      {width: 1200, height: 700},
+      {size: 42, rows: 16},
+    ],
+    [
+      {width: 1400, height: 2000},
+      {size: 64, rows: 30},
+    ], // a 4K screen: never over 64 px
+    [
+      {width: 1200, height: 300},
+      {size: 17, rows: 16},
+    ],
+    [
+      {width: 100, height: 100},
+      {size: 8, rows: kMinRows},
+    ], // never under 8 px nor 16 rows
   ];
   for (const [space, wanted] of cases) {
     const chosen = chooseSize(space, estimatedCell);

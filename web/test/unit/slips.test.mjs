@@ -4,39 +4,68 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../page/line-input.js';
-import {kAnswerHint, kEndKeyHint, kInterruptHint, kLongLineHint, kMoveHint, keptBackWords,
-        lineForProgram} from '../../page/slips.js';
+import {
+  kAnswerHint,
+  kEndKeyHint,
+  kInterruptHint,
+  kLongLineHint,
+  kMoveHint,
+  keptBackWords,
+  lineForProgram,
+} from '../../page/slips.js';
 
 test('at a move prompt, a line passes when its first token reads as a number', () => {
   const long = kLongLineHint;
   const cases = [
     // typed, handed over (null: kept back), the hint when not kMoveHint
     ['23', '23'],
-    ['２３', '23'],                  // an input method's digits
-    ['　２３　', ' 23 '],            // and its space
-    ['19', '19'],                   // a number: the program's own refusal follows
+    ['２３', '23'], // an input method's digits
+    ['　２３　', ' 23 '], // and its space
+    ['19', '19'], // a number: the program's own refusal follows
     ['0', '0'],
-    ['', ''],                       // a blank line: the program reads on
+    ['', ''], // a blank line: the program reads on
     [' \t ', ' \t '],
-    ['25 36', '25 36'],             // the rest of the line is the program's to skip
+    ['25 36', '25 36'], // the rest of the line is the program's to skip
     ['25\tabc', '25\tabc'],
-    ['+25', '+25'], ['025', '025'], ['-245', '-245'],
-    ['$19', '$19'], ['x19', 'x19'], ['X19', 'X19'], ['0x19', '0x19'], ['0X19', '0X19'],
+    ['+25', '+25'],
+    ['025', '025'],
+    ['-245', '-245'],
+    ['$19', '$19'],
+    ['x19', 'x19'],
+    ['X19', 'X19'],
+    ['0x19', '0x19'],
+    ['0X19', '0X19'],
     ['0'.repeat(30) + '25', '0'.repeat(30) + '25'],
-    ['0'.repeat(31) + '25', '0'.repeat(31) + '25'],  // a 32-byte token: its 33rd byte is left
-    ['0'.repeat(32) + 'x', '0'.repeat(32) + 'x'],    // read as 0, the x left for later
-    ['0'.repeat(31) + 'x', null, long],              // the x within the 32 bytes read
-    ['2'.repeat(32) + 'x', null, long],              // 32 digits out of range
+    ['0'.repeat(31) + '25', '0'.repeat(31) + '25'], // a 32-byte token: its 33rd byte is left
+    ['0'.repeat(32) + 'x', '0'.repeat(32) + 'x'], // read as 0, the x left for later
+    ['0'.repeat(31) + 'x', null, long], // the x within the 32 bytes read
+    ['2'.repeat(32) + 'x', null, long], // 32 digits out of range
     ['9'.repeat(2000), null, long],
     ['a'.repeat(40), null, long],
-    ['9'.repeat(31), null],                          // out of range, but whole
-    ['2147483647', '2147483647'], ['-2147483648', '-2147483648'],
-    ['2147483648', null], ['-2147483649', null],
-    ['$FFFFFFFF', '$FFFFFFFF'], ['$000FFFFFFFF', '$000FFFFFFFF'], ['$100000000', null],
-    ['abc', null], ['ab', null], ['25abc', null], ['1.5', null], ['-$19', null],
-    ['+0x19', null], ['0x', null], ['$', null], ['-', null], ['x', null],
-    ['２３x', null], ['2３', '23'], ['２ ３', '2 3'],
-    ['石', null], ['23石', null], ['😀', null],
+    ['9'.repeat(31), null], // out of range, but whole
+    ['2147483647', '2147483647'],
+    ['-2147483648', '-2147483648'],
+    ['2147483648', null],
+    ['-2147483649', null],
+    ['$FFFFFFFF', '$FFFFFFFF'],
+    ['$000FFFFFFFF', '$000FFFFFFFF'],
+    ['$100000000', null],
+    ['abc', null],
+    ['ab', null],
+    ['25abc', null],
+    ['1.5', null],
+    ['-$19', null],
+    ['+0x19', null],
+    ['0x', null],
+    ['$', null],
+    ['-', null],
+    ['x', null],
+    ['２３x', null],
+    ['2３', '23'],
+    ['２ ３', '2 3'],
+    ['石', null],
+    ['23石', null],
+    ['😀', null],
   ];
   for (const [typed, wanted, wantedHint = kMoveHint] of cases) {
     const {line, hint} = lineForProgram('move', typed);
@@ -46,8 +75,18 @@ test('at a move prompt, a line passes when its first token reads as a number', (
 });
 
 test('at the finish prompt only y or n passes, of either width or case', () => {
-  const cases = [['y', 'y'], ['n', 'n'], ['Y', 'y'], ['ｙ', 'y'], ['Ｎ', 'n'],
-                 ['', null], ['yes', null], [' y', null], ['y ', null], ['1', null]];
+  const cases = [
+    ['y', 'y'],
+    ['n', 'n'],
+    ['Y', 'y'],
+    ['ｙ', 'y'],
+    ['Ｎ', 'n'],
+    ['', null],
+    ['yes', null],
+    [' y', null],
+    ['y ', null],
+    ['1', null],
+  ];
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('finish', typed);
     assert.equal(line, wanted, JSON.stringify(typed));
@@ -62,10 +101,10 @@ test('where no prompt is known, a line goes over as it is', () => {
 test('the start of a line too long to hold is judged when it decides', () => {
   const cases = [
     ['23 ' + 'x'.repeat(100), '23 ' + 'x'.repeat(100)],
-    ['0'.repeat(40), '0'.repeat(40)],        // the token ends at 32 bytes
+    ['0'.repeat(40), '0'.repeat(40)], // the token ends at 32 bytes
     ['ab' + ' '.repeat(100), null],
-    [' '.repeat(100), null],                  // still open: kept back
-    [' '.repeat(90) + '23', null],            // the token may go on
+    [' '.repeat(100), null], // still open: kept back
+    [' '.repeat(90) + '23', null], // the token may go on
   ];
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('move', typed, false);
@@ -93,7 +132,7 @@ test('the terminal keeps back a slip, erases it back to the prompt and says why'
     // prompt, typed, echo, bytes, hint
     ['move', 'ab\r', 'ab\b\b\x1b[J', '', kMoveHint],
     ['move', 'ab\r23\r', 'ab\b\b\x1b[J23\r\n', '23\r\n', ''],
-    ['move', '１１\r', '１１\b\b\b\b\x1b[J11\r\n', '11\r\n', ''],  // echoed as handed
+    ['move', '１１\r', '１１\b\b\b\b\x1b[J11\r\n', '11\r\n', ''], // echoed as handed
     ['move', '\r', '\r\n', '\r\n', ''],
     ['finish', 'Y\r', 'Y\b\x1b[Jy\r\n', 'y\r\n', ''],
     ['finish', '\r', '', '', kAnswerHint],
@@ -109,9 +148,11 @@ test('the terminal keeps back a slip, erases it back to the prompt and says why'
 });
 
 test('at a prompt, Ctrl-D, Ctrl-Z and Ctrl-C are kept back with a hint; elsewhere they end', () => {
-  for (const [key, hint, ending] of [['\x04', kEndKeyHint, 'inputEnded'],
-                                     ['\x1a', kEndKeyHint, 'inputEnded'],
-                                     ['\x03', kInterruptHint, 'interrupted']]) {
+  for (const [key, hint, ending] of [
+    ['\x04', kEndKeyHint, 'inputEnded'],
+    ['\x1a', kEndKeyHint, 'inputEnded'],
+    ['\x03', kInterruptHint, 'interrupted'],
+  ]) {
     for (const prompt of ['move', 'finish']) {
       const got = typeAt(prompt, key);
       assert.equal(got.input[ending], false, `${prompt} ${JSON.stringify(key)}`);
@@ -128,15 +169,18 @@ test('at a prompt, Ctrl-D, Ctrl-Z and Ctrl-C are kept back with a hint; elsewher
 test('what went over is kept as lines that, typed again, give the same bytes', () => {
   const got = typeAt('move', '２３\rab\r45\r');
   assert.deepEqual(got.input.handed, ['23\r', '45\r']);
-  assert.equal(typeAt('move', 'ab\r').input.keptLine, 'ab');  // quoted with the hint
+  assert.equal(typeAt('move', 'ab\r').input.keptLine, 'ab'); // quoted with the hint
   assert.equal(got.input.lastLine, '45');
 });
 
 test('a line too long to hold goes over in parts once its start passes, or not at all', () => {
   const passing = typeAt('move', '23 ' + 'x'.repeat(10000) + '\r');
   assert.equal(passing.bytes, '23 ' + 'x'.repeat(10000) + '\r\n');
-  assert.deepEqual(passing.input.handed.map((part) => part.endsWith('\r')),
-                   [false, false, true], 'only the last part ends the line');
+  assert.deepEqual(
+    passing.input.handed.map((part) => part.endsWith('\r')),
+    [false, false, true],
+    'only the last part ends the line',
+  );
   const kept = typeAt('move', 'ab' + 'x'.repeat(10000) + '\r23\r');
   assert.equal(kept.bytes, '23\r\n');
   assert.ok(kept.input.screen.length < 8200, 'the rest of the line kept back was echoed');

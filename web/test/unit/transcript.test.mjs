@@ -29,7 +29,7 @@ function fakeTerminal() {
 test('what was written before the terminal is made reaches it whole, then writes go on', () => {
   const transcript = makeTranscript();
   transcript.write('どこに置きますか [11～58] ? ');
-  transcript.reset();  // a new run: the first run's text is gone
+  transcript.reset(); // a new run: the first run's text is gone
   transcript.write('one\r\n');
   transcript.write('two ');
   const terminal = fakeTerminal();
@@ -42,7 +42,7 @@ test('what was written before the terminal is made reaches it whole, then writes
   transcript.reset();
   assert.deepEqual(terminal.calls, ['\x1b[?45hone\r\ntwo ', 'three', '<reset>', '\x1b[?45h']);
   const late = [];
-  transcript.onTerminal((made) => late.push(made));  // asked once it is there: at once
+  transcript.onTerminal((made) => late.push(made)); // asked once it is there: at once
   assert.deepEqual(late, [terminal]);
 });
 
@@ -59,7 +59,13 @@ test('beside the board view, the terminal takes what is written after the next f
   frame();
   assert.deepEqual(terminal.calls, ['\x1b[?45h'], 'in the frame itself');
   await nextTask();
-  assert.deepEqual([terminal.calls, told], [['\x1b[?45h', 'echo\r\nboard'], ['echo', 'board']]);
+  assert.deepEqual(
+    [terminal.calls, told],
+    [
+      ['\x1b[?45h', 'echo\r\nboard'],
+      ['echo', 'board'],
+    ],
+  );
   // A new run takes in what is waiting first, then clears the screen.
   transcript.write('last', () => told.push('last'));
   transcript.reset();
@@ -80,7 +86,7 @@ test('text waiting for the next frame is never overtaken by a later write', asyn
   transcript.attach(terminal);
   transcript.showBoardFirst(true);
   transcript.write('first ');
-  transcript.showBoardFirst(false);  // the board view hidden before that frame came
+  transcript.showBoardFirst(false); // the board view hidden before that frame came
   transcript.write('second');
   frame();
   await nextTask();
@@ -112,5 +118,8 @@ test('a long transcript keeps its latest part, from the start of a line', () => 
   transcript.attach(terminal);
   const shown = terminal.calls[0];
   assert.ok(shown.length <= 256 * 1024, `${shown.length} kept`);
-  assert.ok(shown.startsWith('\x1b[?45h┌') && shown.endsWith(line + line + 'last'), shown.slice(0, 40));
+  assert.ok(
+    shown.startsWith('\x1b[?45h┌') && shown.endsWith(line + line + 'last'),
+    shown.slice(0, 40),
+  );
 });

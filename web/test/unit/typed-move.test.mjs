@@ -13,13 +13,13 @@ function typeAll(keys) {
 test('digits of either width make a square; slips are kept back with a hint', () => {
   const cases = [
     [['2', '3'], '23', ''],
-    [['２', '３'], '23', ''],          // an input method's full-width digits
-    [['4', 'x'], '4', kMoveHint],     // a letter
-    [['6'], '', kMoveHint],           // no row 6
+    [['２', '３'], '23', ''], // an input method's full-width digits
+    [['4', 'x'], '4', kMoveHint], // a letter
+    [['6'], '', kMoveHint], // no row 6
     [['0'], '', kMoveHint],
-    [['5', '9'], '5', kMoveHint],     // no column 9
-    [['2', '0'], '2', kMoveHint],     // nor 0
-    [['1', '1', '2'], '11', kMoveHint],  // a third digit
+    [['5', '9'], '5', kMoveHint], // no column 9
+    [['2', '0'], '2', kMoveHint], // nor 0
+    [['1', '1', '2'], '11', kMoveHint], // a third digit
     [['2', '3', 'Backspace', '4'], '24', ''],
     [['😀'], '', kMoveHint],
   ];
@@ -36,6 +36,13 @@ test('a square only once both digits are there', () => {
 });
 
 test('the finish prompt takes y or n, of either width or case', () => {
-  const cases = [['y', 'y'], ['Y', 'y'], ['ｎ', 'n'], ['N', 'n'], ['x', null], ['Enter', null]];
+  const cases = [
+    ['y', 'y'],
+    ['Y', 'y'],
+    ['ｎ', 'n'],
+    ['N', 'n'],
+    ['x', null],
+    ['Enter', null],
+  ];
   for (const [key, wanted] of cases) assert.equal(answerOf(key), wanted, key);
 });

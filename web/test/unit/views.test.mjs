@@ -2,10 +2,17 @@
 // the scroll that keeps its cursor in view, its colours and cursor for the system's settings.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {cursorScroll, shouldBlink, switchWords, terminalSpace, themeFor, viewShown,
-        wholeInView} from '../../page/views.js';
+import {
+  cursorScroll,
+  shouldBlink,
+  switchWords,
+  terminalSpace,
+  themeFor,
+  viewShown,
+  wholeInView,
+} from '../../page/views.js';
 
-test('the switch\'s choice holds; until then narrow or touch screens show the board', () => {
+test("the switch's choice holds; until then narrow or touch screens show the board", () => {
   assert.equal(viewShown(null, true), 'board');
   assert.equal(viewShown(null, false), 'terminal');
   assert.equal(viewShown('terminal', true), 'terminal');
@@ -15,18 +22,26 @@ test('the switch\'s choice holds; until then narrow or touch screens show the bo
 });
 
 test('the terminal takes the visible height less what is above and below it', () => {
-  assert.deepEqual(terminalSpace({areaWidth: 600, frame: {width: 10, height: 12},
-                                  visibleHeight: 800, above: 100, controls: 50, hint: 20}),
-                   {width: 590, height: 800 - 100 - (50 + 8 + 20 + 4) - 12});
+  assert.deepEqual(
+    terminalSpace({
+      areaWidth: 600,
+      frame: {width: 10, height: 12},
+      visibleHeight: 800,
+      above: 100,
+      controls: 50,
+      hint: 20,
+    }),
+    {width: 590, height: 800 - 100 - (50 + 8 + 20 + 4) - 12},
+  );
 });
 
-test('the page scrolls only as far as brings the cursor\'s line into view', () => {
+test("the page scrolls only as far as brings the cursor's line into view", () => {
   const cases = [
     // top, height, viewTop, viewBottom, scroll
     [100, 20, 0, 800, 0],
-    [780, 20, 0, 800, 0],         // just in
-    [790, 20, 0, 800, 18],        // 10 below, and a margin
-    [40, 20, 50, 850, -18],       // above the visible area
+    [780, 20, 0, 800, 0], // just in
+    [790, 20, 0, 800, 18], // 10 below, and a margin
+    [40, 20, 50, 850, -18], // above the visible area
   ];
   for (const [top, height, viewTop, viewBottom, scroll] of cases) {
     assert.equal(cursorScroll({top, height, viewTop, viewBottom}), scroll, `${top}`);

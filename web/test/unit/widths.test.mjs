@@ -26,7 +26,7 @@ async function terminalColumns(codes) {
 test('every printable code point of the first four planes, cell by cell', async () => {
   const codes = [];
   for (let code = 0x20; code < 0x40000; code++) {
-    if ((code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code < 0xE000)) continue;
+    if ((code >= 0x7f && code < 0xa0) || (code >= 0xd800 && code < 0xe000)) continue;
     codes.push(code);
   }
   const columns = await terminalColumns(codes);
@@ -38,12 +38,12 @@ test('every printable code point of the first four planes, cell by cell', async 
   assert.deepEqual(differing.slice(0, 20), []);
 });
 
-test('the cursor\'s column after the program\'s text, as the terminal puts it', async () => {
+test("the cursor's column after the program's text, as the terminal puts it", async () => {
   const texts = [
     'どこに置きますか [11～58] ? ',
     '終了しますか [y(Yes) / y以外(No)] ? ',
     ' 2手目：○ の番です\r\nどこに',
-    'x'.repeat(39) + '石',  // the wide character does not fit: it starts the next line
+    'x'.repeat(39) + '石', // the wide character does not fit: it starts the next line
     'x'.repeat(45),
     'x'.repeat(40),
   ];

@@ -1,0 +1,17 @@
+// A line kept back from the program in the terminal (slips.js): why, beside the terminal
+// and read out, the line quoted short; gone once a run starts or ends or lines go to the
+// program.
+import {keptBackWords} from './slips.js';
+
+export function setUpTerminalHint(runner, announce) {
+  const terminalHint = document.getElementById('terminal-hint');
+  const clearHint = () => {
+    terminalHint.textContent = '';
+  };
+  for (const name of ['start', 'input', 'end']) runner.events.addEventListener(name, clearHint);
+  runner.events.addEventListener('hint', (event) => {
+    const words = keptBackWords(event.detail);
+    terminalHint.textContent = words;
+    announce(words);
+  });
+}
