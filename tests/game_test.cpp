@@ -52,14 +52,24 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Dialogue, testing::ValuesIn(expected::Dialog
                          expected::ScenarioName());
 
 TEST(DialogueFault, AFailedReadKeepsItsErrorWhenTheInputEndsAfterIt) {
-  // EIO, which the table does not describe, then the end: the report names the error.
-  for (const std::string& input : {std::string("23\r\n"), std::string("23\r\n \t")}) {
-    MemoryStreams streams(input);
+  // EIO, which the table does not describe, then the end: the report names the error, at a
+  // move prompt and at the finish prompt alike, and nothing is written after that prompt.
+  struct ReadFault {
+    std::string input;
+    std::string before_report;
+  };
+  const ReadFault faults[] = {
+      {"23\r\n", SampleGameUpToPrompt(2)},
+      {"23\r\n \t", SampleGameUpToPrompt(2)},
+      {SampleMoves, SampleGame()},
+  };
+  for (const ReadFault& fault : faults) {
+    MemoryStreams streams(fault.input);
     streams.end_read_status = IoStatus{5, true};
     EXPECT_EQ(RunGames(streams), 1);
     std::string report = ReportFor(expected::IoErrorMessage(5));
-    EXPECT_TRUE(SameOutput(streams.output(), SampleGameUpToPrompt(2) + report))
-        << expected::Escaped(input);
+    EXPECT_TRUE(SameOutput(streams.output(), fault.before_report + report))
+        << expected::Escaped(fault.input);
   }
 }
 
