@@ -58,8 +58,10 @@ PY
 
 total=0 caught=0 equivalent=0 stale=0
 survivors=()
-while IFS=$'\t' read -r file before after reason; do
-  [[ -z "$file" || "$file" == \#* ]] && continue
+while IFS= read -r line; do
+  [[ -z "$line" || "$line" == \#* ]] && continue
+  # Tabs stood in for by a byte that is no blank, so that an empty field stays a field.
+  IFS=$'\x1f' read -r file before after reason <<< "${line//$'\t'/$'\x1f'}"
   label="$file: ${before//¶/ }  ->  ${after//¶/ }"
   cp "$source_copy/$file" "$work/original"
   if ! why=$(apply "$file" "$before" "$after" 2>&1); then
@@ -75,7 +77,12 @@ while IFS=$'\t' read -r file before after reason; do
     stale=$((stale + 1))
     continue
   fi
-  if [ "$status" = 1 ]; then
+  if [ "$status" = 1 ] && [ -n "$reason" ]; then
+    # Marked as equivalent, yet a test failed: a test that fails by chance, or a wrong mark.
+    echo "FLAKY?    $label (marked equivalent: $reason; see the log above)"
+    tail -20 "$work/test.log"
+    stale=$((stale + 1))
+  elif [ "$status" = 1 ]; then
     echo "caught    $label"
     caught=$((caught + 1))
     total=$((total + 1))
@@ -92,6 +99,6 @@ done < "$list"
 cmake --build "$build" -j "$jobs" > "$work/build.log" 2>&1 || true
 
 echo "mutants: $caught of $total caught ($((total > 0 ? caught * 1000 / total : 0)) per mille)," \
-  "$equivalent equivalent, $stale stale or not built"
+  "$equivalent equivalent, $stale stale, not built or flaky"
 for survivor in "${survivors[@]}"; do echo "  survived: $survivor"; done
 [ "$stale" = 0 ] && [ $((caught * 10)) -ge $((total * 9)) ]

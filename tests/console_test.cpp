@@ -88,6 +88,8 @@ TEST_P(ReadNumberTest, ConvertsEveryTokenForm) {
       {"abc", 0, 106, {0, 0}},
       {"25abc", 0, 106, {0, 0}},
       {"1.5", 0, 106, {0, 0}},
+      {"2:5", 0, 106, {0, 0}},  // the bytes either side of the digits are no digits
+      {"2/5", 0, 106, {0, 0}},
       {"-$19", 0, 106, {0, 0}},
       {"+0x19", 0, 106, {0, 0}},
       {"00x19", 0, 106, {0, 0}},
@@ -143,6 +145,14 @@ TEST_P(ReadNumberTest, FindsNoTokenAtTheEndOfInputOrAByte26) {
     EXPECT_FALSE(console().ReadNumber().found);
     EXPECT_EQ(streams.reads_after_end(), 0);
   }
+}
+
+// A token of the longest length ends the reading of it: nothing beyond it is asked of the
+// system, so that a terminal's player is not waited for after a full token.
+TEST_P(ReadNumberTest, AsksNothingBeyondATokenOfTheLongestLength) {
+  Input(std::string(30, '0') + "25");
+  EXPECT_EQ(console().ReadNumber().value, 25);
+  EXPECT_FALSE(console().InputEnded()) << "the input was read past the token";
 }
 
 TEST_P(ReadNumberTest, TakesATokenDirectlyBeforeTheEnd) {

@@ -22,13 +22,15 @@ TEST(TypedAheadTest, TheEchoEndsWhereItsCharactersTakeTheCursor) {
     bool exact;
   };
   const Case cases[] = {
-      {"23", 0, 2, true},       {"23\n4", 1, 1, true},
+      {"23", 0, 2, true},
+      {"23\n4", 1, 1, true},
       {"２3", 0, 3, true},       // a wide character takes two columns
       {"2^A", 0, 3, true},       // a control key shown as ^A
       {"24\b \b3", 0, 2, true},  // erased and typed over
       {"1\n\t2", 1, 9, true},    // a tab at a line's start reaches column 8
       {"1\t2", 0, 9, false},     // ... elsewhere it depends on where the echo started
       {"1\r2", 0, 1, false},
+      {"1\n\b2", 1, 1, true},  // a backspace at a line's start stays there
   };
   for (const Case& c : cases) {
     EchoEnd end = EndOfEcho(c.echo, *terminal);
@@ -57,6 +59,8 @@ TEST(TypedAheadTest, KeysAreWipedFromWhereTheyStarted) {
       {"wrapped", {0, 12, true}, {6, 2}, std::nullopt, {}},
       {"a last line wrapped", {1, 12, true}, {7, 2}, std::nullopt, {}},
       {"scrolled off the screen", {3, 0, true}, {2, 1}, std::nullopt, {}},
+      {"as many lines as rows above", {2, 0, true}, {2, 1}, std::nullopt, {}},
+      {"as wide as the cursor's column", {0, 4, true}, {5, 4}, std::nullopt, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
