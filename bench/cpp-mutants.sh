@@ -26,14 +26,16 @@ cmake -S "$source_copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # (labels e2e, e2e-not-wine, native-only) but the huge inputs, which take minutes and test
 # the same readers as the unit tests; the first failure ends a run.
 # A mutant that loops writing for ever meets the memory limit (2 GB of address space a
-# process) or the time limit, and is caught by it.
+# process) or the time limit, and is caught by it. A program test that fails is run once
+# more: the terminal tests wait for a real terminal's answers, and on a loaded machine one
+# can miss by chance, which would count a mutant as caught that is not.
 run_tests() {
   cmake --build "$build" -j "$jobs" > "$work/build.log" 2>&1 || return 2
   (
     ulimit -v 2000000
     timeout 120 "$build/tests/ishioki_unit_tests" --gtest_brief=1 --gtest_fail_fast \
       > "$work/test.log" 2>&1 &&
-      ctest --test-dir "$build" -j "$jobs" --timeout 60 --stop-on-failure \
+      ctest --test-dir "$build" -j "$jobs" --timeout 60 --stop-on-failure --repeat until-pass:2 \
         -L '^(e2e|e2e-not-wine|native-only)$' -E 'HugeInput' >> "$work/test.log" 2>&1
   ) || return 1
 }

@@ -2,6 +2,7 @@
 // the command line, then the game inside the console runtime, then the report held where it
 // would vanish with its window.
 #include <cstdlib>
+#include <memory>
 
 #include "console/report_hold.h"
 #include "console/system.h"
