@@ -13,8 +13,8 @@ import {makeAnnouncer} from './announcer.js';
 import {makeBoardGrid} from './board-grid.js';
 import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState} from './board-state.js';
 import {refusalVibration, vibrate} from './haptics.js';
-import {kAnswerHint} from './slips.js';
 import {makeStatusLine} from './status-line.js';
+import {word} from './words.js';
 
 // The number a square shows ("23") as its {row, column}, both from 0.
 function squareOf(number) {
@@ -40,8 +40,8 @@ export function setUpBoardView(runner, transcript) {
   // how to answer.
   function choose(square) {
     if (runner.promptWaiting() === 'finish') {
-      status.showTyped('', kAnswerHint);
-      announce(kAnswerHint);
+      status.showTyped('', word('answerHint'));
+      announce(word('answerHint'));
       return false;
     }
     return enter('move', square.dataset.number);
@@ -109,12 +109,14 @@ function followTaps(grid, choose) {
 function followRuns({runner, board, status, announce, taps}) {
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let state = newBoardState();
-  runner.events.addEventListener('start', () => {
+  // A new game's board is empty; a game given back keeps the board shown (the one before, or
+  // the kept one first-board.js drew) until the program draws its own.
+  runner.events.addEventListener('start', (event) => {
     state = newBoardState();
     taps.forget();
-    board.draw(null);
+    if (!event.detail.replay) board.draw(null);
     board.markLast(null);
-    status.showTurn({words: ''});
+    status.showTurn(null);
     status.showPrompt(null);
     status.showTyped('', '');
   });
