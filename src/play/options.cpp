@@ -196,6 +196,9 @@ std::string HelpText() {
   return text + "\n" + Wrapped("", Words(documents));
 }
 
+namespace {
+
+// What a usage error says, naming the argument or the option.
 std::string UsageErrorText(const CommandLine& command_line) {
   std::string argument(command_line.argument);
   if (command_line.option == nullptr) return "unknown argument '" + argument + "'";
@@ -212,6 +215,8 @@ std::string UsageErrorText(const CommandLine& command_line) {
   }
   return "unknown argument '" + argument + "'";
 }
+
+}  // namespace
 
 int AnswerRequest(const CommandLine& command_line) {
   switch (command_line.request) {
