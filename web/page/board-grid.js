@@ -3,7 +3,7 @@
 // the program numbers it (data-number "23"). One square at a time is the grid's tab stop
 // (the square the arrow keys are on); the last stone placed is its current square.
 import {squareLabel} from './board-state.js';
-import {kColumns, kEmpty, kRows} from './program-text.js';
+import {kColumns, kEmpty, kRows, squareNumber} from './program-text.js';
 
 // A header cell of the grid: the program's label shown, hidden from assistive technology,
 // and the row's or column's name read in its place.
@@ -34,7 +34,7 @@ function square(r, c) {
   square.setAttribute('aria-colindex', String(c + 2));
   square.className = 'square';
   square.tabIndex = r === 0 && c === 0 ? 0 : -1;
-  square.dataset.number = `${r + 1}${c + 1}`;
+  square.dataset.number = squareNumber(r, c);
   return square;
 }
 

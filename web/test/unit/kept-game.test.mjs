@@ -3,40 +3,9 @@
 import assert from 'node:assert/strict';
 import {afterEach, test} from 'node:test';
 import {keepAsLast, keepInTab, keptGames, replaceLast} from '../../page/kept-game.js';
+import {fakeStorage, forgetStorages, useStorages} from './storages.mjs';
 
-// A storage as the browser's: strings by key, full once `room` characters are used.
-function fakeStorage(room = Infinity) {
-  const items = new Map();
-  return {
-    items,
-    getItem: (key) => (items.has(key) ? items.get(key) : null),
-    setItem(key, value) {
-      if (String(value).length > room) throw new DOMException('full', 'QuotaExceededError');
-      items.set(key, String(value));
-    },
-    removeItem: (key) => items.delete(key),
-  };
-}
-
-function useStorages(session, local) {
-  for (const [name, store] of [
-    ['sessionStorage', session],
-    ['localStorage', local],
-  ]) {
-    Object.defineProperty(globalThis, name, {
-      configurable: true,
-      get() {
-        if (store === 'off') throw new DOMException('denied', 'SecurityError');
-        return store;
-      },
-    });
-  }
-}
-
-afterEach(() => {
-  delete globalThis.sessionStorage;
-  delete globalThis.localStorage;
-});
+afterEach(forgetStorages);
 
 test("a tab's game and the last one played are kept apart, and read back", () => {
   useStorages(fakeStorage(), fakeStorage());

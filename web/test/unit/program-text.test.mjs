@@ -9,6 +9,8 @@ import {
   readBoard,
   readTurn,
   spokenText,
+  squareNumber,
+  squareOfNumber,
 } from '../../page/program-text.js';
 
 // What the program wrote after ● took 23, to a terminal: the board, the turn, the prompt.
@@ -74,6 +76,16 @@ test('a stone in any corner of the board is found and said', () => {
     after[row][column] = '●';
     assert.deepEqual(placedStone(empty, after), {row, column, player: '●'}, name);
     assert.equal(spokenText(kMove, empty, after), `●を${name}に置きました。`);
+  }
+});
+
+test("a square's number is the program's, and names that square again", () => {
+  assert.equal(squareNumber(1, 2), '23');
+  assert.deepEqual(squareOfNumber('58'), {row: 4, column: 7});
+  for (let row = 0; row < 5; row++) {
+    for (let column = 0; column < 8; column++) {
+      assert.deepEqual(squareOfNumber(squareNumber(row, column)), {row, column});
+    }
   }
 });
 

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {
+  clickFocusesTerminal,
   cursorScroll,
+  otherView,
   shouldBlink,
   switchWords,
   terminalSpace,
@@ -19,6 +21,25 @@ test("the switch's choice holds; until then narrow or touch screens show the boa
   assert.equal(viewShown('board', false), 'board');
   assert.deepEqual(switchWords('board'), {text: '端末で表示', pressed: false});
   assert.deepEqual(switchWords('terminal'), {text: '盤だけを表示', pressed: true});
+  assert.equal(otherView('board'), 'terminal');
+  assert.equal(otherView('terminal'), 'board');
+});
+
+test('a click gives the terminal the focus back unless it was on a control or selected text', () => {
+  const cases = [
+    // onControl, selecting, focuses
+    [false, false, true],
+    [true, false, false],
+    [false, true, false],
+    [true, true, false],
+  ];
+  for (const [onControl, selecting, focuses] of cases) {
+    assert.equal(
+      clickFocusesTerminal({onControl, selecting}),
+      focuses,
+      `${onControl} ${selecting}`,
+    );
+  }
 });
 
 test('the terminal takes the visible height less what is above and below it', () => {
