@@ -84,3 +84,39 @@ test('colours follow forced colours, contrast and the scheme; the cursor blinks 
   assert.equal(shouldBlink(true, true), false);
   assert.equal(shouldBlink(false, false), false);
 });
+
+// WCAG's contrast ratio of two colours written #rrggbb.
+function contrast(one, other) {
+  const luminance = (colour) => {
+    assert.match(colour, /^#[0-9a-f]{6}$/, 'a colour');
+    const [r, g, b] = [1, 3, 5].map((at) => {
+      const c = parseInt(colour.slice(at, at + 2), 16) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test("every theme's text, cursor and selection stand out: AA, and AAA with more contrast", () => {
+  for (const dark of [false, true]) {
+    for (const more of [false, true]) {
+      const theme = themeFor({forced: false, dark, more});
+      const name = `${dark ? 'dark' : 'light'}${more ? ', more contrast' : ''}`;
+      const text = more ? 7 : 4.5;
+      assert.equal(dark, contrast(theme.background, '#000000') < 2, `${name}: the scheme`);
+      assert.ok(contrast(theme.foreground, theme.background) >= text, `${name}: text`);
+      // The cursor is a block of the text's colour, the character under it in its accent.
+      assert.ok(contrast(theme.cursor, theme.background) >= 3, `${name}: cursor`);
+      assert.ok(contrast(theme.cursorAccent, theme.cursor) >= text, `${name}: under the cursor`);
+      // Selected text, in its own colour where the theme names one.
+      const selected = theme.selectionForeground || theme.foreground;
+      assert.ok(contrast(selected, theme.selectionBackground) >= 3, `${name}: selected text`);
+      if (more) {
+        assert.ok(contrast(selected, theme.selectionBackground) >= text, `${name}: selection`);
+        assert.ok(contrast(theme.selectionBackground, theme.background) >= 3, `${name}: shown`);
+      }
+    }
+  }
+});
