@@ -39,3 +39,22 @@ test('a game replayed is listed from what the program wrote at once', () => {
     assert.deepEqual(names(list), wanted);
   }
 });
+
+// What the program wrote up to a read, its boards alone: no turn line.
+const boardsOf = (text) => text.replace(/^.*手目.*$/gm, '');
+
+test("only the stone of the player whose turn it was is that turn's move, and once", () => {
+  // Text cut short (the page keeps only the latest part of a long run's) begins mid-game:
+  // a board with no turn line before it is no move.
+  const cut = newMoveList();
+  noteMoves(cut, reads[1]);
+  assert.deepEqual(names(cut), []);
+  noteMoves(cut, reads[1]); // the same board again: nothing new on it
+  assert.deepEqual(names(cut), []);
+  // ○ to move (the turn line after 23); then boards with no turn line between them: ○'s 45
+  // is move 2; ●'s 11 is not ○'s; ○'s 58 is no second move 2.
+  const list = newMoveList();
+  noteMoves(list, reads[0] + reads[1]);
+  for (const read of reads.slice(3, 6)) noteMoves(list, boardsOf(read));
+  assert.deepEqual(names(list), ['1●23', '2○45']);
+});
