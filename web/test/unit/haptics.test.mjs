@@ -28,6 +28,7 @@ test('a short double buzz, asked for only where the device can vibrate', () => {
   assert.equal(kRefusalVibration.length, 3);
   const asked = [];
   const device = (answer) => ({vibrate: (pattern) => asked.push(pattern) && answer});
+  assert.equal(vibrate(kRefusalVibration), false); // no navigator at all (as in Node)
   Object.defineProperty(globalThis, 'navigator', {configurable: true, value: {}});
   assert.equal(vibrate(kRefusalVibration), false); // a browser with no vibrate
   Object.defineProperty(globalThis, 'navigator', {configurable: true, value: device(true)});

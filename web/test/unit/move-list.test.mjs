@@ -57,4 +57,9 @@ test("only the stone of the player whose turn it was is that turn's move, and on
   noteMoves(list, reads[0] + reads[1]);
   for (const read of reads.slice(3, 6)) noteMoves(list, boardsOf(read));
   assert.deepEqual(names(list), ['1●23', '2○45']);
+  // ○ to move, and the next board seen is one with ●'s 11 first on it: no move of ○'s.
+  const skipped = newMoveList();
+  noteMoves(skipped, reads[0] + reads[1]);
+  noteMoves(skipped, boardsOf(reads[4]));
+  assert.deepEqual(names(skipped), ['1●23']);
 });

@@ -4,6 +4,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {
   endWords,
+  finishedWords,
   lastPrompt,
   placedStone,
   readBoard,
@@ -110,10 +111,25 @@ test('spoken text says the move and the turn, never the drawing', () => {
   );
 });
 
+test("a prompt at the text's very start is its last; a game's end with no turn read", () => {
+  assert.equal(lastPrompt(kMove, null), 'move');
+  assert.equal(lastPrompt(kFinish, 'move'), 'finish');
+  assert.equal(finishedWords(null), '対局が終わりました');
+  assert.equal(finishedWords({move: 4, player: '○'}), '4手が終わりました');
+});
+
 test('the end in words, with what was typed before an error', () => {
   const cases = [
     [{status: 0, interrupted: false, lastLine: 'y', inputEnded: false}, /^ゲームを終えました。$/],
-    [{status: 130, interrupted: true, lastLine: null, inputEnded: false}, /中断/],
+    [
+      {status: 130, interrupted: true, lastLine: null, inputEnded: false},
+      /^ゲームを中断しました。$/,
+    ],
+    // An error before any line was read: no line to quote.
+    [
+      {status: 1, interrupted: false, lastLine: null, inputEnded: false},
+      /^エラーで終了しました。報告は端末のとおりです。新しいゲームは/,
+    ],
     [
       {status: 1, interrupted: false, lastLine: 'x', inputEnded: false},
       /^「x」を読んで、エラーで終了しました。.*もう一度始める/,

@@ -126,7 +126,7 @@ test('Ctrl-C at a prompt is kept back with a hint; before the first, it interrup
   typeIn(run, '23\r');
   writeThenRead(run, kFinish);
   assert.deepEqual(typeIn(run, '\x03').hints, [{hint: kInterruptHint, line: ''}]);
-  assert.deepEqual(typeIn(run, 'y\r'), {bytes: 'y\r\n', hints: []}, 'the hint told once');
+  assert.deepEqual(typeIn(run, 'y'), {bytes: null, hints: []}, 'the hint told once');
   const early = newRun();
   early.incoming.push('\x03');
   takeLine(early);

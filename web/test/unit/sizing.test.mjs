@@ -45,4 +45,7 @@ test("a font wider than estimated is made smaller until the terminal's own measu
   // A font measured larger than the window allows at any size: the smallest, 8 px.
   const huge = (size) => ({width: size * 10, height: size + 1});
   assert.equal(chooseSize({width: 400, height: 700}, huge).size, 8);
+  // A font measured narrower than estimated: no larger than the estimate allows.
+  const narrow = (size) => ({width: size * 0.4, height: size + 1});
+  assert.equal(chooseSize({width: 400, height: 2000}, narrow).size, 20);
 });

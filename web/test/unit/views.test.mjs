@@ -63,6 +63,7 @@ test("the page scrolls only as far as brings the cursor's line into view", () =>
     [780, 20, 0, 800, 0], // just in
     [790, 20, 0, 800, 18], // 10 below, and a margin
     [40, 20, 50, 850, -18], // above the visible area
+    [50, 20, 50, 850, 0], // just in, at the top
   ];
   for (const [top, height, viewTop, viewBottom, scroll] of cases) {
     assert.equal(cursorScroll({top, height, viewTop, viewBottom}), scroll, `${top}`);
@@ -71,6 +72,7 @@ test("the page scrolls only as far as brings the cursor's line into view", () =>
   assert.equal(wholeInView({top: 100, bottom: 800}, 0, 800), true);
   assert.equal(wholeInView({top: 100, bottom: 801}, 0, 800), false);
   assert.equal(wholeInView({top: 40, bottom: 400}, 50, 850), false);
+  assert.equal(wholeInView({top: 50, bottom: 850}, 50, 850), true);
 });
 
 test('colours follow forced colours, contrast and the scheme; the cursor blinks only so', () => {
@@ -113,7 +115,10 @@ test("every theme's text, cursor and selection stand out: AA, and AAA with more 
       // Selected text, in its own colour where the theme names one.
       const selected = theme.selectionForeground || theme.foreground;
       assert.ok(contrast(selected, theme.selectionBackground) >= 3, `${name}: selected text`);
+      const plain = themeFor({forced: false, dark, more: false});
       if (more) {
+        const gain = (t) => contrast(t.foreground, t.background);
+        assert.ok(gain(theme) > gain(plain), `${name}: more than without`);
         assert.ok(contrast(selected, theme.selectionBackground) >= text, `${name}: selection`);
         assert.ok(contrast(theme.selectionBackground, theme.background) >= 3, `${name}: shown`);
       }
