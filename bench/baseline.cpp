@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 128;
+constexpr std::size_t Block = 128;
 
 bool WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   unsigned long long to_write = std::strtoull(argv[1], nullptr, 10);
 
-  char input[kBlock];
+  char input[Block];
   for (;;) {
     ssize_t got = read(STDIN_FILENO, input, sizeof input);
     if (got > 0) continue;
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     break;
   }
 
-  char output[kBlock];
+  char output[Block];
   std::memset(output, 'x', sizeof output);
   while (to_write > 0) {
-    std::size_t size = to_write < kBlock ? static_cast<std::size_t>(to_write) : kBlock;
+    std::size_t size = to_write < Block ? static_cast<std::size_t>(to_write) : Block;
     if (!WriteAll(output, size)) return 1;
     to_write -= size;
   }

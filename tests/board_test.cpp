@@ -14,7 +14,7 @@ namespace {
 
 std::vector<int> CellsHolding(Cell code) {
   std::vector<int> cells;
-  for (int pos = 0; pos < kBoardCells; ++pos) {
+  for (int pos = 0; pos < BoardCells; ++pos) {
     if (Board[pos] == code) cells.push_back(pos);
   }
   return cells;
@@ -95,7 +95,7 @@ TEST(DrawBoard, EmptyBoardIsTwelveLinesOf38BytesAndLineEnds) {
   std::string drawn = DrawnBytes();
 
   EXPECT_EQ(drawn.size(), 480u);
-  EXPECT_TRUE(expected::SameOutput(drawn, expected::Board(expected::kEmpty)));
+  EXPECT_TRUE(expected::SameOutput(drawn, expected::Board(expected::EmptyBoard)));
   // Row 1 exactly as tabled.
   std::string row1 = expected::Hex("20 20 31 2D 84 A0") +
                      expected::Repeat(expected::Hex("81 40 84 A0"), 8) + expected::Hex("0D 0A");

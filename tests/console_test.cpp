@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kWholeBlocks = SIZE_MAX;
+constexpr std::size_t WholeBlocks = SIZE_MAX;
 
 // Every reader test runs twice: with the input arriving in blocks of 128 bytes, and one byte
 // per read, so that nothing depends on where a block happens to end.
@@ -29,7 +29,7 @@ class ReaderTest : public testing::TestWithParam<std::size_t> {
 };
 
 std::string BlockName(const testing::TestParamInfo<std::size_t>& info) {
-  return info.param == kWholeBlocks ? "WholeBlocks" : "OneBytePerRead";
+  return info.param == WholeBlocks ? "WholeBlocks" : "OneBytePerRead";
 }
 
 // What is left of the current line, as far as the text reader tells it.
@@ -167,7 +167,7 @@ TEST_P(ReadNumberTest, NothingAfterAByte26IsEverRead) {
   EXPECT_TRUE(InputEnded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, ReadNumberTest, testing::Values(kWholeBlocks, 1), BlockName);
+INSTANTIATE_TEST_SUITE_P(Blocks, ReadNumberTest, testing::Values(WholeBlocks, 1), BlockName);
 
 // ---- The line skipper and the text reader --------------------------------------------------
 
@@ -233,7 +233,7 @@ TEST_P(SkipLineTest, LinesEndTheSameWithCrLfCrAndLf) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, SkipLineTest, testing::Values(kWholeBlocks, 1), BlockName);
+INSTANTIATE_TEST_SUITE_P(Blocks, SkipLineTest, testing::Values(WholeBlocks, 1), BlockName);
 
 struct TextCase {
   std::string input;
@@ -291,11 +291,11 @@ TEST_P(ReadTextTest, AfterTheEndEveryReadIsEmptyAndAsksNothingMore) {
   EXPECT_EQ(streams.reads_after_end(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, ReadTextTest, testing::Values(kWholeBlocks, 1), BlockName);
+INSTANTIATE_TEST_SUITE_P(Blocks, ReadTextTest, testing::Values(WholeBlocks, 1), BlockName);
 
 TEST(Readers, AFailedReadOrOpenSetsTheStatus) {
   MemoryStreams streams("25\r\n");
-  streams.open_input_status = kStatusInputNotOpen;
+  streams.open_input_status = StatusInputNotOpen;
   BindConsole(&streams);
   EXPECT_FALSE(ReadNumber().found);
   EXPECT_EQ(CurrentStatus().code, 104);
@@ -406,7 +406,7 @@ TEST(Status, EveryStepRunsAndTheLastFailureWins) {
 
 TEST(Status, OutputThatCannotBeOpenedIs103) {
   MemoryStreams streams("");
-  streams.open_output_status = kStatusOutputNotOpen;
+  streams.open_output_status = StatusOutputNotOpen;
   BindConsole(&streams);
   WriteText("abc");
   EXPECT_THROW(EndStatement(), EInOutError);

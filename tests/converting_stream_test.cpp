@@ -53,7 +53,7 @@ class FakeRaw final : public RawStreams {
     return error_converted;
   }
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    EXPECT_LE(size, kMaxPiece);
+    EXPECT_LE(size, MaxPiece);
     if (converted_write_status.failed()) return converted_write_status;
     written[stream] += "[" + std::string(reinterpret_cast<const char*>(data), size) + "]";
     return {};
@@ -91,21 +91,21 @@ TEST(ConvertingStreamsTest, ExactBytesGetNothingAdded) {
     EXPECT_FALSE(streams.StartLine().failed());
     Report(streams, "report");
   }
-  EXPECT_EQ(raw.written[RawStreams::kOutput], "? ");
-  EXPECT_EQ(raw.written[RawStreams::kError], "report");
+  EXPECT_EQ(raw.written[RawStreams::Output], "? ");
+  EXPECT_EQ(raw.written[RawStreams::Error], "report");
 }
 
 TEST(ConvertingStreamsTest, ConvertedTextGoesInPiecesAndEndsOnANewLine) {
-  const std::string long_text(kMaxPiece * 2 + 3, 'x');
+  const std::string long_text(MaxPiece * 2 + 3, 'x');
   FakeRaw raw;
   raw.output_converted = true;
   {
     ConvertingStreams streams(raw);
     OpenAndWrite(streams, raw, long_text);
   }
-  EXPECT_EQ(raw.written[RawStreams::kOutput], "[" + std::string(kMaxPiece, 'x') + "][" +
-                                                  std::string(kMaxPiece, 'x') + "][xxx]" +
-                                                  "<end>[\r\n]");
+  EXPECT_EQ(raw.written[RawStreams::Output], "[" + std::string(MaxPiece, 'x') + "][" +
+                                                 std::string(MaxPiece, 'x') + "][xxx]" +
+                                                 "<end>[\r\n]");
 }
 
 TEST(ConvertingStreamsTest, NoNewLineAtTheEndAfterALineFeed) {
@@ -116,7 +116,7 @@ TEST(ConvertingStreamsTest, NoNewLineAtTheEndAfterALineFeed) {
     OpenAndWrite(streams, raw, "board\r\n");
     EXPECT_FALSE(streams.StartLine().failed());
   }
-  EXPECT_EQ(raw.written[RawStreams::kOutput], "[board\r\n]<end>");
+  EXPECT_EQ(raw.written[RawStreams::Output], "[board\r\n]<end>");
 }
 
 // The report on a converted terminal starts a line of its own wherever the cursor was left,
@@ -145,7 +145,7 @@ TEST(ConvertingStreamsTest, TheReportStartsALineOfItsOwn) {
     ConvertingStreams streams(raw);
     OpenAndWrite(streams, raw, c.output);
     Report(streams, "report");
-    EXPECT_EQ(raw.written[RawStreams::kError], c.error) << c.name;
+    EXPECT_EQ(raw.written[RawStreams::Error], c.error) << c.name;
   }
 }
 
@@ -158,7 +158,7 @@ TEST(ConvertingStreamsTest, EachReportHasAConversionOfItsOwn) {
   OpenAndWrite(streams, raw, "? ");
   Report(streams, "one\r\n");
   Report(streams, Hex("82"));
-  EXPECT_EQ(raw.written[RawStreams::kError], "[one\r\n]<end>[" + Hex("82") + "]<end>");
+  EXPECT_EQ(raw.written[RawStreams::Error], "[one\r\n]<end>[" + Hex("82") + "]<end>");
   EXPECT_EQ(raw.error_conversions, 2);
 }
 
@@ -174,7 +174,7 @@ TEST(ConvertingStreamsTest, AFailedConvertedWriteStops) {
   ASSERT_FALSE(streams.OpenOutput(&is_char_device).failed());
   EXPECT_EQ(Write(streams, "board").code, 101);
   Report(streams, "report");
-  EXPECT_EQ(raw.written[RawStreams::kError], "");
+  EXPECT_EQ(raw.written[RawStreams::Error], "");
 }
 
 TEST(TerminalCursorTest, AtTheStartOfALineOnlyAfterALineFeed) {

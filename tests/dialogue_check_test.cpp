@@ -19,10 +19,10 @@ std::string Output(const std::string& input) {
   return streams.output();
 }
 
-constexpr std::size_t kBoardSize = 480;
-const std::string kBlackStone = "\x81\x9C";
-const std::string kWhiteStone = "\x81\x9B";
-const std::string kMiddleDot = "\x81\x45";
+constexpr std::size_t BoardSize = 480;
+const std::string BlackStone = "\x81\x9C";
+const std::string WhiteStone = "\x81\x9B";
+const std::string MiddleDot = "\x81\x45";
 
 // The offset of the glyph of `square` in the board drawing that begins at `board`: two lines
 // of 40 bytes, then two lines (row and separator) per row, then the row label.
@@ -44,7 +44,7 @@ TEST(DialogueCheck, ReadsTheGameOffTheBoards) {
   ASSERT_TRUE(t.report.has_value());
   EXPECT_EQ(t.report->kind, "EInOutError");
   EXPECT_EQ(t.report->status, 106);
-  EXPECT_EQ(t.last, dialogue::Element::kMovePrompt);
+  EXPECT_EQ(t.last, dialogue::Element::MovePrompt);
 }
 
 TEST(DialogueCheck, RejectsOutputsWithFaults) {
@@ -67,18 +67,18 @@ TEST(DialogueCheck, RejectsOutputsWithFaults) {
   const std::string finish_prompt = game.substr(game.size() - 36);
   const Case cases[] = {
       {"the first stone drawn as the other player's",
-       with(game, GlyphOffset(second_board, 25), kWhiteStone)},
-      {"a second stone beside the first", with(game, GlyphOffset(second_board, 26), kBlackStone)},
+       with(game, GlyphOffset(second_board, 25), WhiteStone)},
+      {"a second stone beside the first", with(game, GlyphOffset(second_board, 26), BlackStone)},
       {"a neighbour of the stone left unblocked",
        with(game, GlyphOffset(second_board, 24), "\x81\x40")},
-      {"a square blocked for no reason", with(game, GlyphOffset(second_board, 11), kMiddleDot)},
-      {"a stone on the first board", with(game, GlyphOffset(0, 11), kBlackStone)},
+      {"a square blocked for no reason", with(game, GlyphOffset(second_board, 11), MiddleDot)},
+      {"a stone on the first board", with(game, GlyphOffset(0, 11), BlackStone)},
       {"one byte of the caption missing", std::string(game).erase(3, 1)},
       {"a move that changes nothing",
-       with(game, third_board, game.substr(second_board, kBoardSize))},
-      {"a board cut short", game.substr(0, kBoardSize - 1)},
+       with(game, third_board, game.substr(second_board, BoardSize))},
+      {"a board cut short", game.substr(0, BoardSize - 1)},
       {"a sixth board in a game",
-       game.substr(0, game.size() - 36) + game.substr(0, kBoardSize) + finish_prompt},
+       game.substr(0, game.size() - 36) + game.substr(0, BoardSize) + finish_prompt},
       {"the report's address in lower case", with(reported, address, "0000abcd")},
       {"the report without its full stop", reported.substr(0, reported.size() - 3) + "\r\n"},
       {"something after the report", reported + "x"},

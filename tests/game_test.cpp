@@ -35,7 +35,7 @@ std::string ReportFor(const std::string& message) {
   return expected::Report("EInOutError", ProgramFileName(), message);
 }
 
-const std::string kSampleMoves = "23\r\n45\r\n11\r\n58\r\n";
+const std::string SampleMoves = "23\r\n45\r\n11\r\n58\r\n";
 
 class Dialogue : public testing::TestWithParam<expected::Scenario> {};
 
@@ -66,17 +66,17 @@ TEST(DialogueFault, AFailedReadKeepsItsErrorWhenTheInputEndsAfterIt) {
 
 TEST(DialogueFault, ReportGoesToTheErrorStreamWhenOutputFails) {
   // The first 128-byte block cannot be written in full.
-  Outcome run = Play(kSampleMoves + "y\r\n", 100);
+  Outcome run = Play(SampleMoves + "y\r\n", 100);
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.output, Board(expected::kEmpty).substr(0, 100));
-  EXPECT_TRUE(SameOutput(run.error_output, ReportFor(expected::kMessageDiskFull)));
+  EXPECT_EQ(run.output, Board(expected::EmptyBoard).substr(0, 100));
+  EXPECT_TRUE(SameOutput(run.error_output, ReportFor(expected::MessageDiskFull)));
 
   // The last write at shutdown, after "y", fails: lost output is no success.
   std::size_t all = SampleGame().size();
-  run = Play(kSampleMoves + "y\r\n", all - 1);
+  run = Play(SampleMoves + "y\r\n", all - 1);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.output, SampleGame().substr(0, all - 1));
-  EXPECT_TRUE(SameOutput(run.error_output, ReportFor(expected::kMessageDiskFull)));
+  EXPECT_TRUE(SameOutput(run.error_output, ReportFor(expected::MessageDiskFull)));
 }
 
 }  // namespace

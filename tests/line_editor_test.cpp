@@ -146,9 +146,9 @@ TEST(LineEditorTest, ATabIsWipedBackToWhereItStarted) {
 }
 
 TEST(LineEditorTest, ALineTakesNoMoreThanTheTerminalWouldTake) {
-  std::string typed(LineEditor::kMaxLine + 10, '7');
+  std::string typed(LineEditor::MaxLine + 10, '7');
   Edited edited = Edit(Mode(ECHO), typed + "\n");
-  std::string line = typed.substr(0, LineEditor::kMaxLine) + "\n";
+  std::string line = typed.substr(0, LineEditor::MaxLine) + "\n";
   std::string expected;
   for (std::size_t at = 0; at < line.size(); at += 8) expected += line.substr(at, 8) + "|";
   EXPECT_EQ(edited.lines, expected);

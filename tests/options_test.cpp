@@ -15,53 +15,53 @@ CommandLine Parse(std::vector<const char*> arguments) {
 }
 
 #ifdef _WIN32
-constexpr Request kSlashQuestion = Request::kHelp;
+constexpr Request SlashQuestion = Request::Help;
 #else
-constexpr Request kSlashQuestion = Request::kUsageError;
+constexpr Request SlashQuestion = Request::UsageError;
 #endif
 
 TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
-  constexpr UsageError kUnknown = UsageError::kUnknownArgument;
+  constexpr UsageError Unknown = UsageError::UnknownArgument;
   struct Case {
     std::vector<const char*> arguments;
     Request request;
-    std::string named;            // for a usage error
-    UsageError error = kUnknown;  // for a usage error
+    std::string named;           // for a usage error
+    UsageError error = Unknown;  // for a usage error
   };
   const Case cases[] = {
-      {{}, Request::kPlay, ""},
-      {{"--help"}, Request::kHelp, ""},
-      {{"-h"}, Request::kHelp, ""},
-      {{"--version"}, Request::kVersion, ""},
-      {{"/?"}, kSlashQuestion, "/?"},
-      {{"-help"}, Request::kUsageError, "-help"},
-      {{"--vers"}, Request::kUsageError, "--vers"},
-      {{"-V"}, Request::kUsageError, "-V"},
-      {{"23"}, Request::kUsageError, "23"},
-      {{""}, Request::kUsageError, ""},
-      {{"--help", "--help"}, Request::kUsageError, "--help"},
-      {{"--version", "x"}, Request::kUsageError, "x"},
-      {{"x", "--version"}, Request::kUsageError, "x"},
-      {{"x", "y", "z"}, Request::kUsageError, "x"},
-      {{"--ambiguous-width=2", "--help"}, Request::kHelp, ""},
-      {{"--ambiguous-widths=2"}, Request::kUsageError, "--ambiguous-widths=2"},
+      {{}, Request::Play, ""},
+      {{"--help"}, Request::Help, ""},
+      {{"-h"}, Request::Help, ""},
+      {{"--version"}, Request::Version, ""},
+      {{"/?"}, SlashQuestion, "/?"},
+      {{"-help"}, Request::UsageError, "-help"},
+      {{"--vers"}, Request::UsageError, "--vers"},
+      {{"-V"}, Request::UsageError, "-V"},
+      {{"23"}, Request::UsageError, "23"},
+      {{""}, Request::UsageError, ""},
+      {{"--help", "--help"}, Request::UsageError, "--help"},
+      {{"--version", "x"}, Request::UsageError, "x"},
+      {{"x", "--version"}, Request::UsageError, "x"},
+      {{"x", "y", "z"}, Request::UsageError, "x"},
+      {{"--ambiguous-width=2", "--help"}, Request::Help, ""},
+      {{"--ambiguous-widths=2"}, Request::UsageError, "--ambiguous-widths=2"},
       // Only '=' joins the value to the option.
-      {{"--ambiguous-width:2"}, Request::kUsageError, "--ambiguous-width:2"},
-      {{"--ambiguous-width 2"}, Request::kUsageError, "--ambiguous-width 2"},
+      {{"--ambiguous-width:2"}, Request::UsageError, "--ambiguous-width:2"},
+      {{"--ambiguous-width 2"}, Request::UsageError, "--ambiguous-width 2"},
       {{"--ambiguous-width=1", "--ambiguous-width=2"},
-       Request::kUsageError,
+       Request::UsageError,
        "--ambiguous-width=2",
-       UsageError::kRepeatedOption},
+       UsageError::RepeatedOption},
       // No value: at the end, empty, or another option in its place.
-      {{"--ambiguous-width"}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width="}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width", ""}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width", "--version"}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width", "--help"}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width", "-h"}, Request::kUsageError, "", UsageError::kMissingValue},
-      {{"--ambiguous-width=3"}, Request::kUsageError, "3", UsageError::kInvalidValue},
-      {{"--ambiguous-width", "wide"}, Request::kUsageError, "wide", UsageError::kInvalidValue},
-      {{"--ambiguous-width=2x"}, Request::kUsageError, "2x", UsageError::kInvalidValue},
+      {{"--ambiguous-width"}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width="}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width", ""}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width", "--version"}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width", "--help"}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width", "-h"}, Request::UsageError, "", UsageError::MissingValue},
+      {{"--ambiguous-width=3"}, Request::UsageError, "3", UsageError::InvalidValue},
+      {{"--ambiguous-width", "wide"}, Request::UsageError, "wide", UsageError::InvalidValue},
+      {{"--ambiguous-width=2x"}, Request::UsageError, "2x", UsageError::InvalidValue},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -69,7 +69,7 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
     SCOPED_TRACE("arguments" + shown);
     CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.request, c.request);
-    if (c.request == Request::kUsageError) {
+    if (c.request == Request::UsageError) {
       EXPECT_EQ(line.argument, c.named);
       EXPECT_EQ(line.error, c.error);
     }
@@ -83,10 +83,10 @@ TEST(CommandLineTest, AmbiguousWidthIsTakenInEitherSpellingBeforeOrAfterAnOption
     AmbiguousWidth width;
   };
   const Case cases[] = {
-      {{"--ambiguous-width=2"}, Request::kPlay, AmbiguousWidth::kWide},
-      {{"--ambiguous-width", "1"}, Request::kPlay, AmbiguousWidth::kNarrow},
-      {{"--ambiguous-width=auto"}, Request::kPlay, AmbiguousWidth::kAsk},
-      {{"--version", "--ambiguous-width", "2"}, Request::kVersion, AmbiguousWidth::kWide},
+      {{"--ambiguous-width=2"}, Request::Play, AmbiguousWidth::Wide},
+      {{"--ambiguous-width", "1"}, Request::Play, AmbiguousWidth::Narrow},
+      {{"--ambiguous-width=auto"}, Request::Play, AmbiguousWidth::Ask},
+      {{"--version", "--ambiguous-width", "2"}, Request::Version, AmbiguousWidth::Wide},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.back());

@@ -21,16 +21,16 @@ Taken Take(const std::string& input, int awaited, std::size_t piece, bool releas
   Taken taken;
   for (std::size_t at = 0; at < input.size(); at += piece) {
     std::string part = input.substr(at, piece);
-    std::vector<std::uint8_t> out(part.size() + PositionReports::kMaxHeld);
+    std::vector<std::uint8_t> out(part.size() + PositionReports::MaxHeld);
     std::size_t size =
         reports.Take(reinterpret_cast<const std::uint8_t*>(part.data()), part.size(), out.data());
     taken.typed.append(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size));
   }
   if (release) {
-    std::uint8_t out[PositionReports::kMaxHeld];
+    std::uint8_t out[PositionReports::MaxHeld];
     taken.typed.append(out, out + reports.Release(out));
   }
-  for (int i = 0; i < reports.ReceivedCount() && i < PositionReports::kMaxReports; ++i) {
+  for (int i = 0; i < reports.ReceivedCount() && i < PositionReports::MaxReports; ++i) {
     taken.reports.emplace_back(reports.Received(i).row, reports.Received(i).column);
   }
   return taken;

@@ -18,13 +18,13 @@ std::string Formatted(std::string_view module, std::uint32_t offset, std::string
 }
 
 TEST(FormatReport, LaysOutKindModuleAddressAndMessage) {
-  EXPECT_EQ(Formatted("ishioki", 0x1A2B, expected::kMessageNotANumber),
-            expected::Report("EInOutError", "ishioki", expected::kMessageNotANumber, "00001A2B"));
+  EXPECT_EQ(Formatted("ishioki", 0x1A2B, expected::MessageNotANumber),
+            expected::Report("EInOutError", "ishioki", expected::MessageNotANumber, "00001A2B"));
   EXPECT_EQ(
       std::string(
-          FormatReport("EOutOfMemory", "ishioki.exe", 0xFFFFFFFF, expected::kMessageOutOfMemory)
+          FormatReport("EOutOfMemory", "ishioki.exe", 0xFFFFFFFF, expected::MessageOutOfMemory)
               .view()),
-      expected::Report("EOutOfMemory", "ishioki.exe", expected::kMessageOutOfMemory, "FFFFFFFF"));
+      expected::Report("EOutOfMemory", "ishioki.exe", expected::MessageOutOfMemory, "FFFFFFFF"));
   EXPECT_EQ(Formatted("m", 0, "x"), expected::Report("EInOutError", "m", "x", "00000000"));
 }
 
@@ -77,13 +77,13 @@ TEST(MessageOfStatus, NamesTheTabledStatusesAndNumbersTheRest) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{2}, expected::kMessageFileNotFound},
-      {{3}, expected::kMessageInvalidFileName},
-      {{4}, expected::kMessageTooManyOpenFiles},
-      {{5}, expected::kMessageAccessDenied},
-      {{100}, expected::kMessageReadPastEnd},
-      {{101}, expected::kMessageDiskFull},
-      {{106}, expected::kMessageNotANumber},
+      {{2}, expected::MessageFileNotFound},
+      {{3}, expected::MessageInvalidFileName},
+      {{4}, expected::MessageTooManyOpenFiles},
+      {{5}, expected::MessageAccessDenied},
+      {{100}, expected::MessageReadPastEnd},
+      {{101}, expected::MessageDiskFull},
+      {{106}, expected::MessageNotANumber},
       {{1}, expected::IoErrorMessage(1)},
       {{103}, expected::IoErrorMessage(103)},
       {{104}, expected::IoErrorMessage(104)},
@@ -132,12 +132,12 @@ TEST(MessageOfStatus, LinuxErrorsTakeTheTablesMessageOnlyWhereItIsTheirs) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {1, "EPERM", expected::kMessageAccessDenied},
-      {13, "EACCES", expected::kMessageAccessDenied},
-      {2, "ENOENT", expected::kMessageFileNotFound},
-      {23, "ENFILE", expected::kMessageTooManyOpenFiles},
-      {24, "EMFILE", expected::kMessageTooManyOpenFiles},
-      {28, "ENOSPC", expected::kMessageDiskFull},
+      {1, "EPERM", expected::MessageAccessDenied},
+      {13, "EACCES", expected::MessageAccessDenied},
+      {2, "ENOENT", expected::MessageFileNotFound},
+      {23, "ENFILE", expected::MessageTooManyOpenFiles},
+      {24, "EMFILE", expected::MessageTooManyOpenFiles},
+      {28, "ENOSPC", expected::MessageDiskFull},
       {5, "EIO", expected::IoErrorMessage(5)},
       {4, "EINTR", expected::IoErrorMessage(4)},
       {3, "ESRCH", expected::IoErrorMessage(3)},

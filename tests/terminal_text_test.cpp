@@ -72,9 +72,9 @@ TEST(ShiftJisSplitterTest, CutsTextIntoWholeCharacters) {
 // but a character shown one column wide is widened.
 TEST(FillerAfterTest, OnlyACharacterShownOneColumnWideIsWidened) {
   for (char32_t character : {U'\u2500', U'\u25CF', U'\u3000', U'\uE000'}) {
-    EXPECT_NE(FillerAfter(character, 1), kNoFiller) << static_cast<unsigned>(character);
+    EXPECT_NE(FillerAfter(character, 1), NoFiller) << static_cast<unsigned>(character);
     for (int width : {2, 0, -1}) {
-      EXPECT_EQ(FillerAfter(character, width), kNoFiller)
+      EXPECT_EQ(FillerAfter(character, width), NoFiller)
           << static_cast<unsigned>(character) << " width " << width;
     }
   }

@@ -18,7 +18,7 @@ using expected::Hex;
 // Converts `sjis` handed over in pieces of `piece` bytes, then finishes.
 std::string Convert(PosixTerminal& terminal, const std::string& sjis, std::size_t piece) {
   std::string out;
-  char utf8[PosixTerminal::kMaxUtf8];
+  char utf8[PosixTerminal::MaxUtf8];
   for (std::size_t at = 0; at < sjis.size(); at += piece) {
     std::size_t size = std::min(piece, sjis.size() - at);
     auto data = reinterpret_cast<const std::uint8_t*>(sjis.data() + at);
@@ -39,8 +39,8 @@ TEST(Utf8TerminalTest, EmptyBoardIsTheSameWhereverTheHandOversCutIt) {
   for (std::size_t piece : {std::size_t{128}, std::size_t{127}, std::size_t{7}, std::size_t{1}}) {
     std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
     ASSERT_NE(terminal, nullptr);
-    EXPECT_EQ(Convert(*terminal, expected::Board(expected::kEmpty), piece),
-              expected::Utf8Board(expected::kEmpty))
+    EXPECT_EQ(Convert(*terminal, expected::Board(expected::EmptyBoard), piece),
+              expected::Utf8Board(expected::EmptyBoard))
         << "pieces of " << piece;
   }
 }
@@ -53,9 +53,9 @@ TEST(Utf8TerminalTest, ShiftJisKeptWithFillersWhereSaidNarrow) {
     std::unique_ptr<PosixTerminal> terminal = CUtf8Terminal();
     ASSERT_NE(terminal, nullptr);
     terminal->KeepShiftJis();
-    std::string board = expected::Board(expected::kSampleGame[0]);
+    std::string board = expected::Board(expected::SamplePictures[0]);
     EXPECT_EQ(Convert(*terminal, board + expected::Turn(2) + "x" + Hex("82"), piece),
-              expected::ShiftJisOf(expected::Utf8Board(expected::kSampleGame[0]) +
+              expected::ShiftJisOf(expected::Utf8Board(expected::SamplePictures[0]) +
                                    expected::Utf8Turn(2) + "x") +
                   Hex("82"))
         << "pieces of " << piece;
@@ -68,8 +68,8 @@ TEST(Utf8TerminalTest, StonesAndDialogue) {
   std::string row = "  2-" + Hex("84 A0 81 40 84 A0 81 45 84 A0 81 9C 84 A0 81 9B 84 A0");
   EXPECT_EQ(Convert(*terminal, row, 128), "  2-│ 　│ ・│ ● │ ○ │ ");
   EXPECT_EQ(Convert(*terminal, expected::Turn(1), 128), " 1手目：● の番です\r\n");
-  EXPECT_EQ(Convert(*terminal, expected::kMovePrompt, 128), "どこに置きますか [11～58] ? ");
-  EXPECT_EQ(Convert(*terminal, expected::kFinishPrompt, 128),
+  EXPECT_EQ(Convert(*terminal, expected::MovePrompt, 128), "どこに置きますか [11～58] ? ");
+  EXPECT_EQ(Convert(*terminal, expected::FinishPrompt, 128),
             "終了しますか [y(Yes) / y以外(No)] ? ");
 }
 

@@ -17,7 +17,7 @@ std::wstring Converted(const std::vector<std::string>& pieces, bool ambiguous_wi
   WideConsole console;
   if (ambiguous_wide) console.DrawAmbiguousWide();
   std::wstring out;
-  wchar_t wide[WideConsole::kMaxUnits];
+  wchar_t wide[WideConsole::MaxUnits];
   for (const std::string& piece : pieces) {
     auto* bytes = reinterpret_cast<const std::uint8_t*>(piece.data());
     out.append(wide, console.Convert(bytes, piece.size(), wide));

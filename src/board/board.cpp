@@ -7,8 +7,8 @@
 
 TBoard Board;
 
-const std::string_view CellGlyphs[4] = {texts::kGlyphEmpty, texts::kGlyphBlack, texts::kGlyphWhite,
-                                        texts::kGlyphBlocked};
+const std::string_view CellGlyphs[4] = {texts::GlyphEmpty, texts::GlyphBlack, texts::GlyphWhite,
+                                        texts::GlyphBlocked};
 
 // Slot 0 is never used: only Black and White take turns.
 const Cell NextPlayer[3] = {Empty, White, Black};
@@ -36,30 +36,30 @@ void DrawCell(Position pos) {
 }
 
 void DrawBoard() {
-  WriteText(texts::kCaption);
+  WriteText(texts::Caption);
   WriteLineEnd();
   EndStatement();
-  WriteText(texts::kTopFrame);
+  WriteText(texts::TopFrame);
   WriteLineEnd();
   EndStatement();
   for (int row = 1; row <= 5; ++row) {
     WriteInt(row, 3);
-    WriteText(texts::kRowLabelBar);
+    WriteText(texts::RowLabelBar);
     EndStatement();
     for (int column = 1; column <= 8; ++column) {
       DrawCell(static_cast<Position>(row * 10 + column));
-      WriteText(texts::kBar);
+      WriteText(texts::Bar);
       EndStatement();
     }
     WriteLineEnd();
     EndStatement();
     if (row < 5) {
-      WriteText(texts::kSeparator);
+      WriteText(texts::Separator);
       WriteLineEnd();
       EndStatement();
     }
   }
-  WriteText(texts::kBottomFrame);
+  WriteText(texts::BottomFrame);
   WriteLineEnd();
   EndStatement();
 }

@@ -16,8 +16,8 @@ inline constexpr Cell Black = 1;  // moves first
 inline constexpr Cell White = 2;
 inline constexpr Cell Blocked = 3;  // a frame cell, or a square next to a stone
 
-inline constexpr int kBoardCells = 70;
-using TBoard = Cell[kBoardCells];
+inline constexpr int BoardCells = 70;
+using TBoard = Cell[BoardCells];
 
 // The one board. Only ResetBoard and PlaceStone write it.
 extern TBoard Board;

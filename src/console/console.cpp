@@ -14,7 +14,7 @@ struct Console {
 
   bool output_open = false;
   bool output_is_char_device = false;
-  std::uint8_t output[kOutputBufferSize];
+  std::uint8_t output[OutputBufferSize];
   std::size_t pending = 0;
 
   bool input_open = false;
@@ -23,17 +23,17 @@ struct Console {
   // dropped when the next byte is wanted rather than looked for at once, so that a CR at
   // the end of what has arrived never makes the program wait for more.
   bool drop_lf = false;
-  std::uint8_t input[kInputBlockSize];
+  std::uint8_t input[InputBlockSize];
   std::size_t input_pos = 0;
   std::size_t input_len = 0;
 };
 
 Console the_console;
 
-constexpr int kNoByte = -1;
-constexpr std::uint8_t kCR = 13;
-constexpr std::uint8_t kLF = 10;
-constexpr std::uint8_t kEndOfFileMark = 26;  // Ctrl+Z ends the input for good
+constexpr int NoByte = -1;
+constexpr std::uint8_t CR = 13;
+constexpr std::uint8_t LF = 10;
+constexpr std::uint8_t EndOfFileMark = 26;  // Ctrl+Z ends the input for good
 
 // ---- Output --------------------------------------------------------------------------------
 
@@ -75,7 +75,7 @@ bool FillInput() {
     c.input_open = true;
   }
   std::size_t count = 0;
-  IoStatus status = c.streams->Read(c.input, kInputBlockSize, &count);
+  IoStatus status = c.streams->Read(c.input, InputBlockSize, &count);
   if (status.failed()) {
     c.status = status;
     return false;
@@ -89,23 +89,23 @@ bool FillInput() {
   return true;
 }
 
-// The next byte without consuming it, or kNoByte at the end of input (a byte 26 included).
+// The next byte without consuming it, or NoByte at the end of input (a byte 26 included).
 int PeekByte() {
   Console& c = the_console;
-  if (!FillInput()) return kNoByte;
+  if (!FillInput()) return NoByte;
   if (c.drop_lf) {
     c.drop_lf = false;
-    if (c.input[c.input_pos] == kLF) {
+    if (c.input[c.input_pos] == LF) {
       ++c.input_pos;
-      if (!FillInput()) return kNoByte;
+      if (!FillInput()) return NoByte;
     }
   }
   std::uint8_t byte = c.input[c.input_pos];
-  if (byte == kEndOfFileMark) {
+  if (byte == EndOfFileMark) {
     // Nothing after a byte 26 is ever read.
     c.input_ended = true;
     c.input_pos = c.input_len = 0;
-    return kNoByte;
+    return NoByte;
   }
   return byte;
 }
@@ -196,12 +196,12 @@ void WriteText(std::string_view bytes) {
   if (!OpenOutput()) return;
   Console& c = the_console;
   while (!bytes.empty()) {
-    std::size_t room = kOutputBufferSize - c.pending;
+    std::size_t room = OutputBufferSize - c.pending;
     std::size_t take = bytes.size() < room ? bytes.size() : room;
     std::memcpy(c.output + c.pending, bytes.data(), take);
     c.pending += take;
     bytes.remove_prefix(take);
-    if (c.pending == kOutputBufferSize) HandOver();
+    if (c.pending == OutputBufferSize) HandOver();
   }
 }
 
@@ -245,22 +245,22 @@ bool InputEnded() {
 
 NumberRead ReadNumber() {
   int byte = PeekByte();
-  while (byte != kNoByte && byte <= ' ') {
+  while (byte != NoByte && byte <= ' ') {
     ConsumeByte();
     byte = PeekByte();
   }
-  if (byte == kNoByte) return {0, false};
+  if (byte == NoByte) return {0, false};
 
   char token[32];
   std::size_t length = 0;
-  while (byte != kNoByte && byte > ' ' && length < sizeof token) {
+  while (byte != NoByte && byte > ' ' && length < sizeof token) {
     token[length++] = static_cast<char>(byte);
     ConsumeByte();
     if (length < sizeof token) byte = PeekByte();
   }
   std::int32_t value = 0;
   if (!ConvertToken(std::string_view(token, length), &value)) {
-    the_console.status = kStatusNotANumber;
+    the_console.status = StatusNotANumber;
     return {0, true};
   }
   return {value, true};
@@ -269,13 +269,13 @@ NumberRead ReadNumber() {
 void SkipLine() {
   for (;;) {
     int byte = PeekByte();
-    if (byte == kNoByte) return;
+    if (byte == NoByte) return;
     ConsumeByte();
-    if (byte == kCR) {
+    if (byte == CR) {
       the_console.drop_lf = true;
       return;
     }
-    if (byte == kLF) return;
+    if (byte == LF) return;
   }
 }
 
@@ -283,11 +283,11 @@ LineText ReadText() {
   LineText text;
   for (;;) {
     int byte = PeekByte();
-    if (byte == kNoByte) {
+    if (byte == NoByte) {
       text.ended_first = text.length == 0 && the_console.input_ended;
       return text;
     }
-    if (byte == kCR || byte == kLF) return text;
+    if (byte == CR || byte == LF) return text;
     ConsumeByte();
     if (text.length == 0) text.first = static_cast<std::uint8_t>(byte);
     ++text.length;

@@ -32,7 +32,7 @@ void TestStatus();
 
 // ---- Output --------------------------------------------------------------------------------
 
-inline constexpr std::size_t kOutputBufferSize = 128;
+inline constexpr std::size_t OutputBufferSize = 128;
 
 void WriteText(std::string_view bytes);
 // `value` right-aligned in a field of `width`; a longer number is written whole.
@@ -51,7 +51,7 @@ void StartLine();
 
 // ---- Input ---------------------------------------------------------------------------------
 
-inline constexpr std::size_t kInputBlockSize = 128;
+inline constexpr std::size_t InputBlockSize = 128;
 
 // True once the input has ended for good: a read delivered no bytes, or a byte 26 came.
 bool InputEnded();

@@ -4,12 +4,12 @@
 IoStatus StatusOfLinuxError(int error) {
   using namespace linux_errors;
   switch (error) {
-    case kENOENT: return {2};
-    case kEMFILE:
-    case kENFILE: return {4};
-    case kEACCES:
-    case kEPERM: return {5};
-    case kENOSPC: return {101};
+    case Enoent: return {2};
+    case Emfile:
+    case Enfile: return {4};
+    case Eacces:
+    case Eperm: return {5};
+    case Enospc: return {101};
     default: return {error, true};
   }
 }

@@ -7,12 +7,12 @@
 
 // Linux's numbers for the errors the report's table describes.
 namespace linux_errors {
-inline constexpr int kEPERM = 1;
-inline constexpr int kENOENT = 2;
-inline constexpr int kEACCES = 13;
-inline constexpr int kENFILE = 23;
-inline constexpr int kEMFILE = 24;
-inline constexpr int kENOSPC = 28;
+inline constexpr int Eperm = 1;
+inline constexpr int Enoent = 2;
+inline constexpr int Eacces = 13;
+inline constexpr int Enfile = 23;
+inline constexpr int Emfile = 24;
+inline constexpr int Enospc = 28;
 }  // namespace linux_errors
 
 // Keeps the table's words true: only the error numbers that mean what the table says take

@@ -25,13 +25,13 @@ struct Builder {
 std::string_view ListedMessage(IoStatus status) {
   if (status.unlisted) return {};
   switch (status.code) {
-    case 2: return texts::kFileNotFound;
-    case 3: return texts::kInvalidFileName;
-    case 4: return texts::kTooManyOpenFiles;
-    case 5: return texts::kAccessDenied;
-    case 100: return texts::kReadPastEnd;
-    case 101: return texts::kDiskFull;
-    case 106: return texts::kNotANumber;
+    case 2: return texts::FileNotFound;
+    case 3: return texts::InvalidFileName;
+    case 4: return texts::TooManyOpenFiles;
+    case 5: return texts::AccessDenied;
+    case 100: return texts::ReadPastEnd;
+    case 101: return texts::DiskFull;
+    case 106: return texts::NotANumber;
     default: return {};
   }
 }
@@ -45,11 +45,11 @@ StatusMessage MessageOfStatus(IoStatus status) {
   if (!listed.empty()) {
     b.Add(listed);
   } else {
-    b.Add(texts::kIoErrorOpen);
+    b.Add(texts::IoErrorOpen);
     char digits[12];  // an int, its sign included; std::to_chars never allocates
     char* end = std::to_chars(digits, digits + sizeof digits, status.code).ptr;
     b.Add({digits, static_cast<std::size_t>(end - digits)});
-    b.Add(texts::kIoErrorClose);
+    b.Add(texts::IoErrorClose);
   }
   message.size = b.size;
   return message;
@@ -57,18 +57,18 @@ StatusMessage MessageOfStatus(IoStatus status) {
 
 Report FormatReport(std::string_view kind, std::string_view module, std::uint32_t offset,
                     std::string_view message) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char HexDigits[] = "0123456789ABCDEF";
   char address[8];
-  for (int i = 7; i >= 0; --i, offset >>= 4) address[i] = kHex[offset & 15];
+  for (int i = 7; i >= 0; --i, offset >>= 4) address[i] = HexDigits[offset & 15];
 
   Report report{};
-  Builder b{report.bytes, 0, kReportLimit};
+  Builder b{report.bytes, 0, ReportLimit};
   b.Add(kind);
-  b.Add(texts::kReportModule);
+  b.Add(texts::ReportModule);
   b.Add(module);
-  b.Add(texts::kReportAt);
+  b.Add(texts::ReportAt);
   b.Add(std::string_view(address, sizeof address));
-  b.Add(texts::kReportOccurred);
+  b.Add(texts::ReportOccurred);
   b.Add("\n");
   b.Add(message);
   if (!message.empty() && message.back() != '.') b.Add(".");

@@ -16,10 +16,10 @@ struct StatusMessage {
 StatusMessage MessageOfStatus(IoStatus status);
 
 // The report is cut at this many bytes before its closing line end.
-inline constexpr std::size_t kReportLimit = 1023;
+inline constexpr std::size_t ReportLimit = 1023;
 
 struct Report {
-  char bytes[kReportLimit + 2];
+  char bytes[ReportLimit + 2];
   std::size_t size;
   std::string_view view() const { return {bytes, size}; }
 };

@@ -47,7 +47,7 @@ void HoldReportOnScreen(bool asked) {
   // Keys typed before the question do not answer it: the quiet mode is on before it is
   // written, and what was typed until then is dropped.
   tcflush(STDIN_FILENO, TCIFLUSH);
-  if (Write(texts::kPressAnyKey)) {
+  if (Write(texts::PressAnyKey)) {
     ReadOneKey();
     // The shell's prompt, from a shell, starts on a line of its own.
     Write("\r\n");

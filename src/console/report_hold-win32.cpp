@@ -33,8 +33,8 @@ void HoldReportOnScreen(bool asked) {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   // Through the same stream as the report: the exact bytes on code page 932, UTF-16 on any
   // other.
-  StandardStreams().Write(reinterpret_cast<const std::uint8_t*>(texts::kPressAnyKey.data()),
-                          texts::kPressAnyKey.size());
+  StandardStreams().Write(reinterpret_cast<const std::uint8_t*>(texts::PressAnyKey.data()),
+                          texts::PressAnyKey.size());
   // Keys typed before the question do not answer it.
   FlushConsoleInputBuffer(input);
   INPUT_RECORD record;

@@ -45,7 +45,7 @@ int RunConsoleProgram(SystemStreams& streams, void (*program)()) {
     return EndWithReport(
         streams, MakeReport("EInOutError", MessageOfStatus(error.status).view(), error.address));
   } catch (const std::bad_alloc&) {
-    return EndWithReport(streams, MakeReport("EOutOfMemory", texts::kOutOfMemory, CallerAddress()));
+    return EndWithReport(streams, MakeReport("EOutOfMemory", texts::OutOfMemory, CallerAddress()));
   }
   // The last write of pending output. Lost output is never a success: when it fails, the
   // report goes to standard error, since standard output has just failed.

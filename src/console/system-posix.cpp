@@ -19,9 +19,9 @@
 namespace {
 
 // The error numbers are Linux's, as the table's mapping takes them.
-static_assert(EPERM == linux_errors::kEPERM && ENOENT == linux_errors::kENOENT &&
-              EACCES == linux_errors::kEACCES && ENFILE == linux_errors::kENFILE &&
-              EMFILE == linux_errors::kEMFILE && ENOSPC == linux_errors::kENOSPC);
+static_assert(EPERM == linux_errors::Eperm && ENOENT == linux_errors::Enoent &&
+              EACCES == linux_errors::Eacces && ENFILE == linux_errors::Enfile &&
+              EMFILE == linux_errors::Emfile && ENOSPC == linux_errors::Enospc);
 
 // Whether a read or write on `fd` that failed with errno is to be tried again: it was
 // interrupted, or the descriptor is non-blocking (a non-blocking pipe, or a terminal that
@@ -56,7 +56,7 @@ class PosixStreams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
-    if (fstat(STDIN_FILENO, &info) != 0) return kStatusInputNotOpen;
+    if (fstat(STDIN_FILENO, &info) != 0) return StatusInputNotOpen;
     *echoed = question_.InputEchoed(STDIN_FILENO);
     return {};
   }
@@ -67,13 +67,13 @@ class PosixStreams final : public RawStreams {
   // again when the program goes on after a stop.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
-    if (fstat(STDOUT_FILENO, &info) != 0) return kStatusOutputNotOpen;
+    if (fstat(STDOUT_FILENO, &info) != 0) return StatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
-    if (*is_char_device) terminals_[kOutput] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
-    *converted = terminals_[kOutput] != nullptr;
+    if (*is_char_device) terminals_[Output] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
+    *converted = terminals_[Output] != nullptr;
     if (!*converted) return {};
     WatchForResume();
-    if (AmbiguousCharactersAreWide()) terminals_[kOutput]->DrawAmbiguousWide();
+    if (AmbiguousCharactersAreWide()) terminals_[Output]->DrawAmbiguousWide();
     return {};
   }
 
@@ -83,7 +83,7 @@ class PosixStreams final : public RawStreams {
       ssize_t got = question_.Read(STDIN_FILENO, buffer, capacity, typed);
       // The terminal answered late, at the prompt: the boards from now on are drawn as it
       // draws them.
-      if (question_.TakeLateWide()) terminals_[kOutput]->DrawAmbiguousWide();
+      if (question_.TakeLateWide()) terminals_[Output]->DrawAmbiguousWide();
       if (got >= 0) {
         *count = static_cast<std::size_t>(got);
         return {};
@@ -100,12 +100,12 @@ class PosixStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    terminals_[kError] = PosixTerminal::For(STDERR_FILENO, SaidNarrow());
-    return terminals_[kError] != nullptr;
+    terminals_[Error] = PosixTerminal::For(STDERR_FILENO, SaidNarrow());
+    return terminals_[Error] != nullptr;
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[PosixTerminal::kMaxUtf8];
+    char utf8[PosixTerminal::MaxUtf8];
     IoStatus status =
         WriteAll(Descriptor(stream), utf8, terminals_[stream]->Convert(data, size, utf8));
     question_.Wrote(STDIN_FILENO);
@@ -113,24 +113,24 @@ class PosixStreams final : public RawStreams {
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[PosixTerminal::kMaxUtf8];
+    char utf8[PosixTerminal::MaxUtf8];
     return WriteAll(Descriptor(stream), utf8, terminals_[stream]->Finish(utf8));
   }
 
  private:
-  static int Descriptor(Stream stream) { return stream == kOutput ? STDOUT_FILENO : STDERR_FILENO; }
+  static int Descriptor(Stream stream) { return stream == Output ? STDOUT_FILENO : STDERR_FILENO; }
 
   // Whether the player said that the terminal draws the characters of ambiguous width one
   // column wide: a Shift_JIS terminal then gets fillers too.
-  static bool SaidNarrow() { return ChosenAmbiguousWidth() == AmbiguousWidth::kNarrow; }
+  static bool SaidNarrow() { return ChosenAmbiguousWidth() == AmbiguousWidth::Narrow; }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
     AmbiguousWidth width = ChosenAmbiguousWidth();
-    if (width == AmbiguousWidth::kAsk && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
-      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[kOutput]);
+    if (width == AmbiguousWidth::Ask && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
+      width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[Output]);
     }
-    return width == AmbiguousWidth::kWide;
+    return width == AmbiguousWidth::Wide;
   }
 
   // The conversion of each stream that is a terminal needing one.

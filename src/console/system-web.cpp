@@ -11,7 +11,7 @@
 #include "terminal/unicode_terminal.h"
 
 extern "C" {
-// What a stream is: kFileOrPipe, kDevice, kTerminal or kShiftJisTerminal; kMissing when
+// What a stream is: FileOrPipe, Device, Terminal or ShiftJisTerminal; Missing when
 // there is none.
 int ishioki_stream_kind(int fd);
 // Waits for input and reads at most `capacity` bytes: their number, 0 at the end of input,
@@ -23,16 +23,16 @@ int ishioki_write(int fd, const std::uint8_t* data, unsigned size);
 
 namespace {
 
-constexpr int kStandardOutput = 1;
-constexpr int kStandardError = 2;
+constexpr int StandardOutput = 1;
+constexpr int StandardError = 2;
 
 enum StreamKind {
-  kMissing = -1,
-  kFileOrPipe = 0,
-  kDevice = 1,
-  kTerminal = 2,
-  kShiftJisTerminal = 3,  // a terminal that decodes Shift_JIS itself
-  kEucJpTerminal = 4,     // a terminal whose host writes the Shift_JIS text in EUC-JP
+  Missing = -1,
+  FileOrPipe = 0,
+  Device = 1,
+  Terminal = 2,
+  ShiftJisTerminal = 3,  // a terminal that decodes Shift_JIS itself
+  EucJpTerminal = 4,     // a terminal whose host writes the Shift_JIS text in EUC-JP
 };
 
 // Whether a stream of `kind` takes converted text, `terminal` made ready for it: a terminal
@@ -42,11 +42,11 @@ enum StreamKind {
 bool StartConversion(int kind, WebTerminal* terminal) {
   *terminal = WebTerminal();
   AmbiguousWidth width = ChosenAmbiguousWidth();
-  bool shift_jis_with_fillers = kind == kShiftJisTerminal && width == AmbiguousWidth::kNarrow;
-  if (shift_jis_with_fillers || kind == kEucJpTerminal) terminal->KeepShiftJis();
+  bool shift_jis_with_fillers = kind == ShiftJisTerminal && width == AmbiguousWidth::Narrow;
+  if (shift_jis_with_fillers || kind == EucJpTerminal) terminal->KeepShiftJis();
   // Only the player can say it: the host's terminal is not asked.
-  if (width == AmbiguousWidth::kWide) terminal->DrawAmbiguousWide();
-  return kind == kTerminal || kind == kEucJpTerminal || shift_jis_with_fillers;
+  if (width == AmbiguousWidth::Wide) terminal->DrawAmbiguousWide();
+  return kind == Terminal || kind == EucJpTerminal || shift_jis_with_fillers;
 }
 
 // The host's error numbers are Linux's (Node reports the system's own).
@@ -56,7 +56,7 @@ IoStatus WriteRaw(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 int Descriptor(RawStreams::Stream stream) {
-  return stream == RawStreams::kOutput ? kStandardOutput : kStandardError;
+  return stream == RawStreams::Output ? StandardOutput : StandardError;
 }
 
 class WebStreams final : public RawStreams {
@@ -64,8 +64,8 @@ class WebStreams final : public RawStreams {
   // A terminal shows what is typed on it, the page's as a console's does.
   IoStatus OpenInput(bool* echoed) override {
     int kind = ishioki_stream_kind(0);
-    if (kind == kMissing) return kStatusInputNotOpen;
-    *echoed = kind == kTerminal || kind == kShiftJisTerminal || kind == kEucJpTerminal;
+    if (kind == Missing) return StatusInputNotOpen;
+    *echoed = kind == Terminal || kind == ShiftJisTerminal || kind == EucJpTerminal;
     return {};
   }
 
@@ -73,10 +73,10 @@ class WebStreams final : public RawStreams {
   // as it ends. A terminal gets the text converted (see StartConversion); a file, a pipe and
   // any other device the exact bytes.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
-    int kind = ishioki_stream_kind(kStandardOutput);
-    if (kind == kMissing) return kStatusOutputNotOpen;
-    *is_char_device = kind != kFileOrPipe;
-    *converted = StartConversion(kind, &terminals_[kOutput]);
+    int kind = ishioki_stream_kind(StandardOutput);
+    if (kind == Missing) return StatusOutputNotOpen;
+    *is_char_device = kind != FileOrPipe;
+    *converted = StartConversion(kind, &terminals_[Output]);
     return {};
   }
 
@@ -92,17 +92,17 @@ class WebStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    return StartConversion(ishioki_stream_kind(kStandardError), &terminals_[kError]);
+    return StartConversion(ishioki_stream_kind(StandardError), &terminals_[Error]);
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    char utf8[WebTerminal::kMaxUnits];
+    char utf8[WebTerminal::MaxUnits];
     std::size_t length = terminals_[stream].Convert(data, size, utf8);
     return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    char utf8[WebTerminal::kMaxUnits];
+    char utf8[WebTerminal::MaxUnits];
     std::size_t length = terminals_[stream].Finish(utf8);
     return WriteRaw(Descriptor(stream), reinterpret_cast<const std::uint8_t*>(utf8), length);
   }

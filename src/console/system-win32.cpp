@@ -91,19 +91,19 @@ class Win32Streams final : public RawStreams {
  public:
   IoStatus OpenInput(bool* echoed) override {
     DWORD type = 0;
-    if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return kStatusInputNotOpen;
+    if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return StatusInputNotOpen;
     *echoed = EchoesInput(input_);
     return {};
   }
 
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     DWORD type = 0;
-    if (!UsableHandle(STD_OUTPUT_HANDLE, &handles_[kOutput], &type)) return kStatusOutputNotOpen;
+    if (!UsableHandle(STD_OUTPUT_HANDLE, &handles_[Output], &type)) return StatusOutputNotOpen;
     *is_char_device = type == FILE_TYPE_CHAR;
-    *converted = NeedsUtf16(handles_[kOutput]);
-    consoles_[kOutput] = WideConsole();
+    *converted = NeedsUtf16(handles_[Output]);
+    consoles_[Output] = WideConsole();
     // Only the player can say it: the console is not asked (see the README).
-    if (ChosenAmbiguousWidth() == AmbiguousWidth::kWide) consoles_[kOutput].DrawAmbiguousWide();
+    if (ChosenAmbiguousWidth() == AmbiguousWidth::Wide) consoles_[Output].DrawAmbiguousWide();
     return {};
   }
 
@@ -124,26 +124,26 @@ class Win32Streams final : public RawStreams {
 
   // Standard error is looked up when the report comes, as it may be missing.
   IoStatus WriteExact(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    HANDLE handle = stream == kOutput ? handles_[kOutput] : GetStdHandle(STD_ERROR_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return kStatusOutputNotOpen;
+    HANDLE handle = stream == Output ? handles_[Output] : GetStdHandle(STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return StatusOutputNotOpen;
     return StatusOfResult(WriteAll(handle, data, size));
   }
 
   bool StartErrorConversion() override {
-    handles_[kError] = GetStdHandle(STD_ERROR_HANDLE);
-    if (handles_[kError] == nullptr || handles_[kError] == INVALID_HANDLE_VALUE) return false;
-    consoles_[kError] = WideConsole();
-    return NeedsUtf16(handles_[kError]);
+    handles_[Error] = GetStdHandle(STD_ERROR_HANDLE);
+    if (handles_[Error] == nullptr || handles_[Error] == INVALID_HANDLE_VALUE) return false;
+    consoles_[Error] = WideConsole();
+    return NeedsUtf16(handles_[Error]);
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
-    wchar_t wide[WideConsole::kMaxUnits];
+    wchar_t wide[WideConsole::MaxUnits];
     std::size_t units = consoles_[stream].Convert(data, size, wide);
     return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }
 
   IoStatus FinishConverted(Stream stream) override {
-    wchar_t wide[WideConsole::kMaxUnits];
+    wchar_t wide[WideConsole::MaxUnits];
     std::size_t units = consoles_[stream].Finish(wide);
     return StatusOfResult(WriteAllWide(handles_[stream], wide, units));
   }

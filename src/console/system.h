@@ -19,19 +19,19 @@ struct IoStatus {
 };
 
 // Statuses the console itself sets.
-inline constexpr IoStatus kStatusReadPastEnd{100};
-inline constexpr IoStatus kStatusOutputNotOpen{103};
-inline constexpr IoStatus kStatusInputNotOpen{104};
-inline constexpr IoStatus kStatusNotANumber{106};
+inline constexpr IoStatus StatusReadPastEnd{100};
+inline constexpr IoStatus StatusOutputNotOpen{103};
+inline constexpr IoStatus StatusInputNotOpen{104};
+inline constexpr IoStatus StatusNotANumber{106};
 
 class SystemStreams {
  public:
   virtual ~SystemStreams() = default;
 
-  // Opens standard input for reading. Fails with kStatusInputNotOpen.
+  // Opens standard input for reading. Fails with StatusInputNotOpen.
   virtual IoStatus OpenInput() = 0;
   // Opens standard output and tells whether it is a character device such as a console.
-  // Fails with kStatusOutputNotOpen.
+  // Fails with StatusOutputNotOpen.
   virtual IoStatus OpenOutput(bool* is_char_device) = 0;
   // Reads at most `capacity` bytes. A success with *count == 0 is the end of input, and so
   // is a read that finds the writing end of a pipe closed.

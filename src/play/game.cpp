@@ -18,10 +18,10 @@ void PlayGame() {
     CurrentPlayer = NextPlayer[CurrentPlayer];
 
     WriteInt(MoveCount, 2);
-    WriteText(texts::kMoveNumberSuffix);
+    WriteText(texts::MoveNumberSuffix);
     EndStatement();
     WriteText(CellGlyphs[CurrentPlayer]);
-    WriteText(texts::kTurnSuffix);
+    WriteText(texts::TurnSuffix);
     WriteLineEnd();
     EndStatement();
 
@@ -34,7 +34,7 @@ void PlayGame() {
 void PlayUntilFinished() {
   do {
     PlayGame();
-    WriteText(texts::kFinishPrompt);
+    WriteText(texts::FinishPrompt);
     EndStatement();
 
     Answer = ReadText();

@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
   PrepareProcess();
   CommandLine command_line = ParseCommandLine(argc, argv);
-  if (command_line.request != Request::kPlay) return AnswerRequest(command_line);
+  if (command_line.request != Request::Play) return AnswerRequest(command_line);
   ChooseAmbiguousWidth(command_line.ambiguous_width.value_or(AmbiguousWidthOfEnvironment()));
   // exit(), not return: in the WebAssembly build main may have waited for input without
   // blocking, and then its return value no longer becomes the exit status.

@@ -15,7 +15,7 @@ bool IsLegal(std::int32_t candidate) {
 
 Position ReadMove() {
   for (;;) {
-    WriteText(texts::kMovePrompt);
+    WriteText(texts::MovePrompt);
     EndStatement();
 
     NumberRead number = ReadNumber();
@@ -23,11 +23,11 @@ Position ReadMove() {
     // Once the input has ended nobody can answer the prompt: asking again would go on for
     // ever, so the program ends as after reading past the end of a file. A read that failed
     // on the way has said why already: its error number stays.
-    if (!number.found && InputEnded() && !CurrentStatus().failed()) SetStatus(kStatusReadPastEnd);
+    if (!number.found && InputEnded() && !CurrentStatus().failed()) SetStatus(StatusReadPastEnd);
     TestStatus();
 
     if (IsLegal(number.value)) return static_cast<Position>(number.value);
-    WriteText(texts::kRefusal);
+    WriteText(texts::Refusal);
     WriteLineEnd();
     EndStatement();
   }

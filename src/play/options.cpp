@@ -15,7 +15,7 @@
 namespace {
 
 bool TakeAmbiguousWidth(std::string_view value, CommandLine& line) {
-  AmbiguousWidth width = AmbiguousWidth::kAsk;
+  AmbiguousWidth width = AmbiguousWidth::Ask;
   if (!ParseAmbiguousWidth(value, &width)) return false;
   line.ambiguous_width = width;
   return true;
@@ -26,19 +26,19 @@ bool TakeHoldReport(std::string_view, CommandLine& line) {
   return true;
 }
 
-constexpr std::array kOptions = {
-    Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::kPlay, TakeAmbiguousWidth,
+constexpr std::array OptionTable = {
+    Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::Play, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
            "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "
            "ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run"},
-    Option{"--hold-report", "", "", "", Request::kPlay, TakeHoldReport,
+    Option{"--hold-report", "", "", "", Request::Play, TakeHoldReport,
            "after an error, keep its report on a terminal until a key is pressed, for a window "
            "that closes when the game ends (the desktop entry starts it so)"},
-    Option{"--help", "-h", "", "", Request::kHelp, nullptr, "show this help and exit"},
-    Option{"--version", "", "", "", Request::kVersion, nullptr, "show the version and exit"},
+    Option{"--help", "-h", "", "", Request::Help, nullptr, "show this help and exit"},
+    Option{"--version", "", "", "", Request::Version, nullptr, "show the version and exit"},
 };
 
-constexpr std::size_t kHelpColumns = 80;
+constexpr std::size_t HelpColumns = 80;
 
 // The words of `text`, at its blanks.
 std::vector<std::string> Words(std::string_view text) {
@@ -51,14 +51,14 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-// `words` in lines of at most kHelpColumns columns (the help is ASCII: a byte is a column),
+// `words` in lines of at most HelpColumns columns (the help is ASCII: a byte is a column),
 // after `lead` on the first line and as many blanks on the others; each line ends in '\n'.
 std::string Wrapped(std::string_view lead, const std::vector<std::string>& words) {
   std::string text(lead);
   std::size_t column = lead.size();
   bool line_empty = true;
   for (const std::string& word : words) {
-    if (!line_empty && column + 1 + word.size() > kHelpColumns) {
+    if (!line_empty && column + 1 + word.size() > HelpColumns) {
       text += '\n' + std::string(lead.size(), ' ');
       column = lead.size();
       line_empty = true;
@@ -88,8 +88,8 @@ std::string Spelling(const Option& option) {
 std::string UsageLine() {
   std::vector<std::string> words;
   std::string requests;
-  for (const Option& option : kOptions) {
-    if (option.request == Request::kPlay) {
+  for (const Option& option : OptionTable) {
+    if (option.request == Request::Play) {
       std::string setting(option.name);
       if (!option.value_name.empty()) setting += "=" + std::string(option.value_name);
       words.push_back("[" + setting + "]");
@@ -103,10 +103,10 @@ std::string UsageLine() {
 
 // The row that `argument` names, or none; `joined` is set to the value an '=' joins to it.
 const Option* Named(std::string_view argument, std::optional<std::string_view>* joined) {
-  for (const Option& option : kOptions) {
+  for (const Option& option : OptionTable) {
     if (argument == option.name || (!option.short_name.empty() && argument == option.short_name))
       return &option;
-    if (option.request == Request::kHelp && !PlatformHelpSpelling().empty() &&
+    if (option.request == Request::Help && !PlatformHelpSpelling().empty() &&
         argument == PlatformHelpSpelling())
       return &option;
     if (!option.value_name.empty() && argument.starts_with(option.name) &&
@@ -130,14 +130,14 @@ bool WriteWhole(const std::string& text, std::FILE* stream) {
 }  // namespace
 
 std::span<const Option> Options() {
-  return kOptions;
+  return OptionTable;
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
   std::vector<const Option*> given;
   auto refuse = [&](UsageError error, std::string_view argument, const Option* option) {
-    result.request = Request::kUsageError;
+    result.request = Request::UsageError;
     result.error = error;
     result.argument = argument;
     result.option = option;
@@ -147,31 +147,31 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string_view argument = argv[i];
     std::optional<std::string_view> joined;
     const Option* option = Named(argument, &joined);
-    if (option == nullptr) return refuse(UsageError::kUnknownArgument, argument, nullptr);
-    if (option->request != Request::kPlay) {
-      if (result.request != Request::kPlay) {
-        return refuse(UsageError::kUnknownArgument, argument, nullptr);
+    if (option == nullptr) return refuse(UsageError::UnknownArgument, argument, nullptr);
+    if (option->request != Request::Play) {
+      if (result.request != Request::Play) {
+        return refuse(UsageError::UnknownArgument, argument, nullptr);
       }
       result.request = option->request;
       continue;
     }
     if (std::find(given.begin(), given.end(), option) != given.end()) {
-      return refuse(UsageError::kRepeatedOption, argument, option);
+      return refuse(UsageError::RepeatedOption, argument, option);
     }
     given.push_back(option);
     std::string_view value = joined.value_or("");
     if (!option->value_name.empty()) {
       if (!joined && i + 1 < argc && argv[i + 1][0] != '-') value = argv[++i];
-      if (value.empty()) return refuse(UsageError::kMissingValue, value, option);
+      if (value.empty()) return refuse(UsageError::MissingValue, value, option);
     }
-    if (!option->take(value, result)) return refuse(UsageError::kInvalidValue, value, option);
+    if (!option->take(value, result)) return refuse(UsageError::InvalidValue, value, option);
   }
   return result;
 }
 
 std::string HelpText() {
   std::size_t column = 0;
-  for (const Option& option : kOptions) column = std::max(column, Spelling(option).size());
+  for (const Option& option : OptionTable) column = std::max(column, Spelling(option).size());
   // Two blanks before the option, two between it and what it does.
   auto item = [&](const std::string& spelling, std::string_view help) {
     std::string lead = "  " + spelling + std::string(column - spelling.size() + 2, ' ');
@@ -183,10 +183,10 @@ std::string HelpText() {
                             "starts; moves and answers are read from standard input and the "
                             "board is written to standard output, in Japanese."));
   text += "\nOptions:\n";
-  for (const Option& option : kOptions) {
+  for (const Option& option : OptionTable) {
     text += item(Spelling(option), option.help);
     std::string_view platform = PlatformHelpSpelling();
-    if (option.request == Request::kHelp && !platform.empty()) {
+    if (option.request == Request::Help && !platform.empty()) {
       text += item(std::string(platform), "the same as " + std::string(option.name));
     }
   }
@@ -201,23 +201,23 @@ std::string UsageErrorText(const CommandLine& command_line) {
   std::string option(command_line.option->name);
   std::string values(command_line.option->values);
   switch (command_line.error) {
-    case UsageError::kMissingValue: return "missing value for '" + option + "' (" + values + ")";
-    case UsageError::kInvalidValue:
+    case UsageError::MissingValue: return "missing value for '" + option + "' (" + values + ")";
+    case UsageError::InvalidValue:
       return "invalid value '" + argument + "' for '" + option + "' (" + values + ")";
-    case UsageError::kRepeatedOption: return "'" + option + "' given twice";
-    case UsageError::kUnknownArgument: break;
+    case UsageError::RepeatedOption: return "'" + option + "' given twice";
+    case UsageError::UnknownArgument: break;
   }
   return "unknown argument '" + argument + "'";
 }
 
 int AnswerRequest(const CommandLine& command_line) {
   switch (command_line.request) {
-    case Request::kHelp: return WriteWhole(HelpText(), stdout) ? 0 : 1;
-    case Request::kVersion: return WriteWhole("ishioki " ISHIOKI_VERSION "\n", stdout) ? 0 : 1;
-    case Request::kUsageError:
+    case Request::Help: return WriteWhole(HelpText(), stdout) ? 0 : 1;
+    case Request::Version: return WriteWhole("ishioki " ISHIOKI_VERSION "\n", stdout) ? 0 : 1;
+    case Request::UsageError:
       WriteWhole("ishioki: " + UsageErrorText(command_line) + "; see 'ishioki --help'\n", stderr);
       return 2;
-    case Request::kPlay: break;
+    case Request::Play: break;
   }
   return 0;
 }

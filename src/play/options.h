@@ -14,19 +14,19 @@
 
 #include "terminal/ambiguous_width.h"
 
-enum class Request { kPlay, kHelp, kVersion, kUsageError };
+enum class Request { Play, Help, Version, UsageError };
 
 // What a usage error is: an argument not understood, or a setting without a value (at the
 // end, or before another option), with one it does not take, or given twice.
-enum class UsageError { kUnknownArgument, kMissingValue, kInvalidValue, kRepeatedOption };
+enum class UsageError { UnknownArgument, MissingValue, InvalidValue, RepeatedOption };
 
 struct Option;
 
 struct CommandLine {
-  Request request = Request::kPlay;
+  Request request = Request::Play;
   // For a usage error: which one, the argument not understood or the value not taken, and
   // the option concerned (none for an argument not understood).
-  UsageError error = UsageError::kUnknownArgument;
+  UsageError error = UsageError::UnknownArgument;
   std::string_view argument;
   const Option* option = nullptr;
   // The settings, where given. --ambiguous-width=WIDTH (or --ambiguous-width WIDTH):
@@ -45,7 +45,7 @@ struct Option {
   // without a value.
   std::string_view value_name;
   std::string_view values;
-  Request request;  // kPlay for a setting
+  Request request;  // Play for a setting
   // A setting's own reading of its value into the command line; false for a value it does
   // not take.
   bool (*take)(std::string_view value, CommandLine& line);
@@ -76,7 +76,7 @@ std::string_view PlatformHelpSpelling();
 // program on this platform; empty where none does.
 std::string_view PlatformHelpDocuments();
 
-// Carries out a request other than kPlay: writes its text (help and version to standard
+// Carries out a request other than Play: writes its text (help and version to standard
 // output, a usage error to standard error) and gives the process's exit status: 0, or 2
 // for a usage error, or 1 when the text could not be written.
 int AnswerRequest(const CommandLine& command_line);

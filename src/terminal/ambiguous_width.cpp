@@ -6,17 +6,17 @@
 
 namespace {
 
-AmbiguousWidth chosen = AmbiguousWidth::kAsk;
+AmbiguousWidth chosen = AmbiguousWidth::Ask;
 
 }  // namespace
 
 bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width) {
   if (text == "1") {
-    *width = AmbiguousWidth::kNarrow;
+    *width = AmbiguousWidth::Narrow;
   } else if (text == "2") {
-    *width = AmbiguousWidth::kWide;
+    *width = AmbiguousWidth::Wide;
   } else if (text == "auto") {
-    *width = AmbiguousWidth::kAsk;
+    *width = AmbiguousWidth::Ask;
   } else {
     return false;
   }
@@ -25,9 +25,9 @@ bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width) {
 
 AmbiguousWidth AmbiguousWidthOfEnvironment() {
   const char* value = std::getenv("ISHIOKI_AMBIGUOUS_WIDTH");
-  AmbiguousWidth width = AmbiguousWidth::kAsk;
+  AmbiguousWidth width = AmbiguousWidth::Ask;
   if (value != nullptr && ParseAmbiguousWidth(value, &width)) return width;
-  return AmbiguousWidth::kAsk;
+  return AmbiguousWidth::Ask;
 }
 
 void ChooseAmbiguousWidth(AmbiguousWidth width) {

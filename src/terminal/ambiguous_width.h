@@ -6,16 +6,16 @@
 #include <string_view>
 
 enum class AmbiguousWidth {
-  kAsk,     // not said: the terminal is asked, where it can be
-  kNarrow,  // one column
-  kWide,    // two columns
+  Ask,     // not said: the terminal is asked, where it can be
+  Narrow,  // one column
+  Wide,    // two columns
 };
 
 // The spelling of --ambiguous-width and of ISHIOKI_AMBIGUOUS_WIDTH: "1", "2" or "auto".
 // False for anything else.
 bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width);
 
-// What the player set in ISHIOKI_AMBIGUOUS_WIDTH; kAsk when it is not set, or not understood.
+// What the player set in ISHIOKI_AMBIGUOUS_WIDTH; Ask when it is not set, or not understood.
 AmbiguousWidth AmbiguousWidthOfEnvironment();
 
 // The player's choice for this run, made once by the entry point and read by the platform's

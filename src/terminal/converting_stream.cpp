@@ -5,15 +5,15 @@
 namespace {
 
 // What starts a new line on a terminal: CR LF, like every line end the program writes.
-constexpr std::uint8_t kNewLine[] = {'\r', '\n'};
+constexpr std::uint8_t NewLine[] = {'\r', '\n'};
 // The longest line kept to be shown again: the prompts are far shorter.
-constexpr std::size_t kMaxLineKept = 256;
+constexpr std::size_t MaxLineKept = 256;
 
 }  // namespace
 
 ConvertingStreams::~ConvertingStreams() {
   if (!converting_) return;
-  if (raw_.FinishConverted(RawStreams::kOutput).failed()) return;
+  if (raw_.FinishConverted(RawStreams::Output).failed()) return;
   StartLine();
 }
 
@@ -44,7 +44,7 @@ IoStatus ConvertingStreams::Read(std::uint8_t* buffer, std::size_t capacity, std
 }
 
 IoStatus ConvertingStreams::Write(const std::uint8_t* data, std::size_t size) {
-  if (!converting_) return raw_.WriteExact(RawStreams::kOutput, data, size);
+  if (!converting_) return raw_.WriteExact(RawStreams::Output, data, size);
   if (after_input_) {
     IoStatus status = StartLine();
     if (status.failed()) return status;
@@ -53,44 +53,43 @@ IoStatus ConvertingStreams::Write(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == '\n') {
       line_.clear();
-    } else if (line_.size() < kMaxLineKept) {
+    } else if (line_.size() < MaxLineKept) {
       line_.push_back(static_cast<char>(data[i]));
     }
   }
-  return WritePieces(RawStreams::kOutput, data, size);
+  return WritePieces(RawStreams::Output, data, size);
 }
 
 IoStatus ConvertingStreams::ShowLineAgain() {
   if (line_.empty()) return {};
   std::string again = "\r" + line_;
-  return WritePieces(RawStreams::kOutput, reinterpret_cast<const std::uint8_t*>(again.data()),
+  return WritePieces(RawStreams::Output, reinterpret_cast<const std::uint8_t*>(again.data()),
                      again.size());
 }
 
 void ConvertingStreams::WriteToErrorStream(const std::uint8_t* data, std::size_t size) {
   if (!raw_.StartErrorConversion()) {
-    raw_.WriteExact(RawStreams::kError, data, size);
+    raw_.WriteExact(RawStreams::Error, data, size);
     return;
   }
-  if (!cursor_.AtLineStart() &&
-      WritePieces(RawStreams::kError, kNewLine, sizeof kNewLine).failed()) {
+  if (!cursor_.AtLineStart() && WritePieces(RawStreams::Error, NewLine, sizeof NewLine).failed()) {
     return;
   }
   cursor_.Shown(data, size);
-  if (WritePieces(RawStreams::kError, data, size).failed()) return;
-  raw_.FinishConverted(RawStreams::kError);
+  if (WritePieces(RawStreams::Error, data, size).failed()) return;
+  raw_.FinishConverted(RawStreams::Error);
 }
 
 IoStatus ConvertingStreams::StartLine() {
   after_input_ = false;
   if (!converting_ || cursor_.AtLineStart()) return {};
-  return Write(kNewLine, sizeof kNewLine);
+  return Write(NewLine, sizeof NewLine);
 }
 
 IoStatus ConvertingStreams::WritePieces(RawStreams::Stream stream, const std::uint8_t* data,
                                         std::size_t size) {
   while (size > 0) {
-    std::size_t piece = size < kMaxPiece ? size : kMaxPiece;
+    std::size_t piece = size < MaxPiece ? size : MaxPiece;
     IoStatus status = raw_.WriteConverted(stream, data, piece);
     if (status.failed()) return status;
     data += piece;

@@ -31,15 +31,15 @@ struct TypedInput {
 // error that is a terminal that does not decode Shift_JIS, a conversion on its way there.
 class RawStreams {
  public:
-  enum Stream { kOutput, kError };
+  enum Stream { Output, Error };
 
   virtual ~RawStreams() = default;
 
   // Opens standard input. *echoed tells whether it is a terminal that shows what is typed
-  // on it. Fails with kStatusInputNotOpen.
+  // on it. Fails with StatusInputNotOpen.
   virtual IoStatus OpenInput(bool* echoed) = 0;
   // Opens standard output; *is_char_device as for SystemStreams::OpenOutput, *converted
-  // whether it takes converted text. Fails with kStatusOutputNotOpen.
+  // whether it takes converted text. Fails with StatusOutputNotOpen.
   virtual IoStatus OpenOutput(bool* is_char_device, bool* converted) = 0;
   // As SystemStreams::Read, and *typed as above.
   virtual IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
@@ -49,7 +49,7 @@ class RawStreams {
   // Whether standard error is a terminal that takes converted text; if it is, its
   // conversion starts afresh.
   virtual bool StartErrorConversion() = 0;
-  // Converts a piece of at most kMaxPiece bytes for `stream` and writes the result. A lead
+  // Converts a piece of at most MaxPiece bytes for `stream` and writes the result. A lead
   // byte at the end of the piece waits for its trail byte in the next one.
   virtual IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) = 0;
   // The text of `stream` has ended: a lead byte still waiting is written as U+FFFD.

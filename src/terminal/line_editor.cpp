@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr std::uint8_t kDelete = 0x7F;
-constexpr int kTabStop = 8;
+constexpr std::uint8_t Delete = 0x7F;
+constexpr int TabStop = 8;
 
 bool IsControl(std::uint8_t byte) {
-  return byte < 0x20 || byte == kDelete;
+  return byte < 0x20 || byte == Delete;
 }
 
 // What the word-erase character takes: letters, digits and '_', and the rest after them;
@@ -53,7 +53,7 @@ EchoEnd EndOfEcho(std::string_view echo, TypedCharacters& characters) {
     if (relative && end.line_feeds == 0) end.exact = false;
     if (byte == '\r') end.column = 0;
     if (byte == '\b' && end.column > 0) --end.column;
-    if (byte == '\t') end.column = (end.column / kTabStop + 1) * kTabStop;
+    if (byte == '\t') end.column = (end.column / TabStop + 1) * TabStop;
   }
   return end;
 }
@@ -88,7 +88,7 @@ bool LineEditor::EraseLast(std::string* echo) {
     std::uint8_t byte = line_[at];
     TypedCharacter character;
     if (byte == '\t') {
-      character.columns = kTabStop - column % kTabStop;
+      character.columns = TabStop - column % TabStop;
     } else if (IsControl(byte)) {
       character.columns = ShownAsCaret(byte) ? 2 : 0;
     } else {
@@ -154,7 +154,7 @@ void LineEditor::Type(std::uint8_t byte, std::string* echo) {
     return;
   }
   bool line_end = byte == '\n' || Enabled(VEOL, byte) || (extended && Enabled(VEOL2, byte));
-  if (size_ == sizeof line_ || (size_ - ready_ >= kMaxLine && !line_end)) return;
+  if (size_ == sizeof line_ || (size_ - ready_ >= MaxLine && !line_end)) return;
   line_[size_++] = byte;
   if (line_end && (mode_.c_lflag & ECHONL) != 0 && (mode_.c_lflag & ECHO) == 0) {
     echo->push_back('\n');

@@ -68,7 +68,7 @@ class LineEditor {
   std::size_t Take(std::uint8_t* out, std::size_t capacity);
 
   // The longest line the terminal takes: further bytes are dropped until it ends.
-  static constexpr std::size_t kMaxLine = 4095;
+  static constexpr std::size_t MaxLine = 4095;
 
  private:
   bool Enabled(int index, std::uint8_t byte) const;
@@ -82,7 +82,7 @@ class LineEditor {
 
   termios mode_;
   TypedCharacters* characters_;
-  std::uint8_t line_[2 * (kMaxLine + 1)] = {};  // ended lines, then the line under way
+  std::uint8_t line_[2 * (MaxLine + 1)] = {};  // ended lines, then the line under way
   std::size_t size_ = 0;
   std::size_t ready_ = 0;  // bytes of ended lines at the start of line_
   int ends_ = 0;           // end-of-file characters typed on an empty line, after ready_

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t Escape = 0x1B;
 
 bool IsDigit(std::uint8_t byte) {
   return byte >= '0' && byte <= '9';
@@ -17,7 +17,7 @@ bool IsDigit(std::uint8_t byte) {
 std::size_t PositionReports::Take(const std::uint8_t* data, std::size_t size, std::uint8_t* out) {
   std::size_t written = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    if (awaited_ == 0 && phase_ == Phase::kTyped) {
+    if (awaited_ == 0 && phase_ == Phase::Typed) {
       out[written++] = data[i];
       continue;
     }
@@ -34,58 +34,58 @@ std::size_t PositionReports::Break(std::uint8_t* out) {
   std::size_t size = held_size_;
   std::memcpy(out, held_, size);
   held_size_ = 0;
-  phase_ = Phase::kTyped;
+  phase_ = Phase::Typed;
   return size;
 }
 
 std::size_t PositionReports::Step(std::uint8_t next, std::uint8_t* out) {
   // A digit adds to the number under way, unless it already has all the digits it may have.
   auto add_digit = [&](int* number) {
-    if (!IsDigit(next) || digits_ == kMaxDigits) return false;
+    if (!IsDigit(next) || digits_ == MaxDigits) return false;
     *number = *number * 10 + (next - '0');
     ++digits_;
     return true;
   };
   bool goes_on = false;
   switch (phase_) {
-    case Phase::kTyped:
-      if (next != kEscape) {
+    case Phase::Typed:
+      if (next != Escape) {
         *out = next;
         return 1;
       }
-      phase_ = Phase::kEscape;
+      phase_ = Phase::Escape;
       goes_on = true;
       break;
-    case Phase::kEscape:
+    case Phase::Escape:
       goes_on = next == '[';
-      phase_ = Phase::kBracket;
+      phase_ = Phase::Bracket;
       current_ = {};
       digits_ = 0;
       break;
-    case Phase::kBracket:
+    case Phase::Bracket:
       goes_on = add_digit(&current_.row);
-      phase_ = Phase::kRow;
+      phase_ = Phase::Row;
       break;
-    case Phase::kRow:
+    case Phase::Row:
       goes_on = add_digit(&current_.row);
       if (!goes_on && next == ';' && digits_ > 0) {
         goes_on = true;
-        phase_ = Phase::kSemicolon;
+        phase_ = Phase::Semicolon;
         digits_ = 0;
       }
       break;
-    case Phase::kSemicolon:
+    case Phase::Semicolon:
       goes_on = add_digit(&current_.column);
-      phase_ = Phase::kColumn;
+      phase_ = Phase::Column;
       break;
-    case Phase::kColumn:
+    case Phase::Column:
       goes_on = add_digit(&current_.column);
       if (!goes_on && next == 'R' && digits_ > 0) {
-        if (received_ < kMaxReports) reports_[received_] = current_;
+        if (received_ < MaxReports) reports_[received_] = current_;
         ++received_;
         --awaited_;
         held_size_ = 0;
-        phase_ = Phase::kTyped;
+        phase_ = Phase::Typed;
         return 0;
       }
       break;

@@ -14,11 +14,11 @@ struct CursorPosition {
 class PositionReports {
  public:
   // The longest start of a report held back: ESC [, four digits, ';' and four digits.
-  static constexpr int kMaxDigits = 4;
-  static constexpr std::size_t kMaxHeld = 2 + kMaxDigits + 1 + kMaxDigits;
-  static constexpr int kMaxReports = 2;
+  static constexpr int MaxDigits = 4;
+  static constexpr std::size_t MaxHeld = 2 + MaxDigits + 1 + MaxDigits;
+  static constexpr int MaxReports = 2;
 
-  // Expects `count` reports (at most kMaxReports), counted afresh from the first. While none
+  // Expects `count` reports (at most MaxReports), counted afresh from the first. While none
   // is expected, the input goes through untouched.
   void Await(int count) {
     awaited_ = count;
@@ -29,7 +29,7 @@ class PositionReports {
   bool Pending() const { return awaited_ > 0 || held_size_ > 0; }
 
   // Takes `size` bytes that came from the terminal. Every byte that is not part of an
-  // awaited report is written to `out`, which has room for size + kMaxHeld bytes, and their
+  // awaited report is written to `out`, which has room for size + MaxHeld bytes, and their
   // number is given. A report cut short at the end waits for its rest in the next call.
   std::size_t Take(const std::uint8_t* data, std::size_t size, std::uint8_t* out);
   // The input has ended: what was held back as the start of a report is written to `out`.
@@ -39,7 +39,7 @@ class PositionReports {
   const CursorPosition& Received(int index) const { return reports_[index]; }
 
  private:
-  enum class Phase { kTyped, kEscape, kBracket, kRow, kSemicolon, kColumn };
+  enum class Phase { Typed, Escape, Bracket, Row, Semicolon, Column };
   // Ends a sequence that turned out not to be a report: its bytes are typed input.
   std::size_t Break(std::uint8_t* out);
   // Feeds one byte while a report is expected or under way; gives the bytes written.
@@ -47,10 +47,10 @@ class PositionReports {
 
   int awaited_ = 0;
   int received_ = 0;
-  CursorPosition reports_[kMaxReports];
-  Phase phase_ = Phase::kTyped;
+  CursorPosition reports_[MaxReports];
+  Phase phase_ = Phase::Typed;
   CursorPosition current_;
   int digits_ = 0;
-  std::uint8_t held_[kMaxHeld] = {};
+  std::uint8_t held_[MaxHeld] = {};
   std::size_t held_size_ = 0;
 };

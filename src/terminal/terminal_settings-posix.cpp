@@ -18,13 +18,13 @@ namespace {
 // The signals that end the program, and Ctrl-Z's, which stops it, while the terminal's
 // settings are changed: the settings are put back before each takes its course, and
 // changed again when a stopped program goes on.
-constexpr int kHandledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+constexpr int HandledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
 
 int restore_fd = -1;
 termios restore_mode;
 termios quiet_mode;
 struct sigaction handled_action;
-struct sigaction previous_actions[std::size(kHandledSignals)];
+struct sigaction previous_actions[std::size(HandledSignals)];
 std::atomic<int> answers_on_their_way{0};
 std::atomic<long> answers_deadline{0};
 std::atomic<int> longest_wait_after_end{0};
@@ -55,17 +55,16 @@ void PutSettingsBack() {
 }
 
 void RestoreActions() {
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
+    sigaction(HandledSignals[i], &previous_actions[i], nullptr);
   }
 }
 
 extern "C" void RestoreTerminalForSignal(int signal_number) {
   int saved_errno = errno;
   PutSettingsBack();
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    if (kHandledSignals[i] == signal_number)
-      sigaction(signal_number, &previous_actions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
+    if (HandledSignals[i] == signal_number) sigaction(signal_number, &previous_actions[i], nullptr);
   }
   if (signal_number == SIGTSTP) {
     // Stopped here, and once continued, back to the quiet mode.
@@ -110,11 +109,11 @@ bool StartQuietMode(int fd, termios* saved) {
   handled_action = {};
   handled_action.sa_handler = RestoreTerminalForSignal;
   sigemptyset(&handled_action.sa_mask);
-  for (int signal_number : kHandledSignals) sigaddset(&handled_action.sa_mask, signal_number);
-  for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], nullptr, &previous_actions[i]);
+  for (int signal_number : HandledSignals) sigaddset(&handled_action.sa_mask, signal_number);
+  for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
+    sigaction(HandledSignals[i], nullptr, &previous_actions[i]);
     if (previous_actions[i].sa_handler != SIG_IGN) {
-      sigaction(kHandledSignals[i], &handled_action, nullptr);
+      sigaction(HandledSignals[i], &handled_action, nullptr);
     }
   }
   quiet_mode = restore_mode;

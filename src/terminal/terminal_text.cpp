@@ -14,13 +14,13 @@ bool IsTrailByte(std::uint8_t byte) {
 
 namespace {
 
-constexpr char32_t kHorizontal = U'\u2500';  // ─
+constexpr char32_t Horizontal = U'\u2500';  // ─
 
 // The light box-drawing characters that the board's frame lines are made of and whose line
 // reaches their right edge: ─ ┌ ┬ ├ ┼ └ ┴.
 bool HasArmToTheRight(char32_t character) {
   switch (character) {
-    case kHorizontal:
+    case Horizontal:
     case U'\u250C':
     case U'\u252C':
     case U'\u251C':
@@ -34,10 +34,10 @@ bool HasArmToTheRight(char32_t character) {
 }  // namespace
 
 char32_t FillerAfter(char32_t character, int width) {
-  if (width != 1) return kNoFiller;
-  return HasArmToTheRight(character) ? kHorizontal : U' ';
+  if (width != 1) return NoFiller;
+  return HasArmToTheRight(character) ? Horizontal : U' ';
 }
 
 std::string_view ShiftJisOfFiller(char32_t filler) {
-  return filler == kHorizontal ? texts::kFillerLine : " ";
+  return filler == Horizontal ? texts::FillerLine : " ";
 }

@@ -10,7 +10,7 @@
 
 // Text is converted in pieces of at most this many bytes (the hand-overs of the output
 // buffer are cut to this size).
-inline constexpr std::size_t kMaxPiece = 128;
+inline constexpr std::size_t MaxPiece = 128;
 
 // One byte is a character of its own unless it leads a two-byte character.
 bool IsLeadByte(std::uint8_t byte);
@@ -60,7 +60,7 @@ class ShiftJisSplitter {
 };
 
 // No filler is needed.
-inline constexpr char32_t kNoFiller = 0;
+inline constexpr char32_t NoFiller = 0;
 
 // What follows a two-byte character, which a Shift_JIS console shows two columns wide, on a
 // terminal that shows it `width` columns wide (as the C library's wcwidth tells): nothing
@@ -72,12 +72,12 @@ char32_t FillerAfter(char32_t character, int width);
 std::string_view ShiftJisOfFiller(char32_t filler);
 
 // What a character that cannot be converted becomes, and a lead byte cut short at the end.
-inline constexpr char32_t kReplacement = U'\uFFFD';
+inline constexpr char32_t Replacement = U'\uFFFD';
 
 // The conversion for one kind of terminal, character by character: each whole character is
 // decoded, written in the terminal's units and, when it has two bytes and the terminal shows
 // it one column wide, followed by its filler. `Terminal` derives from this and supplies
-//   char32_t Decode(const std::uint8_t* bytes, std::size_t size);  // kReplacement if none
+//   char32_t Decode(const std::uint8_t* bytes, std::size_t size);  // Replacement if none
 //   int Columns(char32_t character);               // how wide the terminal shows it
 //   std::size_t Encode(char32_t character, Unit* out);  // the units written
 template <typename Terminal, typename Unit>
@@ -104,12 +104,12 @@ class CharacterConversion {
   // that Columns shows one column wide its filler, in Shift_JIS. Only where Unit is a byte.
   void KeepShiftJis() { keeps_shift_jis_ = true; }
 
-  // The text has ended: a lead byte still waiting is written as kReplacement, or as itself
+  // The text has ended: a lead byte still waiting is written as Replacement, or as itself
   // to a terminal that keeps Shift_JIS.
   std::size_t Finish(Unit* out) {
     std::size_t written = 0;
     splitter_.Finish([&](const std::uint8_t* bytes, std::size_t size) {
-      written += EncodeWhole(bytes, size, kReplacement, out);
+      written += EncodeWhole(bytes, size, Replacement, out);
     });
     return written;
   }
@@ -122,7 +122,7 @@ class CharacterConversion {
     std::size_t written = EncodeWhole(bytes, size, character, out);
     if (size == 2 && !ambiguous_wide_) {
       char32_t filler = FillerAfter(character, terminal().Columns(character));
-      if (filler == kNoFiller) return written;
+      if (filler == NoFiller) return written;
       if (!keeps_shift_jis_) return written + terminal().Encode(filler, out + written);
       std::string_view bytes_of_filler = ShiftJisOfFiller(filler);
       written += Copy(reinterpret_cast<const std::uint8_t*>(bytes_of_filler.data()),

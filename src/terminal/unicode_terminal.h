@@ -19,10 +19,10 @@ class UnicodeTerminal : public CharacterConversion<UnicodeTerminal<Unit>, Unit> 
  public:
   // Every character of code page 932 lies in the Basic Multilingual Plane: at most three
   // bytes of UTF-8, one unit of UTF-16.
-  static constexpr std::size_t kUnitsPerCharacter = sizeof(Unit) == 1 ? 3 : 1;
-  // A piece of kMaxPiece bytes becomes at most kMaxUnits units: each character and its
+  static constexpr std::size_t UnitsPerCharacter = sizeof(Unit) == 1 ? 3 : 1;
+  // A piece of MaxPiece bytes becomes at most MaxUnits units: each character and its
   // filler, and the lead byte held from the piece before may come first.
-  static constexpr std::size_t kMaxUnits = 2 * kUnitsPerCharacter * (kMaxPiece + 1);
+  static constexpr std::size_t MaxUnits = 2 * UnitsPerCharacter * (MaxPiece + 1);
 
  private:
   friend class CharacterConversion<UnicodeTerminal<Unit>, Unit>;

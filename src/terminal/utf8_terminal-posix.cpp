@@ -39,7 +39,7 @@ std::string_view CtypeLocaleName() {
   return {};
 }
 
-enum class Encoding { kUtf8, kEucJp, kShiftJis };
+enum class Encoding { Utf8, EucJp, ShiftJis };
 
 // What iconv calls the encoding of a UTF-8 or an EUC-JP terminal. EUC-JP is written as
 // Microsoft's EUC-JP: the program's text is the same in both but for the wave of the prompt,
@@ -47,7 +47,7 @@ enum class Encoding { kUtf8, kEucJp, kShiftJis };
 // EUC-JP terminal; the C library's plain EUC-JP would give it a three-byte code of JIS X
 // 0212, which few terminals show.
 const char* IconvName(Encoding encoding) {
-  return encoding == Encoding::kEucJp ? "EUC-JP-MS" : "UTF-8";
+  return encoding == Encoding::EucJp ? "EUC-JP-MS" : "UTF-8";
 }
 
 // The user's locale as the terminal's: how its text is encoded, and the UTF-8 locale that
@@ -56,7 +56,7 @@ const char* IconvName(Encoding encoding) {
 // that is not installed counts by its name: the user has said what the terminal is. The
 // widths are nullptr when no UTF-8 locale can be had.
 struct TerminalLocale {
-  Encoding encoding = Encoding::kUtf8;
+  Encoding encoding = Encoding::Utf8;
   locale_t widths = nullptr;
 };
 
@@ -66,8 +66,8 @@ TerminalLocale TerminalLocaleOfUser() {
   // Lives as long as `user`.
   std::string_view codeset =
       user != nullptr ? nl_langinfo_l(CODESET, user) : CodesetOfLocaleName(CtypeLocaleName());
-  if (IsShiftJisCodeset(codeset)) terminal.encoding = Encoding::kShiftJis;
-  if (IsEucJpCodeset(codeset)) terminal.encoding = Encoding::kEucJp;
+  if (IsShiftJisCodeset(codeset)) terminal.encoding = Encoding::ShiftJis;
+  if (IsEucJpCodeset(codeset)) terminal.encoding = Encoding::EucJp;
   if (user != nullptr && IsUtf8Codeset(codeset)) {
     terminal.widths = user;
     return terminal;
@@ -145,7 +145,7 @@ std::unique_ptr<PosixTerminal> PosixTerminal::For(int fd, bool ambiguous_narrow)
   if (isatty(fd) == 0) return nullptr;
   TerminalLocale terminal = TerminalLocaleOfUser();
   if (terminal.widths == nullptr) return nullptr;
-  if (terminal.encoding != Encoding::kShiftJis) {
+  if (terminal.encoding != Encoding::ShiftJis) {
     return WithWidthsOf(terminal.widths, IconvName(terminal.encoding));
   }
   if (!ambiguous_narrow) {
@@ -169,17 +169,17 @@ std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(const char* name, con
 
 // Takes `widths` over. Nothing is thrown: without memory the text simply stays as it is.
 std::unique_ptr<PosixTerminal> PosixTerminal::WithWidthsOf(locale_t widths, const char* codeset) {
-  const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  const iconv_t NoConversion = reinterpret_cast<iconv_t>(-1);
   iconv_t to_wide = iconv_open("WCHAR_T", "CP932");
   iconv_t from_wide = iconv_open(codeset, "WCHAR_T");
   iconv_t typed_to_wide = iconv_open("WCHAR_T", codeset);
-  if (to_wide != kNone && from_wide != kNone && typed_to_wide != kNone) {
+  if (to_wide != NoConversion && from_wide != NoConversion && typed_to_wide != NoConversion) {
     PosixTerminal* terminal =
         new (std::nothrow) PosixTerminal(to_wide, from_wide, typed_to_wide, widths);
     if (terminal != nullptr) return std::unique_ptr<PosixTerminal>(terminal);
   }
   for (iconv_t cd : {to_wide, from_wide, typed_to_wide}) {
-    if (cd != kNone) iconv_close(cd);
+    if (cd != NoConversion) iconv_close(cd);
   }
   freelocale(widths);
   return nullptr;
@@ -209,7 +209,7 @@ char32_t PosixTerminal::Decode(const std::uint8_t* bytes, std::size_t size) {
       wide_size == sizeof(wchar_t)) {
     return static_cast<char32_t>(wide[0]);
   }
-  return kReplacement;
+  return Replacement;
 }
 
 int PosixTerminal::Columns(char32_t character) {
@@ -222,7 +222,7 @@ std::size_t PosixTerminal::Encode(char32_t character, char* out) {
   wchar_t wide = static_cast<wchar_t>(character);
   std::size_t size = 0;
   if (ConvertWithIconv(from_wide_, &wide, sizeof wide, out, 4, &size)) return size;
-  if (character != kReplacement) return Encode(kReplacement, out);
+  if (character != Replacement) return Encode(Replacement, out);
   out[0] = '?';
   return 1;
 }
@@ -249,12 +249,12 @@ std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t cap
   };
   TerminalLocale user = TerminalLocaleOfUser();
   if (user.widths != nullptr) freelocale(user.widths);
-  if (user.encoding == Encoding::kShiftJis) return keep();
-  const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  if (user.encoding == Encoding::ShiftJis) return keep();
+  const iconv_t NoConversion = reinterpret_cast<iconv_t>(-1);
   iconv_t to_wide = iconv_open("WCHAR_T", IconvName(user.encoding));
   iconv_t from_wide = iconv_open("CP932", "WCHAR_T");
   std::size_t written = 0;
-  if (to_wide == kNone || from_wide == kNone) {
+  if (to_wide == NoConversion || from_wide == NoConversion) {
     written = keep();
   } else {
     auto bytes = reinterpret_cast<const std::uint8_t*>(name.data());
@@ -275,7 +275,7 @@ std::size_t ShiftJisOfFileName(std::string_view name, char* out, std::size_t cap
     }
   }
   for (iconv_t cd : {to_wide, from_wide}) {
-    if (cd != kNone) iconv_close(cd);
+    if (cd != NoConversion) iconv_close(cd);
   }
   return written;
 }

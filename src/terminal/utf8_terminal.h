@@ -52,10 +52,10 @@ class PosixTerminal final : public CharacterConversion<PosixTerminal, char>,
   PosixTerminal& operator=(const PosixTerminal&) = delete;
   ~PosixTerminal();
 
-  // A piece of kMaxPiece bytes becomes at most kMaxUtf8 bytes: no character grows beyond
+  // A piece of MaxPiece bytes becomes at most MaxUtf8 bytes: no character grows beyond
   // four bytes, nor beyond seven with its filler, and the lead byte held from the piece
   // before may come first.
-  static constexpr std::size_t kMaxUtf8 = 4 * (kMaxPiece + 1);
+  static constexpr std::size_t MaxUtf8 = 4 * (MaxPiece + 1);
 
   // As CharacterConversion's, in the locale that the widths are taken from.
   std::size_t Convert(const std::uint8_t* data, std::size_t size, char* out);

@@ -36,7 +36,7 @@ std::size_t WebTerminal::Encode(char32_t character, char* out) {
     out[1] = static_cast<char>(0x80 | (character & 0x3F));
     return 2;
   }
-  if (character > 0xFFFF) character = kReplacement;
+  if (character > 0xFFFF) character = Replacement;
   out[0] = static_cast<char>(0xE0 | character >> 12);
   out[1] = static_cast<char>(0x80 | (character >> 6 & 0x3F));
   out[2] = static_cast<char>(0x80 | (character & 0x3F));

@@ -9,7 +9,7 @@ char32_t WideConsole::Decode(const std::uint8_t* bytes, std::size_t size) {
   wchar_t wide[2];
   int units = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes),
                                   static_cast<int>(size), wide, 2);
-  return units == 1 ? static_cast<char32_t>(wide[0]) : kReplacement;
+  return units == 1 ? static_cast<char32_t>(wide[0]) : Replacement;
 }
 
 // How wide a console that is not on code page 932 shows a two-byte character of that code
@@ -23,7 +23,7 @@ char32_t WideConsole::Decode(const std::uint8_t* bytes, std::size_t size) {
 template <>
 int WideConsole::Columns(char32_t character) {
   bool narrow = character < 0x2E80 || (character >= 0xE000 && character <= 0xF8FF) ||
-                character == kReplacement;
+                character == Replacement;
   return narrow ? 1 : 2;
 }
 

@@ -19,9 +19,9 @@
 namespace {
 
 // Where the cursor is.
-constexpr char kWhere[] = "\x1b[6n";
+constexpr char Where[] = "\x1b[6n";
 // The character of ambiguous width asked about: ●.
-constexpr char32_t kDot = U'\u25CF';
+constexpr char32_t Dot = U'\u25CF';
 
 // The ● (`dot`, in the terminal's encoding), where the cursor is now, and back to where it
 // was (saved with ESC 7, restored with ESC 8) with the rest of the line erased, so that
@@ -36,7 +36,7 @@ std::string Drawn(const std::string& dot) {
 
 // The most typed bytes kept for the line editor; beyond, more are dropped, as a terminal's
 // own buffer drops them.
-constexpr std::size_t kMaxTyped = 2 * (LineEditor::kMaxLine + 1);
+constexpr std::size_t MaxTyped = 2 * (LineEditor::MaxLine + 1);
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -68,7 +68,7 @@ bool WidthQuestion::InputEchoed(int fd) const {
 }
 
 AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd, PosixTerminal& terminal) {
-  if (!StartQuietMode(in_fd, &mode_)) return AmbiguousWidth::kNarrow;
+  if (!StartQuietMode(in_fd, &mode_)) return AmbiguousWidth::Narrow;
   editing_ = true;
   terminal_ = &terminal;
   editor_.emplace(mode_, terminal);
@@ -81,7 +81,7 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd, PosixTerminal& terminal
     ahead_unread_ = static_cast<std::size_t>(taken_in);
   }
   asking_ = true;
-  if (Put(kWhere, 1, Phase::kWhere)) WaitForAnswers();
+  if (Put(Where, 1, Phase::Where)) WaitForAnswers();
   asking_ = false;
   if (EditingDone()) StopEditing();
   return found_;
@@ -102,7 +102,7 @@ bool WidthQuestion::TakeLateWide() {
 }
 
 int WidthQuestion::WaitAfterEnd() const {
-  return patient_ ? kLongWaitMilliseconds : kShortWaitMilliseconds;
+  return patient_ ? LongWaitMilliseconds : ShortWaitMilliseconds;
 }
 
 bool WidthQuestion::Put(const std::string& question, int count, Phase phase) {
@@ -110,12 +110,12 @@ bool WidthQuestion::Put(const std::string& question, int count, Phase phase) {
   phase_ = phase;
   long now = MillisecondsNow();
   wait_until_ = now + WaitAfterEnd();
-  answers_deadline_ = now + kLongWaitMilliseconds;
-  look_out_until_ = now + kLookOutMilliseconds;
+  answers_deadline_ = now + LongWaitMilliseconds;
+  look_out_until_ = now + LookOutMilliseconds;
   NoteAnswersOnTheirWay(count, answers_deadline_, WaitAfterEnd());
   if (WriteAll(out_fd_, question.data(), question.size())) return true;
   reports_.Await(0);
-  phase_ = Phase::kDone;
+  phase_ = Phase::Done;
   NoteAnswersOnTheirWay(0, 0, 0);
   return false;
 }
@@ -124,20 +124,20 @@ void WidthQuestion::Advance() {
   if (reports_.ReceivedCount() > 0) patient_ = true;
   if (reports_.Awaited() > 0) return;
   switch (phase_) {
-    case Phase::kWhere:
+    case Phase::Where:
       if (asking_) {
         PutDrawn(reports_.Received(0));
       } else if (editing_) {
         // The board is out and the cursor has moved: where it is now, and the ● there.
-        Put(kWhere + Drawn(terminal_->Encoded(kDot)), 2, Phase::kLate);
+        Put(Where + Drawn(terminal_->Encoded(Dot)), 2, Phase::Late);
       } else {
-        phase_ = Phase::kDone;  // the terminal's own echo would show the answers
+        phase_ = Phase::Done;  // the terminal's own echo would show the answers
       }
       break;
-    case Phase::kDrawn: Measured(before_, reports_.Received(0), next_line_); break;
-    case Phase::kLate: Measured(reports_.Received(0), reports_.Received(1), false); break;
-    case Phase::kNone:
-    case Phase::kDone: break;
+    case Phase::Drawn: Measured(before_, reports_.Received(0), next_line_); break;
+    case Phase::Late: Measured(reports_.Received(0), reports_.Received(1), false); break;
+    case Phase::None:
+    case Phase::Done: break;
   }
 }
 
@@ -166,23 +166,23 @@ void WidthQuestion::PutDrawn(CursorPosition where) {
     where.column = 1;
   }
   before_ = where;
-  Put(moves + Drawn(terminal_->Encoded(kDot)), 1, Phase::kDrawn);
+  Put(moves + Drawn(terminal_->Encoded(Dot)), 1, Phase::Drawn);
 }
 
 void WidthQuestion::Measured(const CursorPosition& before, const CursorPosition& after,
                              bool next_line) {
   // On the next line the row is not compared: on the last one the screen scrolled up.
   bool two_columns = after.column - before.column == 2 && (next_line || after.row == before.row);
-  phase_ = Phase::kDone;
+  phase_ = Phase::Done;
   if (asking_) {
-    found_ = two_columns ? AmbiguousWidth::kWide : AmbiguousWidth::kNarrow;
+    found_ = two_columns ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
   } else {
     late_wide_ = two_columns;
   }
 }
 
 void WidthQuestion::WaitForAnswers() {
-  while (phase_ != Phase::kDone) {
+  while (phase_ != Phase::Done) {
     long left = wait_until_ - MillisecondsNow();
     pollfd ready{in_fd_, POLLIN, 0};
     // Past the deadline the input is still looked at once, without waiting.
@@ -201,21 +201,21 @@ std::size_t WidthQuestion::TypedOf(const std::uint8_t* block, ssize_t got, std::
   // The end of input: what was held back as the start of an answer was typed after all.
   std::size_t size = reports_.Release(out);
   reports_.Await(0);
-  phase_ = Phase::kDone;
+  phase_ = Phase::Done;
   return size;
 }
 
 ssize_t WidthQuestion::ReadTyped() {
-  std::uint8_t block[kBlock];
+  std::uint8_t block[Block];
   // What the terminal took in before the question is read on its own.
   bool ahead = ahead_unread_ > 0;
-  ssize_t got = read(in_fd_, block, ahead && ahead_unread_ < kBlock ? ahead_unread_ : kBlock);
+  ssize_t got = read(in_fd_, block, ahead && ahead_unread_ < Block ? ahead_unread_ : Block);
   if (got < 0) return got;
   if (ahead) ahead_unread_ -= static_cast<std::size_t>(got);
-  std::uint8_t typed[kBlock + PositionReports::kMaxHeld];
+  std::uint8_t typed[Block + PositionReports::MaxHeld];
   std::size_t size = TypedOf(block, got, typed);
   typed_ended_ = got == 0;
-  std::size_t room = kMaxTyped - typed_.size();
+  std::size_t room = MaxTyped - typed_.size();
   if (size > room) size = room;
   typed_.append(reinterpret_cast<const char*>(typed), size);
   if (ahead) ahead_size_ += size;
@@ -318,7 +318,7 @@ ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t 
     typed->typed_earlier = line_waited_;
     line_waited_ = false;
     if (!reports_.Pending()) return read(fd, buffer, capacity);
-    std::uint8_t block[kBlock];
+    std::uint8_t block[Block];
     ssize_t got = read(fd, block, sizeof block);
     if (got < 0) return got;
     line_mode_size_ = TypedOf(block, got, line_mode_typed_);

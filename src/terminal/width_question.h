@@ -33,7 +33,7 @@ class WidthQuestion {
   // misses it is picked out of the input unseen when it comes; the board comes narrow, and
   // the terminal is asked again at the prompt. mlterm was seen to take up to 145 ms for its
   // first answer in a new window, so the wait leaves it room.
-  static constexpr int kShortWaitMilliseconds = 300;
+  static constexpr int ShortWaitMilliseconds = 300;
   // How long a terminal known to answer, or one that has answered, is waited for, for each
   // answer: as long as a slow link needs (an ssh session from Japan to a server abroad has a
   // round trip of 300 ms, a mobile link more), and a terminal drawing its first character
@@ -42,11 +42,11 @@ class WidthQuestion {
   // their way are waited for (and dropped) until this long after their question, so that
   // none reaches the shell; from a terminal not known to answer that has answered nothing,
   // no longer than the short wait.
-  static constexpr int kLongWaitMilliseconds = 3000;
+  static constexpr int LongWaitMilliseconds = 3000;
   // How long after a question answers still awaited are looked out for, with the terminal's
   // echo off and the lines edited by the program; past it, the terminal's own echo and line
   // editing come back at the next line's start.
-  static constexpr int kLookOutMilliseconds = 5000;
+  static constexpr int LookOutMilliseconds = 5000;
 
   WidthQuestion() = default;
   WidthQuestion(const WidthQuestion&) = delete;
@@ -60,7 +60,7 @@ class WidthQuestion {
   // would show the question as text.
   static bool CanAsk(int in_fd, int out_fd);
 
-  // Asks the terminal, whose text `terminal` converts, and gives kWide or kNarrow; kNarrow
+  // Asks the terminal, whose text `terminal` converts, and gives Wide or Narrow; Narrow
   // too when no answer came in time or the question could not be put. Keys typed before the
   // program started are wiped where the terminal showed them, to show at the first prompt.
   // The terminal's settings are as they were once the answers are in, at the latest when
@@ -89,11 +89,11 @@ class WidthQuestion {
 
  private:
   enum class Phase {
-    kNone,   // nothing asked
-    kWhere,  // where the cursor is: one answer
-    kDrawn,  // where it is after the ●: one answer
-    kLate,   // both at once, at the prompt: two answers
-    kDone,
+    None,   // nothing asked
+    Where,  // where the cursor is: one answer
+    Drawn,  // where it is after the ●: one answer
+    Late,   // both at once, at the prompt: two answers
+    Done,
   };
 
   // Writes a question that `count` answers will come to; false when it cannot be written.
@@ -117,19 +117,19 @@ class WidthQuestion {
   // (or too late to wait for), and nothing typed waiting or under way.
   bool EditingDone() const;
   void StopEditing();
-  // How long answers are waited for after the program's end (see kLongWaitMilliseconds).
+  // How long answers are waited for after the program's end (see LongWaitMilliseconds).
   int WaitAfterEnd() const;
   // Read's answer once the program has gone on after a stop.
   ssize_t Resumed(TypedInput* typed);
   // The part of Read once the terminal edits its lines itself again.
   ssize_t ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t capacity, TypedInput* typed);
 
-  static constexpr std::size_t kBlock = 128;
+  static constexpr std::size_t Block = 128;
   PositionReports reports_;
-  Phase phase_ = Phase::kNone;
+  Phase phase_ = Phase::None;
   bool asking_ = false;   // Ask is under way: the board is not out yet
   bool patient_ = false;  // the terminal is known to answer, or has answered
-  AmbiguousWidth found_ = AmbiguousWidth::kNarrow;
+  AmbiguousWidth found_ = AmbiguousWidth::Narrow;
   bool late_wide_ = false;
   CursorPosition before_;   // where the ● went
   bool next_line_ = false;  // the ● went to the start of the next line
@@ -159,7 +159,7 @@ class WidthQuestion {
   bool line_waited_ = false;      // a whole line waited when the program last wrote
 
   // Bytes read in the terminal's line mode, not yet handed on, with late answers taken out.
-  std::uint8_t line_mode_typed_[kBlock + PositionReports::kMaxHeld] = {};
+  std::uint8_t line_mode_typed_[Block + PositionReports::MaxHeld] = {};
   std::size_t line_mode_size_ = 0;
   std::size_t line_mode_at_ = 0;
 };

@@ -42,26 +42,26 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr int kNotANumber = 106;
-constexpr int kReadPastEnd = 100;
-const std::string kOneGame = "25\n36\n12\n58\n";
+constexpr int NotANumber = 106;
+constexpr int ReadPastEnd = 100;
+const std::string OneGame = "25\n36\n12\n58\n";
 
 // The build under test, from its command: each meets a fault with its own system's number.
-enum class Build { kNative, kNode, kWindows };
+enum class Build { Native, Node, Windows };
 
 Build BuildUnderTest() {
-  if (e2e::ProgramIsWindows()) return Build::kWindows;
-  return e2e::ProgramIsNodeEntry() ? Build::kNode : Build::kNative;
+  if (e2e::ProgramIsWindows()) return Build::Windows;
+  return e2e::ProgramIsNodeEntry() ? Build::Node : Build::Native;
 }
 
 // The status a fault gives: the same on Linux, where the Node entry reports the system's own
 // numbers, and one of Windows' error codes for the Windows program.
 int StatusFor(int linux_status, int windows_status) {
-  return BuildUnderTest() == Build::kWindows ? windows_status : linux_status;
+  return BuildUnderTest() == Build::Windows ? windows_status : linux_status;
 }
 
 // Why the Node entry has no closed standard stream to meet.
-constexpr const char* kNodeHasNoClosedStream =
+constexpr const char* NodeHasNoClosedStream =
     "Node opens /dev/null in place of a standard stream that is closed when it starts, before "
     "the program runs, open for reading and writing as Python's subprocess.DEVNULL and Node's "
     "own stdio 'ignore' hand it over: the program sees /dev/null";
@@ -69,7 +69,7 @@ constexpr const char* kNodeHasNoClosedStream =
 // The file that holds the program's code: the executable, or the Node entry's module.
 std::string CodeFile() {
   std::filesystem::path last = e2e::ProgramCommand().back();
-  if (BuildUnderTest() == Build::kNode) last.replace_extension(".wasm");
+  if (BuildUnderTest() == Build::Node) last.replace_extension(".wasm");
   return last.string();
 }
 
@@ -112,7 +112,7 @@ std::string InProcessOutput(const std::string& input) {
 }
 
 // Runs `command` with standard input from `in_fd` and standard output wired to `out` (a
-// descriptor or kClosed), closing both here; gives the result and standard error.
+// descriptor or Closed), closing both here; gives the result and standard error.
 FileRun RunWired(const std::vector<std::string>& command, int in_fd, int out) {
   TempFile err;
   int err_fd = OpenForChild(err.path(), O_WRONLY | O_TRUNC);
@@ -121,14 +121,14 @@ FileRun RunWired(const std::vector<std::string>& command, int in_fd, int out) {
     Child child(command, in_fd, out, err_fd, seconds(60));
     close(in_fd);
     close(err_fd);
-    if (out != kClosed) close(out);
+    if (out != Closed) close(out);
     run.result = child.Wait();
   }
   run.err = err.Contents();
   return run;
 }
 
-// Runs the program with standard output wired to `out` (a descriptor or kClosed) and
+// Runs the program with standard output wired to `out` (a descriptor or Closed) and
 // standard input from a file holding `input`.
 FileRun RunWithOutput(int out, const std::string& input) {
   TempFile in(input);
@@ -150,17 +150,17 @@ void ExpectExit(const ChildResult& result, int status) {
 
 TEST(OutputFault, FullDeviceEndsWithTheReportOnStandardError) {
   // /dev/full is a character device: the first statement's write fails at once.
-  FileRun run = RunWithOutput(OpenForChild("/dev/full", O_WRONLY), kOneGame + "y\n");
+  FileRun run = RunWithOutput(OpenForChild("/dev/full", O_WRONLY), OneGame + "y\n");
   ExpectExit(run.result, 1);
   EXPECT_EQ(ReportIn(run.err).status, 101);  // ENOSPC: "ディスクがいっぱいです"
 }
 
 TEST(OutputFault, ClosedStandardOutputEndsWithTheReportOnStandardError) {
-  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
-  FileRun run = RunWithOutput(kClosed, kOneGame + "y\n");
+  if (BuildUnderTest() == Build::Node) GTEST_SKIP() << NodeHasNoClosedStream;
+  FileRun run = RunWithOutput(Closed, OneGame + "y\n");
   ExpectExit(run.result, 1);
   int status = ReportIn(run.err).status;
-  if (BuildUnderTest() == Build::kWindows && status == 6) {
+  if (BuildUnderTest() == Build::Windows && status == 6) {
     // Windows starts a program whose output is missing without a handle (103, see
     // Win32Streams.MissingStandardHandlesCannotBeOpened); Wine hands it one that is not
     // valid, ERROR_INVALID_HANDLE. Either way the report is on standard error.
@@ -172,8 +172,8 @@ TEST(OutputFault, ClosedStandardOutputEndsWithTheReportOnStandardError) {
 TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
   // Far more output than a pipe holds, so that writes go on after the reader has gone.
   std::string input;
-  for (int game = 0; game < 100; ++game) input += kOneGame + "n\n";
-  input += kOneGame + "y\n";
+  for (int game = 0; game < 100; ++game) input += OneGame + "n\n";
+  input += OneGame + "y\n";
 
   Pipe pipe = MakePipe();
   FileRun run;
@@ -200,7 +200,7 @@ TEST(OutputFault, PipeReaderGoingAwayIsAnErrorNotADeathBySignal) {
   ExpectExit(run.result, 1);
   EXPECT_EQ(received, InProcessOutput(input).substr(0, 100));
   int status = ReportIn(run.err).status;
-  if (BuildUnderTest() == Build::kWindows) {
+  if (BuildUnderTest() == Build::Windows) {
     // ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under Wine.
     EXPECT_TRUE(status == 232 || status == 233) << status;
   } else {
@@ -227,14 +227,14 @@ class FileSizeLimit {
 };
 
 TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
-  if (BuildUnderTest() == Build::kWindows) {
+  if (BuildUnderTest() == Build::Windows) {
     GTEST_SKIP() << "Windows has no file-size limit for a process; under Wine, Linux's "
                     "limit would end the program with SIGXFSZ, a signal no Windows program meets";
   }
   // As after `ulimit -f 1`: the output file may grow to 1,024 bytes, a few blocks into the
   // first board; the write that would pass the limit fails with EFBIG instead of SIGXFSZ.
   // One byte short of the whole game, it is the last write, after "y", that fails.
-  const std::string input = kOneGame + "y\n";
+  const std::string input = OneGame + "y\n";
   const std::string whole = InProcessOutput(input);
   for (std::size_t size : {std::size_t{1024}, whole.size() - 1}) {
     SCOPED_TRACE("a limit of " + std::to_string(size) + " bytes");
@@ -265,7 +265,7 @@ TEST(OutputFault, FileSizeLimitIsAnErrorNotADeathBySignal) {
 // ---- Help and version ---------------------------------------------------------------------
 
 // Runs the program with `request` and standard output wired to `out` (a descriptor, which the
-// call closes, or kClosed); gives the result and standard error.
+// call closes, or Closed); gives the result and standard error.
 FileRun RunRequest(const std::string& request, int out) {
   std::vector<std::string> command = e2e::ProgramCommand();
   command.push_back(request);
@@ -294,7 +294,7 @@ TEST(RequestFault, HelpAndVersionToAPipeThatNobodyReads) {
         close(pipe.read);
         return pipe.write;
       },
-      BuildUnderTest() == Build::kWindows ? "Invalid argument" : "Broken pipe");
+      BuildUnderTest() == Build::Windows ? "Invalid argument" : "Broken pipe");
 }
 
 // A terminal is written line by line (the C library's line buffering): a write that fails
@@ -312,21 +312,21 @@ TEST(RequestFault, HelpAndVersionToATerminalThatHungUp) {
       },
       // The WebAssembly build's C library words EIO its own way; Windows' error has no C
       // equivalent, and msvcrt says EINVAL.
-      BuildUnderTest() == Build::kNode      ? "I/O error"
-      : BuildUnderTest() == Build::kWindows ? "Invalid argument"
-                                            : "Input/output error");
+      BuildUnderTest() == Build::Node      ? "I/O error"
+      : BuildUnderTest() == Build::Windows ? "Invalid argument"
+                                           : "Input/output error");
 }
 
 TEST(RequestFault, HelpAndVersionToAClosedStream) {
-  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
-  ExpectCannotWrite([] { return kClosed; }, "Bad file descriptor");
+  if (BuildUnderTest() == Build::Node) GTEST_SKIP() << NodeHasNoClosedStream;
+  ExpectCannotWrite([] { return Closed; }, "Bad file descriptor");
 }
 
 // Line by line to a device that takes nothing: each line's write fails as it is made, and
 // nothing is left for the last flush to fail on; the stream's error says it. (stdbuf has the
 // native program's C library buffer standard output by lines, as it does for a terminal.)
 TEST(RequestFault, HelpAndVersionToALineBufferedStream) {
-  if (BuildUnderTest() != Build::kNative) GTEST_SKIP() << "stdbuf sets the buffering of glibc";
+  if (BuildUnderTest() != Build::Native) GTEST_SKIP() << "stdbuf sets the buffering of glibc";
   for (const char* request : {"--help", "--version"}) {
     SCOPED_TRACE(request);
     std::vector<std::string> command = {"/usr/bin/env",
@@ -344,14 +344,14 @@ TEST(RequestFault, HelpAndVersionToALineBufferedStream) {
 // ---- Standard input ----------------------------------------------------------------------
 
 TEST(InputFault, ClosedStandardInputEndsAtTheFirstPrompt) {
-  if (BuildUnderTest() == Build::kNode) GTEST_SKIP() << kNodeHasNoClosedStream;
-  FileRun run = RunWithInput(kClosed);
+  if (BuildUnderTest() == Build::Node) GTEST_SKIP() << NodeHasNoClosedStream;
+  FileRun run = RunWithInput(Closed);
   ExpectExit(run.result, 1);
   dialogue::Transcript t = DialogueIn(run.out);
   EXPECT_EQ(t.boards, 1);
-  EXPECT_EQ(t.last, dialogue::Element::kMovePrompt);
+  EXPECT_EQ(t.last, dialogue::Element::MovePrompt);
   ASSERT_TRUE(t.report.has_value());
-  if (BuildUnderTest() == Build::kWindows && t.report->status == 1) {
+  if (BuildUnderTest() == Build::Windows && t.report->status == 1) {
     // Windows starts a program whose input is missing without a handle (104, see
     // Win32Streams.MissingStandardHandlesCannotBeOpened); Wine hands it one that no read
     // is allowed on, ERROR_INVALID_FUNCTION.
@@ -380,17 +380,17 @@ TEST(InputFault, InputEndingPartWay) {
     int report;                           // the report's status, 0 for a finish
   };
   const Case cases[] = {
-      {"in a token, which is then read whole", "25\n36\n1", {{25, 36}}, kReadPastEnd},
-      {"in a hexadecimal prefix", "25\n0x", {{25}}, kNotANumber},
+      {"in a token, which is then read whole", "25\n36\n1", {{25, 36}}, ReadPastEnd},
+      {"in a hexadecimal prefix", "25\n0x", {{25}}, NotANumber},
       {"right after the last move's token", "25\n36\n12\n58", {{25, 36, 12, 58}}, 0},
-      {"in the answer, after its y", kOneGame + "y", {{25, 36, 12, 58}}, 0},
-      {"in the answer, after ye", kOneGame + "ye", {{25, 36, 12, 58}, {}}, kReadPastEnd},
-      {"after the CR of a CR LF at a move prompt", "25\r\n36\r", {{25, 36}}, kReadPastEnd},
+      {"in the answer, after its y", OneGame + "y", {{25, 36, 12, 58}}, 0},
+      {"in the answer, after ye", OneGame + "ye", {{25, 36, 12, 58}, {}}, ReadPastEnd},
+      {"after the CR of a CR LF at a move prompt", "25\r\n36\r", {{25, 36}}, ReadPastEnd},
       {"after the CR of a CR LF after the answer",
-       kOneGame + "n\r",
+       OneGame + "n\r",
        {{25, 36, 12, 58}, {}},
-       kReadPastEnd},
-      {"after the CR of a CR LF after y", kOneGame + "y\r", {{25, 36, 12, 58}}, 0},
+       ReadPastEnd},
+      {"after the CR of a CR LF after y", OneGame + "y\r", {{25, 36, 12, 58}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -401,7 +401,7 @@ TEST(InputFault, InputEndingPartWay) {
     EXPECT_EQ(t.games, c.games);
     if (c.report == 0) {
       EXPECT_FALSE(t.report.has_value());
-      EXPECT_EQ(t.last, dialogue::Element::kFinishPrompt);
+      EXPECT_EQ(t.last, dialogue::Element::FinishPrompt);
     } else {
       ASSERT_TRUE(t.report.has_value());
       EXPECT_EQ(t.report->status, c.report);
@@ -421,7 +421,7 @@ void SetNonBlocking(int fd) {
   ASSERT_EQ(fcntl(fd, F_SETFL, flags | O_NONBLOCK), 0);
 }
 
-const char* const kSampleLines[] = {"23\n", "45\n", "11\n", "58\n", "y\n"};
+const char* const SampleLines[] = {"23\n", "45\n", "11\n", "58\n", "y\n"};
 
 TEST(InputFault, NonBlockingPipeIsWaitedOn) {
   Pipe in = MakePipe();
@@ -444,7 +444,7 @@ TEST(InputFault, NonBlockingPipeIsWaitedOn) {
                    [&](const std::string& text) { return text.size() >= whole_blocks; })) {
       break;
     }
-    const char* typed = kSampleLines[line - 1];
+    const char* typed = SampleLines[line - 1];
     if (write(in.write, typed, strlen(typed)) < 0) break;
   }
   close(in.write);
@@ -456,7 +456,7 @@ TEST(InputFault, NonBlockingPipeIsWaitedOn) {
 }
 
 TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
-  if (BuildUnderTest() == Build::kWindows) {
+  if (BuildUnderTest() == Build::Windows) {
     GTEST_SKIP() << "Wine's console draws a terminal of its own on a pseudo-terminal";
   }
   PseudoTerminal pty = OpenPseudoTerminal([](termios& mode) { cfmakeraw(&mode); });
@@ -473,14 +473,14 @@ TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
     auto prompted = [&](const std::string& text) {
       if (line == 5) return text.find(finish_prompt) != std::string::npos;
       std::size_t prompts = 0;
-      for (std::size_t at = text.find(expected::kUtf8MovePrompt); at != std::string::npos;
-           at = text.find(expected::kUtf8MovePrompt, at + 1)) {
+      for (std::size_t at = text.find(expected::Utf8MovePrompt); at != std::string::npos;
+           at = text.find(expected::Utf8MovePrompt, at + 1)) {
         ++prompts;
       }
       return prompts >= static_cast<std::size_t>(line);
     };
     if (!ReadUntil(pty.master, &output, prompted)) break;
-    const char* typed = kSampleLines[line - 1];
+    const char* typed = SampleLines[line - 1];
     if (write(pty.master, typed, strlen(typed)) < 0) break;
   }
   // Until EIO, once the program and its terminal are gone.
@@ -490,7 +490,7 @@ TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
   // The new line at the end is for a terminal that does not echo the "y" typed, which the
   // native program can tell and the Node entry cannot: it takes every terminal to echo.
   std::string game = expected::Utf8SampleGame();
-  if (BuildUnderTest() == Build::kNode) game.resize(game.size() - 2);
+  if (BuildUnderTest() == Build::Node) game.resize(game.size() - 2);
   EXPECT_EQ(output, game);
 }
 
@@ -500,7 +500,7 @@ TEST(InputFault, TerminalLeftNonBlockingIsWaitedOn) {
 // report says what the read met: the end of input (100) or the read error EIO (5). A
 // terminal that is not the program's controlling one sends no SIGHUP at all.
 TEST(InputFault, TerminalHangingUpEndsWithTheReportAndStatus1) {
-  if (BuildUnderTest() == Build::kWindows) {
+  if (BuildUnderTest() == Build::Windows) {
     GTEST_SKIP() << "Wine's console draws a terminal of its own on a pseudo-terminal";
   }
   struct sigaction ignore {};
@@ -509,7 +509,7 @@ TEST(InputFault, TerminalHangingUpEndsWithTheReportAndStatus1) {
   ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);  // the child inherits it
   for (bool controlling : {false, true}) {
     SCOPED_TRACE(controlling ? "the controlling terminal" : "a terminal");
-    if (controlling && BuildUnderTest() == Build::kNode) {
+    if (controlling && BuildUnderTest() == Build::Node) {
       // Node sets every signal's action back to the default when it starts.
       continue;
     }
@@ -520,20 +520,20 @@ TEST(InputFault, TerminalHangingUpEndsWithTheReportAndStatus1) {
     ChildSetup setup;
     setup.environment = std::vector<std::string>{"LC_ALL=C.UTF-8"};
     if (controlling) setup.terminal = pty.name;
-    int terminal = controlling ? kTerminal : pty.slave;
+    int terminal = controlling ? Terminal : pty.slave;
     std::optional<Child> child;
     child.emplace(e2e::ProgramCommand(), terminal, terminal, err_fd, seconds(60), setup);
     close(pty.slave);
     close(err_fd);
     std::string output;
     EXPECT_TRUE(ReadUntil(pty.master, &output, [](const std::string& text) {
-      return text.find(expected::kUtf8MovePrompt) != std::string::npos;
+      return text.find(expected::Utf8MovePrompt) != std::string::npos;
     }));
     close(pty.master);
     ExpectExit(child->Wait(), 1);
     child.reset();
     dialogue::Report report = ReportIn(err.Contents());
-    EXPECT_TRUE(report.status == kReadPastEnd || report.status == EIO) << report.status;
+    EXPECT_TRUE(report.status == ReadPastEnd || report.status == EIO) << report.status;
   }
   sigaction(SIGHUP, &before, nullptr);
 }
@@ -582,7 +582,7 @@ FileRun Stream(const std::function<bool(std::string*)>& next, seconds limit) {
 // Input in three parts: `head`, then `size` bytes of `filler`, then `tail`.
 std::function<bool(std::string*)> Pieces(std::string head, char filler, std::size_t size,
                                          std::string tail) {
-  constexpr std::size_t kChunk = 1 << 20;
+  constexpr std::size_t Chunk = 1 << 20;
   auto left = std::make_shared<std::size_t>(size);
   auto stage = std::make_shared<int>(0);
   return [=](std::string* chunk) {
@@ -592,7 +592,7 @@ std::function<bool(std::string*)> Pieces(std::string head, char filler, std::siz
       return true;
     }
     if (*left > 0) {
-      std::size_t n = *left < kChunk ? *left : kChunk;
+      std::size_t n = *left < Chunk ? *left : Chunk;
       chunk->assign(n, filler);
       *left -= n;
       return true;
@@ -614,8 +614,8 @@ void ExpectConstantMemory(const FileRun& huge, const FileRun& small) {
 
 TEST(HugeInput, AnswerLineOfOneGibibyteIsReadInConstantMemory) {
   const std::string second_game = "\n11\n13\n31\n33\ny\n";
-  FileRun small = Stream(Pieces(kOneGame, 'n', 3, second_game), seconds(60));
-  FileRun huge = Stream(Pieces(kOneGame, 'n', std::size_t{1} << 30, second_game), seconds(900));
+  FileRun small = Stream(Pieces(OneGame, 'n', 3, second_game), seconds(60));
+  FileRun huge = Stream(Pieces(OneGame, 'n', std::size_t{1} << 30, second_game), seconds(900));
 
   for (const FileRun* run : {&small, &huge}) {
     ExpectExit(run->result, 0);
@@ -657,11 +657,11 @@ TEST(HugeInput, TenMegabytesOfRandomBytesEndInAReportOrAFinish) {
   dialogue::Transcript t = DialogueIn(run.out);
   if (run.result.exit_status == 0) {
     EXPECT_FALSE(t.report.has_value());
-    EXPECT_EQ(t.last, dialogue::Element::kFinishPrompt);
+    EXPECT_EQ(t.last, dialogue::Element::FinishPrompt);
   } else {
     EXPECT_EQ(run.result.exit_status, 1);
     ASSERT_TRUE(t.report.has_value());
-    EXPECT_TRUE(t.report->status == kNotANumber || t.report->status == kReadPastEnd);
+    EXPECT_TRUE(t.report->status == NotANumber || t.report->status == ReadPastEnd);
   }
   EXPECT_EQ(run.err, "");
 }

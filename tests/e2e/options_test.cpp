@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kWholeGame = "23\r\n45\r\n11\r\n58\r\ny\r\n";
+const std::string WholeGame = "23\r\n45\r\n11\r\n58\r\ny\r\n";
 
 // A Windows program's text ends its lines in CR LF.
 std::string Lines(std::string text) {
@@ -27,7 +27,7 @@ std::string Lines(std::string text) {
 }
 
 FileRun RunWith(const std::vector<std::string>& arguments) {
-  FileRun run = e2e::RunProgram(kWholeGame, arguments);
+  FileRun run = e2e::RunProgram(WholeGame, arguments);
   EXPECT_TRUE(run.result.exited) << HowItEnded(run.result);
   return run;
 }
@@ -163,7 +163,7 @@ TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
   // Each setting: given twice, and without a value, with one it does not take, or joined to
   // something by another sign than '='.
   for (const Option& option : Options()) {
-    if (option.request != Request::kPlay) continue;
+    if (option.request != Request::Play) continue;
     std::string name(option.name);
     std::string values(option.values);
     std::string a_value = values.substr(0, values.find_first_of(", "));

@@ -18,7 +18,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto Patience = std::chrono::seconds(10);
 
 // Reads what `fd` delivers until `enough` says so, the writer closes, or `patience` passes.
 // Returns false on end of file.
@@ -54,13 +54,12 @@ TEST(HandOver, OnATerminalTheMovePromptIsOnScreenBeforeAnythingIsTyped) {
   if (!OpenTerminal(&master, &setup.terminal)) {
     GTEST_SKIP() << "no pseudo-terminal can be opened here (is /dev/pts mounted?)";
   }
-  Child child(e2e::ProgramCommand(), kTerminal, kTerminal, kTerminal, std::chrono::seconds(60),
-              setup);
+  Child child(e2e::ProgramCommand(), Terminal, Terminal, Terminal, std::chrono::seconds(60), setup);
 
   // The text may be converted for the terminal; its ASCII parts stay as they are.
   std::string screen;
   ReadUntil(
-      master, &screen, [](const std::string& s) { return s.ends_with("58] ? "); }, kPatience);
+      master, &screen, [](const std::string& s) { return s.ends_with("58] ? "); }, Patience);
   bool still_running = child.Running();
   close(master);
 
@@ -84,8 +83,8 @@ TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
   ASSERT_EQ(before_move.size(), 528u);
   std::string arrived;
   ReadUntil(
-      output[0], &arrived, [](const std::string& s) { return s.size() >= 512; }, kPatience);
-  EXPECT_TRUE(WaitUntilAsleep(child.pid(), kPatience));
+      output[0], &arrived, [](const std::string& s) { return s.size() >= 512; }, Patience);
+  EXPECT_TRUE(WaitUntilAsleep(child.pid(), Patience));
   ReadUntil(
       output[0], &arrived, [](const std::string&) { return false; },
       std::chrono::milliseconds(300));
@@ -98,13 +97,13 @@ TEST(HandOver, ToAPipeOnlyWholeBlocksArriveWhileTheProgramWaits) {
   // Once the input ends, the rest leaves with the report.
   close(input[1]);
   ReadUntil(
-      output[0], &arrived, [](const std::string&) { return false; }, kPatience);
+      output[0], &arrived, [](const std::string&) { return false; }, Patience);
   close(output[0]);
   ChildResult result = child.Wait();
   EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
   EXPECT_TRUE(expected::SameOutput(
       arrived, before_move + expected::Report("EInOutError", e2e::ProgramModule(),
-                                              expected::kMessageReadPastEnd)));
+                                              expected::MessageReadPastEnd)));
 }
 
 }  // namespace

@@ -23,11 +23,11 @@
 namespace {
 
 // The question as a UTF-8 terminal shows it, and its exact bytes.
-const std::string kQuestion = "何かキーを押すと閉じます。";
-const std::string kQuestionBytes =
+const std::string Question = "何かキーを押すと閉じます。";
+const std::string QuestionBytes =
     expected::Hex("89 BD 82 A9 83 4C 81 5B 82 F0 89 9F 82 B7 82 C6 95 C2 82 B6 82 DC 82 B7 81 42");
 
-constexpr tcflag_t kKeyByKey = ICANON | ECHO;
+constexpr tcflag_t KeyByKey = ICANON | ECHO;
 
 // The terminal's local modes, read through a descriptor of the test's own that is closed at
 // once: while the test holds one, a program that is gone would not end the terminal's
@@ -85,7 +85,7 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
     SCOPED_TRACE(expected::Escaped(c.ends_the_game) + " then " + expected::Escaped(c.key));
     PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
     ChildSetup setup = OnTerminal(pty.name);
-    Child child(Command(true), kTerminal, kTerminal, kTerminal, std::chrono::seconds(60), setup);
+    Child child(Command(true), Terminal, Terminal, Terminal, std::chrono::seconds(60), setup);
     close(pty.slave);
     std::string screen;
     ASSERT_TRUE(ReadUntil(pty.master, &screen, EndsWithMovePrompt));
@@ -95,15 +95,15 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
       close(pty.master);
       ChildResult result = child.Wait();
       EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
-      EXPECT_EQ(screen.find(kQuestion), std::string::npos) << "the web build held its report";
+      EXPECT_EQ(screen.find(Question), std::string::npos) << "the web build held its report";
       continue;
     }
     ASSERT_TRUE(ReadUntil(pty.master, &screen, [](const std::string& text) {
-      return text.find(kQuestion) != std::string::npos;
+      return text.find(Question) != std::string::npos;
     })) << expected::Escaped(screen);
     EXPECT_TRUE(WaitUntilAsleep(child.pid(), std::chrono::seconds(30)))
         << "the program did not wait: " << HowItEnded(child.Wait());
-    EXPECT_EQ(LocalModes(pty.name) & kKeyByKey, 0u) << "the terminal does not take keys one by one";
+    EXPECT_EQ(LocalModes(pty.name) & KeyByKey, 0u) << "the terminal does not take keys one by one";
 
     Type(pty.master, c.key);
     std::string after;
@@ -111,7 +111,7 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
     ChildResult result = child.Wait();
     if (c.interrupts) {
       EXPECT_TRUE(!result.exited && result.signal == SIGINT) << HowItEnded(result);
-      EXPECT_EQ(LocalModes(pty.name) & kKeyByKey, kKeyByKey)
+      EXPECT_EQ(LocalModes(pty.name) & KeyByKey, KeyByKey)
           << "the terminal's settings were not put back";
       close(pty.master);
       continue;
@@ -119,7 +119,7 @@ TEST_F(ReportHoldTest, OnATerminalAskedTheReportWaitsForAKey) {
     EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
     // A line end alone: a shell's prompt starts on a line of its own.
     EXPECT_EQ(after.find_first_not_of("\r\n"), std::string::npos) << expected::Escaped(after);
-    EXPECT_EQ(LocalModes(pty.name) & kKeyByKey, kKeyByKey)
+    EXPECT_EQ(LocalModes(pty.name) & KeyByKey, KeyByKey)
         << "the terminal's settings were not put back";
     close(pty.master);
   }
@@ -141,26 +141,26 @@ TEST_F(ReportHoldTest, OnATerminalNotAskedOrWithAFileNothingWaits) {
     close(pty.slave);
     TempFile input("x\n");
     TempFile output;
-    int in = c.input_from_file ? OpenForChild(input.path(), O_RDONLY) : kTerminal;
-    int out = c.output_to_file ? OpenForChild(output.path(), O_WRONLY | O_TRUNC) : kTerminal;
+    int in = c.input_from_file ? OpenForChild(input.path(), O_RDONLY) : Terminal;
+    int out = c.output_to_file ? OpenForChild(output.path(), O_WRONLY | O_TRUNC) : Terminal;
     std::string screen;
     ChildResult result;
     {
-      Child child(Command(c.hold), in, out, kTerminal, std::chrono::seconds(60),
+      Child child(Command(c.hold), in, out, Terminal, std::chrono::seconds(60),
                   OnTerminal(pty.name));
-      if (in != kTerminal) close(in);
-      if (out != kTerminal) close(out);
+      if (in != Terminal) close(in);
+      if (out != Terminal) close(out);
       if (!c.input_from_file) Type(pty.master, "x\n");
       ReadToTheEnd(pty.master, &screen);
       result = child.Wait();
     }
     close(pty.master);
     EXPECT_TRUE(result.exited && result.exit_status == 1) << HowItEnded(result);
-    EXPECT_EQ(screen.find(kQuestion), std::string::npos);
+    EXPECT_EQ(screen.find(Question), std::string::npos);
     if (c.output_to_file) {
       std::string with_hold = output.Contents();
-      EXPECT_EQ(with_hold.find(kQuestionBytes), std::string::npos);
-      EXPECT_NE(with_hold.find(expected::kMessageNotANumber), std::string::npos);
+      EXPECT_EQ(with_hold.find(QuestionBytes), std::string::npos);
+      EXPECT_NE(with_hold.find(expected::MessageNotANumber), std::string::npos);
     }
   }
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-using expected::kUtf8MovePrompt;
 using expected::Utf8Board;
+using expected::Utf8MovePrompt;
 using expected::Utf8Report;
 using expected::Utf8SampleGame;
 using expected::Utf8Turn;
@@ -36,7 +36,7 @@ struct TerminalRun {
 // `output_fd` names something else. Waits at most 20 seconds.
 TerminalRun RunOnTerminal(const std::vector<std::string>& command,
                           const std::vector<std::string>& env, const std::string& input,
-                          int output_fd = kTerminal) {
+                          int output_fd = Terminal) {
   TerminalRun run;
   // Raw mode is set through a descriptor of the test's own, kept open until the child has
   // opened the terminal.
@@ -62,7 +62,7 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& command,
   }
 
   {
-    Child child(command, kTerminal, output_fd, kTerminal, std::chrono::seconds(20), setup);
+    Child child(command, Terminal, output_fd, Terminal, std::chrono::seconds(20), setup);
     close(slave);
     if (!input.empty()) {
       EXPECT_EQ(write(master, input.data(), input.size()), static_cast<ssize_t>(input.size()));
@@ -111,7 +111,7 @@ class ScratchFolder {
   fs::path path_;
 };
 
-const char kNoLocaledef[] =
+const char NoLocaledef[] =
     "localedef cannot make a locale here (Debian's package locales has its sources)";
 
 // A locale made for a test alone (few systems have these installed) by localedef in
@@ -135,7 +135,7 @@ std::vector<std::string> MadeLocale(const fs::path& folder, const std::string& c
 }
 
 // The whole game 23, 45, 11, 58, then "y".
-const std::string kGameInput = "23\n45\n11\n58\ny\n";
+const std::string GameInput = "23\n45\n11\n58\ny\n";
 
 using TerminalPtyTest = PseudoTerminalTest;
 
@@ -148,7 +148,7 @@ TEST_F(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
       {"LC_ALL=C.UTF-8"}, {"LANG=C.UTF-8"}, {"LC_ALL=C"}, {"LC_ALL=xx_XX.UTF-8"}, {}};
   for (const std::vector<std::string>& env : environments) {
     std::string name = env.empty() ? "no locale" : env[0];
-    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, GameInput);
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << name;
   }
@@ -158,7 +158,7 @@ TEST_F(TerminalPtyTest, Utf8TerminalsGetUtf8WithFillers) {
 // entry hands its process's variable over to the WebAssembly program's own environment).
 TEST_F(TerminalPtyTest, Utf8TerminalsSaidToDrawAmbiguousWideGetNoFillers) {
   TerminalRun run = RunOnTerminal(e2e::ProgramCommand(),
-                                  {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=2"}, kGameInput);
+                                  {"LC_ALL=C.UTF-8", "ISHIOKI_AMBIGUOUS_WIDTH=2"}, GameInput);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::Utf8WideSampleGame()));
 }
@@ -169,7 +169,7 @@ TEST_F(TerminalPtyTest, FilesGetTheExactShiftJisBytes) {
   fs::path output = scratch.path() / "out";
   int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
-  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, kGameInput, fd);
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, GameInput, fd);
   close(fd);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.terminal, "");
@@ -180,8 +180,8 @@ TEST_F(TerminalPtyTest, ShiftJisTerminalsGetTheExactBytes) {
   ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   std::vector<std::string> env = MadeLocale(scratch.path(), "SHIFT_JIS", "ja_JP.SJIS");
-  if (env.empty()) GTEST_SKIP() << kNoLocaledef;
-  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+  if (env.empty()) GTEST_SKIP() << NoLocaledef;
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, GameInput);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame()));
 }
@@ -196,11 +196,11 @@ TEST_F(TerminalPtyTest, EucJpTerminalsGetEucJp) {
   if (!installed.empty()) environments.push_back(installed);
   for (const std::vector<std::string>& env : environments) {
     SCOPED_TRACE(env.back());
-    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, GameInput);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(Utf8SampleGame())));
   }
-  if (installed.empty()) GTEST_SKIP() << "named only: " << kNoLocaledef;
+  if (installed.empty()) GTEST_SKIP() << "named only: " << NoLocaledef;
 }
 
 // A player who says that the Shift_JIS terminal draws the characters of ambiguous width one
@@ -228,7 +228,7 @@ TEST_F(TerminalPtyTest, ShiftJisTerminalsSaidToDrawAmbiguousNarrowGetFillers) {
     std::vector<std::string> command = e2e::ProgramCommand();
     command.insert(command.end(), c.arguments.begin(), c.arguments.end());
     std::string name = c.env.back() + (c.arguments.empty() ? "" : " " + c.arguments[0]);
-    TerminalRun run = RunOnTerminal(command, c.env, kGameInput);
+    TerminalRun run = RunOnTerminal(command, c.env, GameInput);
     EXPECT_EQ(run.exit_status, 0) << name;
     EXPECT_TRUE(expected::SameOutput(run.terminal, c.shown)) << name;
   }
@@ -244,7 +244,7 @@ TEST_F(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) 
       {"LC_ALL=", "LC_CTYPE=", "LANG=xx_XX.WINDOWS-31J"},
   };
   for (const std::vector<std::string>& env : shift_jis) {
-    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, GameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, expected::SampleGame())) << env[0];
   }
@@ -256,7 +256,7 @@ TEST_F(TerminalPtyTest, ShiftJisLocaleNamesThatAreNotInstalledGetTheExactBytes) 
       {"LC_ALL=xx_XX.ISO-8859-1", "LANG=ja_JP.SJIS"},
   };
   for (const std::vector<std::string>& env : utf8) {
-    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, kGameInput);
+    TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), env, GameInput);
     EXPECT_EQ(run.exit_status, 0) << env[0];
     EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8SampleGame())) << env[0];
   }
@@ -269,7 +269,7 @@ TEST_F(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   fs::path copy = scratch.path() / "石置き";
   fs::copy_file(ISHIOKI_PROGRAM, copy);
   // Nothing typed shows: the report starts a new line of its own after the prompt.
-  std::string before = Utf8Board(expected::kEmpty) + Utf8Turn(1) + kUtf8MovePrompt + "\r\n";
+  std::string before = Utf8Board(expected::EmptyBoard) + Utf8Turn(1) + Utf8MovePrompt + "\r\n";
 
   TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, "abc\n");
   EXPECT_EQ(run.exit_status, 1);
@@ -289,17 +289,17 @@ TEST_F(TerminalPtyTest, ReportIsConvertedAndShowsANonAsciiProgramName) {
   close(fd);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(
-      ReadFile(output), expected::Board(expected::kEmpty) + expected::Turn(1) +
-                            expected::kMovePrompt +
+      ReadFile(output), expected::Board(expected::EmptyBoard) + expected::Turn(1) +
+                            expected::MovePrompt +
                             expected::Report("EInOutError", expected::Hex("90 CE 92 75 82 AB"),
-                                             expected::kMessageNotANumber)));
+                                             expected::MessageNotANumber)));
 }
 
 TEST_F(TerminalPtyTest, ReportOnStandardErrorIsConvertedToo) {
   // Standard output takes nothing; the report goes to standard error, the terminal.
   int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, kGameInput, full);
+  TerminalRun run = RunOnTerminal(e2e::ProgramCommand(), {"LC_ALL=C.UTF-8"}, GameInput, full);
   close(full);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Utf8Report("ishioki", "ディスクがいっぱいです")));

@@ -37,33 +37,33 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using expected::kUtf8MovePrompt;
+using expected::Utf8MovePrompt;
 using std::chrono::milliseconds;
 
 // What the program writes to ask: where the cursor is; then, once the terminal has answered,
 // ●, where the cursor is now, and the ● wiped. At a prompt, when the terminal answered too
 // late for the first board, both at once.
-const std::string kWhere = "\x1b[6n";
-const std::string kDrawn =
+const std::string Where = "\x1b[6n";
+const std::string Drawn =
     "\x1b"
     "7●\x1b[6n\x1b"
     "8\x1b[K";
-const std::string kQuestion = kWhere + kDrawn;
+const std::string Question = Where + Drawn;
 // What a terminal answers when the cursor stood in row 5, column 1.
-const std::string kFirst = "\x1b[5;1R";
-const std::string kOneColumn = "\x1b[5;2R";
-const std::string kTwoColumns = "\x1b[5;3R";
+const std::string First = "\x1b[5;1R";
+const std::string OneColumn = "\x1b[5;2R";
+const std::string TwoColumns = "\x1b[5;3R";
 // ... and at the first prompt, which ends in column 28 of row 20.
-const std::string kAtPrompt = "\x1b[20;29R";
-const std::string kAtPromptOneColumn = "\x1b[20;30R";
-const std::string kAtPromptTwoColumns = "\x1b[20;31R";
-const std::vector<std::string> kMoves = {"23\n", "45\n", "11\n", "58\n", "y\n"};
+const std::string AtPrompt = "\x1b[20;29R";
+const std::string AtPromptOneColumn = "\x1b[20;30R";
+const std::string AtPromptTwoColumns = "\x1b[20;31R";
+const std::vector<std::string> Moves = {"23\n", "45\n", "11\n", "58\n", "y\n"};
 // A terminal known to answer by its name, and one that is not.
-const std::string kKnown = "xterm";
-const std::string kUnknown = "ishioki-test";
+const std::string Known = "xterm";
+const std::string Unknown = "ishioki-test";
 // Keys typed one by one come this far apart: each in a read of its own, unless the machine
 // is busy, when some come together. Either way they must play the same.
-constexpr milliseconds kTypistPace{30};
+constexpr milliseconds TypistPace{30};
 
 // Keys typed while the question is out, and what a terminal that echoes shows for them.
 struct Keys {
@@ -79,14 +79,14 @@ struct Reply {
 };
 
 struct Script {
-  std::string term = kKnown;
+  std::string term = Known;
   std::string locale = "C.UTF-8";
-  std::vector<Reply> replies = {{kFirst}, {kTwoColumns}};
+  std::vector<Reply> replies = {{First}, {TwoColumns}};
   bool first_ahead = true;  // the first reply typed ahead of the program
   std::vector<Keys> amid;   // typed after the ● came, before its reply
   // Typed at each prompt in turn, from this one (the moves before typed otherwise), once
   // every reply is sent.
-  std::vector<std::string> at_prompts = kMoves;
+  std::vector<std::string> at_prompts = Moves;
   std::size_t first_prompt = 0;
   std::string type_ahead;  // typed before the program starts, echoed if `echo`
   bool echo = false;       // the terminal echoes typed keys
@@ -103,7 +103,7 @@ struct Script {
 
 Script Answering(const std::string& second) {
   Script script;
-  script.replies = {{kFirst}, {second}};
+  script.replies = {{First}, {second}};
   return script;
 }
 
@@ -245,7 +245,7 @@ ScriptedRun RunScripted(const Script& script,
   words.insert(words.end(), command.begin(), command.end());
   ChildResult result;
   {
-    Child child(words, kTerminal, kTerminal, kTerminal, std::chrono::seconds(30), setup);
+    Child child(words, Terminal, Terminal, Terminal, std::chrono::seconds(30), setup);
     std::vector<Clock::time_point> asked_at;  // when each question came
     std::size_t replies_sent = script.first_ahead && !script.replies.empty() ? 1 : 0;
     std::size_t amid_typed = 0;
@@ -267,7 +267,7 @@ ScriptedRun RunScripted(const Script& script,
         run.terminal.append(block, static_cast<std::size_t>(got));
       }
       auto now = Clock::now();
-      for (std::size_t asked = Count(run.terminal, kWhere); asked_at.size() < asked;) {
+      for (std::size_t asked = Count(run.terminal, Where); asked_at.size() < asked;) {
         asked_at.push_back(now);
       }
       if (!interrupted && run.terminal.find(script.interrupt_on) != std::string::npos) {
@@ -286,7 +286,7 @@ ScriptedRun RunScripted(const Script& script,
       }
       // The keys typed amid the question, at a typist's pace.
       if (asked_at.size() >= 2 && amid_typed < script.amid.size()) {
-        if (now - typed_at >= kTypistPace) {
+        if (now - typed_at >= TypistPace) {
           Type(master, script.amid[amid_typed++].typed);
           typed_at = now;
         }
@@ -328,9 +328,9 @@ ScriptedRun RunScripted(const Script& script,
 // at the end.
 std::string Echoed(std::string game) {
   std::size_t at = 0;
-  for (const std::string& line : kMoves) {
+  for (const std::string& line : Moves) {
     at = game.find(" ? ", at) + 3;
-    if (game.compare(at, kQuestion.size(), kQuestion) == 0) at += kQuestion.size();
+    if (game.compare(at, Question.size(), Question) == 0) at += Question.size();
     game.insert(at, line);
     at += line.size();
   }
@@ -340,14 +340,14 @@ std::string Echoed(std::string game) {
 // The game drawn narrow up to the first prompt, `there` at it, and wide from the next board.
 std::string NarrowThenWide(const std::string& there) {
   std::string wide = expected::Utf8WideSampleGame();
-  std::size_t prompted = wide.find(kUtf8MovePrompt) + kUtf8MovePrompt.size();
-  return expected::Utf8Board(expected::kEmpty) + expected::Utf8Turn(1) + kUtf8MovePrompt + there +
-         wide.substr(prompted);
+  std::size_t prompted = wide.find(Utf8MovePrompt) + Utf8MovePrompt.size();
+  return expected::Utf8Board(expected::EmptyBoard) + expected::Utf8Turn(1) + Utf8MovePrompt +
+         there + wide.substr(prompted);
 }
 
 // `game` with `there` at its first prompt.
 std::string AtFirstPrompt(std::string game, const std::string& there) {
-  return game.insert(game.find(kUtf8MovePrompt) + kUtf8MovePrompt.size(), there);
+  return game.insert(game.find(Utf8MovePrompt) + Utf8MovePrompt.size(), there);
 }
 
 // Polls the terminal's settings until they are `settings`; false if they are not within 20
@@ -382,13 +382,13 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
     std::string output;
   };
   const Case cases[] = {
-      {"two columns", Answering(kTwoColumns), kQuestion + wide},
-      {"one column", Answering(kOneColumn), kQuestion + narrow},
-      {"the first answer 0.4 s late", late(0, kTwoColumns, 400), kQuestion + wide},
-      {"the first answer 1.5 s late", late(0, kTwoColumns, 1500), kQuestion + wide},
-      {"two columns 0.4 s late", late(1, kTwoColumns, 400), kQuestion + wide},
-      {"two columns 1.5 s late", late(1, kTwoColumns, 1500), kQuestion + wide},
-      {"one column 0.4 s late", late(1, kOneColumn, 400), kQuestion + narrow},
+      {"two columns", Answering(TwoColumns), Question + wide},
+      {"one column", Answering(OneColumn), Question + narrow},
+      {"the first answer 0.4 s late", late(0, TwoColumns, 400), Question + wide},
+      {"the first answer 1.5 s late", late(0, TwoColumns, 1500), Question + wide},
+      {"two columns 0.4 s late", late(1, TwoColumns, 400), Question + wide},
+      {"two columns 1.5 s late", late(1, TwoColumns, 1500), Question + wide},
+      {"one column 0.4 s late", late(1, OneColumn, 400), Question + narrow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,18 +410,18 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
     Script script;
     std::string output;
   };
-  Script unknown_late = Silent(kUnknown);
-  unknown_late.replies = {{kFirst, milliseconds(0), true}, {kAtPrompt}, {kAtPromptTwoColumns}};
+  Script unknown_late = Silent(Unknown);
+  unknown_late.replies = {{First, milliseconds(0), true}, {AtPrompt}, {AtPromptTwoColumns}};
   Script unknown_late_narrow = unknown_late;
-  unknown_late_narrow.replies[2].text = kAtPromptOneColumn;
+  unknown_late_narrow.replies[2].text = AtPromptOneColumn;
   // Not even a known terminal waits for ever.
-  Script second_at_prompt = Answering(kTwoColumns);
+  Script second_at_prompt = Answering(TwoColumns);
   second_at_prompt.replies[1].at_prompt = true;
   const Case cases[] = {
-      {"the first answer at the prompt", unknown_late, kWhere + NarrowThenWide(kQuestion)},
+      {"the first answer at the prompt", unknown_late, Where + NarrowThenWide(Question)},
       {"the first answer at the prompt, one column", unknown_late_narrow,
-       kWhere + AtFirstPrompt(expected::Utf8SampleGame(), kQuestion)},
-      {"the second answer at the prompt", second_at_prompt, kQuestion + NarrowThenWide("")},
+       Where + AtFirstPrompt(expected::Utf8SampleGame(), Question)},
+      {"the second answer at the prompt", second_at_prompt, Question + NarrowThenWide("")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -443,9 +443,9 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
     std::string output;
   };
   const Case cases[] = {
-      {"never, from a terminal not known to answer", Silent(kUnknown), kWhere + narrow},
-      {"never, from a terminal known to answer", Silent(kKnown), kWhere + narrow},
-      {"only the first", Answering(""), kQuestion + narrow},
+      {"never, from a terminal not known to answer", Silent(Unknown), Where + narrow},
+      {"never, from a terminal known to answer", Silent(Known), Where + narrow},
+      {"only the first", Answering(""), Question + narrow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,7 +463,7 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
 TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
   // Five seconds after the question, with nothing typed, the terminal echoes and edits its
   // lines itself again; the moves typed then are echoed by it.
-  Script script = Silent(kUnknown);
+  Script script = Silent(Unknown);
   script.echo = true;
   bool came_back = false;
   script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
@@ -472,7 +472,7 @@ TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
   ScriptedRun run = RunScripted(script);
   EXPECT_TRUE(came_back) << "the program still edits the lines itself";
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(kWhere + expected::Utf8SampleGame())));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(Where + expected::Utf8SampleGame())));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -504,7 +504,7 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Script script = Answering(kTwoColumns);
+    Script script = Answering(TwoColumns);
     script.echo = true;
     script.amid = c.keys;
     script.at_prompts.erase(script.at_prompts.begin());
@@ -516,7 +516,7 @@ TEST_F(TerminalQuestionTest, KeysTypedDuringTheQuestionAreEchoedAndEditedAsAtThe
     output.replace(output.find(" ? 23\n") + 3, 3, shown);
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + output));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Question + output));
     EXPECT_EQ(run.stty_after, run.stty_before);
   }
 }
@@ -528,18 +528,18 @@ std::string UpToPrompt(const std::string& game, int count) {
   return game.substr(0, at);
 }
 
-const std::string kReadPastEnd =
+const std::string ReadPastEnd =
     "\r\n" + expected::Utf8Report("ishioki", "ファイルの末尾以降を読み込みました");
 
 TEST_F(TerminalQuestionTest, TheEndOfInputDuringTheQuestionEndsTheGameAtItsFirstPrompt) {
-  Script script = Answering(kTwoColumns);
+  Script script = Answering(TwoColumns);
   script.echo = true;
   script.amid = {{"\x04", ""}};
   script.at_prompts.clear();
   ScriptedRun run = RunScripted(script);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_TRUE(expected::SameOutput(
-      run.terminal, kQuestion + UpToPrompt(expected::Utf8WideSampleGame(), 1) + kReadPastEnd));
+      run.terminal, Question + UpToPrompt(expected::Utf8WideSampleGame(), 1) + ReadPastEnd));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -555,7 +555,7 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
     std::vector<std::string> at_prompts;
     std::size_t first_prompt;
   };
-  const std::vector<std::string> later(kMoves.begin() + 1, kMoves.end());
+  const std::vector<std::string> later(Moves.begin() + 1, Moves.end());
   std::vector<std::string> finishing = later;
   finishing.insert(finishing.begin(), "3\n");
   std::vector<std::string> ended = later;
@@ -570,7 +570,7 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Script script = Answering(kTwoColumns);
+    Script script = Answering(TwoColumns);
     script.replies[0].text = c.first;
     script.type_ahead = c.ahead;
     script.echo = true;
@@ -579,7 +579,7 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(
-        run.terminal, c.ahead + kWhere + c.wipe + kDrawn + Echoed(expected::Utf8WideSampleGame())));
+        run.terminal, c.ahead + Where + c.wipe + Drawn + Echoed(expected::Utf8WideSampleGame())));
     EXPECT_EQ(run.stty_after, run.stty_before);
   }
 }
@@ -593,20 +593,20 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayWhereTheyShowedWhenNoAns
     std::vector<std::string> at_prompts;
     std::string at_first_prompt;  // shown there
   };
-  std::vector<std::string> finishing(kMoves.begin() + 1, kMoves.end());
+  std::vector<std::string> finishing(Moves.begin() + 1, Moves.end());
   finishing.insert(finishing.begin(), "3\n");
   const Case cases[] = {
-      {"a line", "23\n", std::vector<std::string>(kMoves.begin() + 1, kMoves.end()), ""},
+      {"a line", "23\n", std::vector<std::string>(Moves.begin() + 1, Moves.end()), ""},
       {"one key", "2", finishing, "3\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Script script = Silent(kUnknown);
+    Script script = Silent(Unknown);
     script.type_ahead = c.ahead;
     script.echo = true;
     script.at_prompts = c.at_prompts;
     script.first_prompt = c.ahead == "23\n" ? 1 : 0;
-    std::string output = Echoed(kWhere + expected::Utf8SampleGame());
+    std::string output = Echoed(Where + expected::Utf8SampleGame());
     output.replace(output.find(" ? 23\n") + 3, 3, c.at_first_prompt);
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
@@ -628,13 +628,13 @@ TEST_F(TerminalQuestionTest, WhatThePlayerSaysIsNotAsked) {
       // The option overrides the variable; a value not understood leaves the question.
       {{"ISHIOKI_AMBIGUOUS_WIDTH=2", ISHIOKI_PROGRAM, "--ambiguous-width=1"}, narrow},
       {{"ISHIOKI_AMBIGUOUS_WIDTH=wide", ISHIOKI_PROGRAM},
-       kQuestion + expected::Utf8WideSampleGame()},
+       Question + expected::Utf8WideSampleGame()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command.front() + " " + c.command.back());
-    Script script = Answering(kTwoColumns);
+    Script script = Answering(TwoColumns);
     // Not asked, an answer typed ahead would be read as the first move.
-    if (c.output.rfind(kQuestion, 0) != 0) script = Silent(kKnown);
+    if (c.output.rfind(Question, 0) != 0) script = Silent(Known);
     ScriptedRun run = RunScripted(script, c.command);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(expected::SameOutput(run.terminal, c.output));
@@ -664,7 +664,7 @@ TEST_F(TerminalQuestionTest, ACursorAwayFromTheStartOfALineStartsTheBoardOnTheNe
     script.columns = 40;
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, kWhere + "\r\n" + kDrawn + c.game));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Where + "\r\n" + Drawn + c.game));
     EXPECT_EQ(run.left_for_the_shell, "");
   }
 }
@@ -675,7 +675,7 @@ TEST_F(TerminalQuestionTest, OnlyACursorTwoColumnsOnOnItsLineMeansWide) {
     std::string game;
   };
   const Case cases[] = {
-      {kTwoColumns, expected::Utf8WideSampleGame()},
+      {TwoColumns, expected::Utf8WideSampleGame()},
       {"\x1b[5;4R", expected::Utf8SampleGame()},  // three columns
       {"\x1b[6;3R", expected::Utf8SampleGame()},  // on the next line: the ● wrapped
   };
@@ -683,7 +683,7 @@ TEST_F(TerminalQuestionTest, OnlyACursorTwoColumnsOnOnItsLineMeansWide) {
     SCOPED_TRACE(c.second.substr(1));
     ScriptedRun run = RunScripted(Answering(c.second));
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, kQuestion + c.game));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, Question + c.game));
   }
 }
 
@@ -695,20 +695,20 @@ TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
     Script script;
     std::string output;
   };
-  Script before_any = Answering(kTwoColumns);
+  Script before_any = Answering(TwoColumns);
   before_any.first_ahead = false;
   before_any.replies.clear();
-  before_any.interrupt_on = kWhere;
-  before_any.answers_due = kFirst;
+  before_any.interrupt_on = Where;
+  before_any.answers_due = First;
   // Amid the question: the terminal, still drawing the ●, answers 0.4 s after the Ctrl-C.
-  Script amid = Answering(kTwoColumns);
+  Script amid = Answering(TwoColumns);
   amid.replies.resize(1);
   amid.interrupt_on = "●\x1b[6n";
   amid.answers_after = milliseconds(400);
-  amid.answers_due = kTwoColumns;
+  amid.answers_due = TwoColumns;
   const Case cases[] = {
-      {"before any answer", before_any, kWhere},
-      {"amid the answers", amid, kQuestion},
+      {"before any answer", before_any, Where},
+      {"amid the answers", amid, Question},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -736,7 +736,7 @@ class Shell {
     setup.terminal = pty.name;
     setup.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TERM=xterm",
                                                  "LC_ALL=C.UTF-8", "PS1=$ ", "HISTFILE=/dev/null"};
-    child_.emplace(std::vector<std::string>{"/bin/sh", "-i"}, kTerminal, kTerminal, kTerminal,
+    child_.emplace(std::vector<std::string>{"/bin/sh", "-i"}, Terminal, Terminal, Terminal,
                    std::chrono::seconds(60), setup);
   }
   // Types `keys`, then waits until `shown` has come after them; false if it never does.
@@ -792,7 +792,7 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgShowsThePromptAg
     EXPECT_EQ(shell.Settings(), before);
     // Once going on, the program shows the prompt again with what was typed, and edits again:
     // "3" ends the line "23", its first move.
-    ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt + "2"))
+    ASSERT_TRUE(shell.Type("fg\n", "\r" + Utf8MovePrompt + "2"))
         << expected::Escaped(shell.screen());
     EXPECT_TRUE(shell.Type("3\n", "2手目")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
@@ -824,13 +824,13 @@ TEST_F(TerminalQuestionTest, FgShowsThePromptAgainAndPlays) {
     {
       Shell shell(pty);
       ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
-      ASSERT_TRUE(shell.Type(ISHIOKI_PROGRAM + c.start, kUtf8MovePrompt))
+      ASSERT_TRUE(shell.Type(ISHIOKI_PROGRAM + c.start, Utf8MovePrompt))
           << expected::Escaped(shell.screen());
       if (!c.stop.empty()) {
         ASSERT_TRUE(shell.Type(c.stop, "Stopped")) << expected::Escaped(shell.screen());
       }
-      ASSERT_TRUE(shell.Type("fg\n", "\r" + kUtf8MovePrompt)) << expected::Escaped(shell.screen());
-      EXPECT_EQ(shell.screen().find(kWhere), std::string::npos) << "asked";
+      ASSERT_TRUE(shell.Type("fg\n", "\r" + Utf8MovePrompt)) << expected::Escaped(shell.screen());
+      EXPECT_EQ(shell.screen().find(Where), std::string::npos) << "asked";
       EXPECT_TRUE(shell.Type("23\n", "2手目")) << expected::Escaped(shell.screen());
       ASSERT_TRUE(shell.Type("\x03", "$ ")) << expected::Escaped(shell.screen());
       shell.Type("exit\n", "exit");
@@ -858,7 +858,7 @@ TEST_F(TerminalQuestionTest, SignalsIgnoredFromTheStartStayIgnored) {
   // edits the lines itself (the terminal never answers), it catches SIGINT to give the
   // terminal its settings back, but leaves SIGHUP ignored: a hangup changes nothing, and the
   // moves typed after it are echoed once.
-  Script script = Silent(kUnknown);
+  Script script = Silent(Unknown);
   script.echo = true;
   bool hangup_ignored = false;
   bool hangup_caught = true;
@@ -875,7 +875,7 @@ TEST_F(TerminalQuestionTest, SignalsIgnoredFromTheStartStayIgnored) {
   EXPECT_FALSE(hangup_caught);
   EXPECT_TRUE(interrupt_caught);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(kWhere + expected::Utf8SampleGame())));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(Where + expected::Utf8SampleGame())));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -884,18 +884,18 @@ TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
   // a line typed while the program wrote shows before the next prompt: what the program
   // writes next starts a line of its own. In the terminal's own line mode (it answered), and
   // with the program's own line editing (it never answers, and the program edits still).
-  std::string wide = kQuestion + expected::Utf8WideSampleGame();
-  std::string narrow = kWhere + expected::Utf8SampleGame();
+  std::string wide = Question + expected::Utf8WideSampleGame();
+  std::string narrow = Where + expected::Utf8SampleGame();
   auto game_of = [&](bool answering) { return answering ? wide : narrow; };
   // Ctrl-D once ends the line, twice the input.
   auto ended_at_move = [&](bool answering) {
-    return AtFirstPrompt(UpToPrompt(game_of(answering), 2), "23\r\n") + kReadPastEnd;
+    return AtFirstPrompt(UpToPrompt(game_of(answering), 2), "23\r\n") + ReadPastEnd;
   };
   auto ended_at_finish = [&](bool answering) {
     std::string game = Echoed(game_of(answering));
     std::string again =
         UpToPrompt(answering ? expected::Utf8WideSampleGame() : expected::Utf8SampleGame(), 1);
-    return game.substr(0, game.size() - 2) + "no\r\n" + again + kReadPastEnd;
+    return game.substr(0, game.size() - 2) + "no\r\n" + again + ReadPastEnd;
   };
   auto two_lines_at_once = [&](bool answering) {
     std::string game = Echoed(game_of(answering));
@@ -921,7 +921,7 @@ TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
   for (const Case& c : cases) {
     for (bool answering : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (answering ? ", answered" : ", never answered"));
-      Script script = answering ? Answering(kTwoColumns) : Silent(kUnknown);
+      Script script = answering ? Answering(TwoColumns) : Silent(Unknown);
       script.echo = true;
       script.at_prompts = c.typed;
       ScriptedRun run = RunScripted(script);
@@ -935,7 +935,7 @@ TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
 TEST_F(TerminalQuestionTest, AnEucJpTerminalIsAskedInEucJp) {
   // The ● of the question and the echo of what is typed are EUC-JP, and a wide character is
   // erased whole; the locale need not be installed.
-  Script script = Answering(kTwoColumns);
+  Script script = Answering(TwoColumns);
   script.locale = "xx_XX.eucJP";
   script.echo = true;
   script.amid = {{expected::EucJpOf("２"), ""}, {"\x7f", ""}, {"23\n", ""}};
@@ -945,7 +945,7 @@ TEST_F(TerminalQuestionTest, AnEucJpTerminalIsAskedInEucJp) {
   output.replace(output.find(" ? 23\n") + 3, 3, "２\b \b\b \b23\n");
   ScriptedRun run = RunScripted(script);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(kQuestion + output)));
+  EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(Question + output)));
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -958,12 +958,12 @@ TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {
     std::vector<std::string> typed;  // on the terminal, at the prompts
   };
   const Case cases[] = {
-      {{"TERM=dumb", ISHIOKI_PROGRAM}, kMoves},
+      {{"TERM=dumb", ISHIOKI_PROGRAM}, Moves},
       {{"/bin/sh", "-c", "printf '23\\n45\\n11\\n58\\ny\\n' | \"$0\"", ISHIOKI_PROGRAM}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command.front());
-    Script script = Silent(kKnown);
+    Script script = Silent(Known);
     script.at_prompts = c.typed;
     ScriptedRun run = RunScripted(script, c.command);
     EXPECT_EQ(run.exit_status, 0);

@@ -126,8 +126,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const std::string kMovePrompt = "どこに置きますか [11～58] ?";
-const std::string kFinishPrompt = "終了しますか [y(Yes) / y以外(No)] ?";
+const std::string MovePrompt = "どこに置きますか [11～58] ?";
+const std::string FinishPrompt = "終了しますか [y(Yes) / y以外(No)] ?";
 
 // Starts the program in a session "game" with a UTF-8 locale, its input typed on the
 // terminal or, when `piped_input` is given, printed into it by printf through a pipe.
@@ -145,8 +145,8 @@ bool StartGame(const Tmux& tmux, const std::string& piped_input = "") {
 void PlaySampleGame(const Tmux& tmux) {
   const char* moves[] = {"23", "45", "11", "58"};
   const std::string next[] = {" 2手目：○ の番です", " 3手目：● の番です", " 4手目：○ の番です",
-                              kFinishPrompt};
-  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
+                              FinishPrompt};
+  ASSERT_TRUE(tmux.WaitFor(MovePrompt)) << tmux.Screen();
   for (int i = 0; i < 4; ++i) {
     tmux.Run(std::string("send-keys -t game ") + moves[i] + " Enter");
     ASSERT_TRUE(tmux.WaitFor(next[i])) << "after " << moves[i] << ":\n" << tmux.Screen();
@@ -193,7 +193,7 @@ TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
 
   // The label of column k stands over the k-th square of every row and over an unbroken
   // stretch of line in every frame line; the square shows what the game put there.
-  const expected::Picture& picture = expected::kSampleGame[3];
+  const expected::Picture& picture = expected::SamplePictures[3];
   for (int k = 1; k <= 8; ++k) {
     int column = bars[static_cast<std::size_t>(k - 1)] + 2;
     EXPECT_EQ(CharacterAt(caption, column), L'-') << "label " << k;
@@ -215,7 +215,7 @@ TEST(TerminalTmuxTest, BoardLinesUpAndTheGameEndsWithY) {
   // The typed "y" and Enter showed on the terminal: the shell's line follows directly.
   tmux.Run("send-keys -t game y Enter");
   ASSERT_TRUE(tmux.WaitFor("[exit 0]")) << "after \"y\":\n" << tmux.Screen();
-  ExpectLineAfter(tmux.Screen(), "[exit 0]", kFinishPrompt + " y");
+  ExpectLineAfter(tmux.Screen(), "[exit 0]", FinishPrompt + " y");
 }
 
 // Ctrl-D on an empty line ends the input; nothing of it shows. (The Windows program is not
@@ -228,17 +228,17 @@ TEST(TerminalTmuxTest, CtrlDAtTheFinishPromptLeavesTheShellALineOfItsOwn) {
   if (HasFatalFailure()) return;
   tmux.Run("send-keys -t game C-d");
   ASSERT_TRUE(tmux.WaitFor("[exit 0]")) << tmux.Screen();
-  ExpectLineAfter(tmux.Screen(), "[exit 0]", kFinishPrompt);
+  ExpectLineAfter(tmux.Screen(), "[exit 0]", FinishPrompt);
 }
 
 TEST(TerminalTmuxTest, CtrlDAtAMovePromptStartsTheReportOnALineOfItsOwn) {
   if (e2e::ProgramIsWindows()) GTEST_SKIP() << "no key ends the input in Wine's console";
   Tmux tmux;
   if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
-  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(MovePrompt)) << tmux.Screen();
   tmux.Run("send-keys -t game C-d");
   ASSERT_TRUE(tmux.WaitFor("[exit 1]")) << tmux.Screen();
-  ExpectLineAfter(tmux.Screen(), "EInOutError", kMovePrompt);
+  ExpectLineAfter(tmux.Screen(), "EInOutError", MovePrompt);
   EXPECT_NE(tmux.Screen().find("ファイルの末尾以降を読み込みました."), std::string::npos)
       << tmux.Screen();
 }
@@ -249,10 +249,10 @@ TEST(TerminalTmuxTest, APartialLineEndedWithCtrlDLeavesTheBoardALineOfItsOwn) {
   if (e2e::ProgramIsWindows()) GTEST_SKIP() << "no key ends the input in Wine's console";
   Tmux tmux;
   if (!StartGame(tmux)) GTEST_SKIP() << "tmux cannot start a session here";
-  ASSERT_TRUE(tmux.WaitFor(kMovePrompt)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(MovePrompt)) << tmux.Screen();
   tmux.Run("send-keys -t game 23 C-d C-d");
   ASSERT_TRUE(tmux.WaitFor("[exit 1]")) << tmux.Screen();
-  ExpectLineAfter(tmux.Screen(), "　　　-1", kMovePrompt + " 23");
+  ExpectLineAfter(tmux.Screen(), "　　　-1", MovePrompt + " 23");
 }
 
 // Input from a pipe shows nothing on the terminal: the program's own text leaves the cursor
@@ -264,9 +264,9 @@ TEST(TerminalTmuxTest, InputFromAPipeEndingAtAPromptLeavesTidyLines) {
     std::string next;       // what starts that line
   };
   const Case cases[] = {
-      {"23\\r\\n", kMovePrompt, "EInOutError"},
-      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\n", kFinishPrompt, "[exit 0]"},
-      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\ny\\r\\n", kFinishPrompt, "[exit 0]"},
+      {"23\\r\\n", MovePrompt, "EInOutError"},
+      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\n", FinishPrompt, "[exit 0]"},
+      {"23\\r\\n45\\r\\n11\\r\\n58\\r\\ny\\r\\n", FinishPrompt, "[exit 0]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("input " + c.input);

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kReadPastEnd = 100;
-constexpr int kNotANumber = 106;
-constexpr int kDiskFull = 101;  // what MemoryStreams reports once its write budget is spent
+constexpr int ReadPastEnd = 100;
+constexpr int NotANumber = 106;
+constexpr int DiskFull = 101;  // what MemoryStreams reports once its write budget is spent
 
 [[noreturn]] void Violation(const std::string& what) {
   std::fprintf(stderr, "property violated: %s\n", what.c_str());
@@ -44,15 +44,15 @@ Run CheckCleanRun(MemoryStreams& streams) {
   Require(streams.error_output().empty(), "wrote to standard error");
   if (run.exit_status == 0) {
     // Finished: after "y", or at the end of input at the finish prompt.
-    Require(!t.report && t.last == dialogue::Element::kFinishPrompt,
+    Require(!t.report && t.last == dialogue::Element::FinishPrompt,
             "exit status 0 without ending at the finish prompt");
   } else {
     // Only the input can end a clean run: a token that is no number, or no token at all.
     Require(run.exit_status == 1, "exit status neither 0 nor 1");
     Require(t.report && t.report->kind == "EInOutError", "exit status 1 without a report");
-    Require(t.report->status == kReadPastEnd || t.report->status == kNotANumber,
+    Require(t.report->status == ReadPastEnd || t.report->status == NotANumber,
             "a report for a status that input alone cannot cause");
-    Require(t.last == dialogue::Element::kMovePrompt, "a report that does not follow a prompt");
+    Require(t.last == dialogue::Element::MovePrompt, "a report that does not follow a prompt");
   }
   // Exactly five boards in every game that was not cut short by the report.
   std::size_t finished_games = t.games.size() - (t.report ? 1 : 0);
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Before the report, only the whole blocks in front of it have been handed over.
     std::size_t written_before_report = run.transcript.report_offset / 128 * 128;
     bool failed_before_report = !run.transcript.report || budget < written_before_report;
-    int expected = failed_before_report ? kDiskFull : run.transcript.report->status;
+    int expected = failed_before_report ? DiskFull : run.transcript.report->status;
     Require(report.status == expected, "the report on standard error is for the wrong error");
   }
   return 0;

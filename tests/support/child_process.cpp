@@ -27,9 +27,9 @@ namespace {
 
 void Wire(posix_spawn_file_actions_t* actions, int from, int to, const std::string& terminal) {
   int error = 0;
-  if (from == kClosed) {
+  if (from == Closed) {
     error = posix_spawn_file_actions_addclose(actions, to);
-  } else if (from == kTerminal) {
+  } else if (from == Terminal) {
     // Opened in the child's new session, the first terminal opened becomes its controlling
     // terminal.
     error = posix_spawn_file_actions_addopen(actions, to, terminal.c_str(), O_RDWR, 0);
@@ -170,7 +170,7 @@ FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
   FileRun run;
   {
     Child child(command, in, out_fd, err_fd, limit);
-    if (in != kClosed) close(in);
+    if (in != Closed) close(in);
     close(out_fd);
     close(err_fd);
     run.result = child.Wait();

@@ -23,15 +23,15 @@ struct ChildResult {
   long max_rss_kb = 0;     // peak resident set size, from wait4
 };
 
-// Standard stream wiring: a descriptor of the test's to put in place, kClosed to start the
-// program with that stream closed, or kTerminal for the terminal of ChildSetup.
-inline constexpr int kClosed = -1;
-inline constexpr int kTerminal = -2;
+// Standard stream wiring: a descriptor of the test's to put in place, Closed to start the
+// program with that stream closed, or Terminal for the terminal of ChildSetup.
+inline constexpr int Closed = -1;
+inline constexpr int Terminal = -2;
 
 // How the child starts, besides its streams.
 struct ChildSetup {
   // A terminal device (a pseudo-terminal's slave) that the child opens, in a session of its
-  // own, as its controlling terminal; the streams wired to kTerminal are that terminal.
+  // own, as its controlling terminal; the streams wired to Terminal are that terminal.
   std::string terminal;
   // The child's whole environment, "NAME=value" each; none: the test process's own.
   std::optional<std::vector<std::string>> environment;
@@ -114,7 +114,7 @@ struct FileRun {
   std::string out;
   std::string err;
 };
-// The same with standard input wired to `in` (a descriptor, which the call closes, or kClosed).
+// The same with standard input wired to `in` (a descriptor, which the call closes, or Closed).
 FileRun RunWithInputDescriptor(const std::vector<std::string>& command, int in,
                                std::chrono::seconds limit = std::chrono::seconds(60));
 FileRun RunWithFiles(const std::vector<std::string>& command, const std::string& input,

@@ -11,24 +11,24 @@
 namespace dialogue {
 namespace {
 
-using expected::kFinishPrompt;
-using expected::kLineEnd;
-using expected::kMovePrompt;
-using expected::kRefusal;
-using expected::kReportAt;
-using expected::kReportModule;
-using expected::kReportOccurred;
+using expected::FinishPrompt;
+using expected::LineEnd;
+using expected::MovePrompt;
+using expected::Refusal;
+using expected::ReportAt;
+using expected::ReportModule;
+using expected::ReportOccurred;
 
 // Indexed by cell code: empty, black stone, white stone, blocked.
-const std::array<std::string, 4> kGlyphs = {expected::kIdeographicSpace, expected::kBlackStone,
-                                            expected::kWhiteStone, expected::kMiddleDot};
-constexpr int kEmpty = 0;
-constexpr int kBlocked = 3;
+const std::array<std::string, 4> Glyphs = {expected::IdeographicSpace, expected::BlackStone,
+                                           expected::WhiteStone, expected::MiddleDot};
+constexpr int EmptyCell = 0;
+constexpr int BlockedCell = 3;
 
-const std::string kCaption = expected::Caption();
-const std::string kTopFrame = expected::TopFrame();
-const std::string kSeparator = expected::Separator();
-const std::string kBottomFrame = expected::BottomFrame();
+const std::string CaptionText = expected::Caption();
+const std::string TopFrameText = expected::TopFrame();
+const std::string SeparatorText = expected::Separator();
+const std::string BottomFrameText = expected::BottomFrame();
 
 bool IsUpperHex(char ch) {
   return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
@@ -67,7 +67,7 @@ class Cursor {
 };
 
 std::string ParseMessage(Cursor& in, int* status) {
-  for (const expected::ListedMessage& message : expected::kListedMessages) {
+  for (const expected::ListedMessage& message : expected::ListedMessages) {
     if (in.Take(message.bytes)) {
       *status = message.status;
       return {};
@@ -75,7 +75,7 @@ std::string ParseMessage(Cursor& in, int* status) {
   }
   // Any other status shows its own number, a number of the table included: a system error
   // that the table's words do not describe keeps its number.
-  if (!in.Take(expected::kIoErrorOpen)) return in.Fail("a message of the table");
+  if (!in.Take(expected::IoErrorOpen)) return in.Fail("a message of the table");
   std::string_view rest = in.Rest();
   std::size_t digits = 0;
   while (digits < rest.size() && digits < 9 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
@@ -94,14 +94,14 @@ std::string ParseReportAt(Cursor& in, Report* report) {
   } else {
     return in.Fail("the kind of an error");
   }
-  if (!in.Take(kReportModule)) return in.Fail("\"がモジュール \"");
+  if (!in.Take(ReportModule)) return in.Fail("\"がモジュール \"");
   // The module name runs up to the first " の " that is followed by an address.
   std::string_view rest = in.Rest();
   std::size_t at = 0;
   for (;; ++at) {
-    at = rest.find(kReportAt, at);
+    at = rest.find(ReportAt, at);
     if (at == std::string_view::npos) return in.Fail("\" の \" and an address");
-    std::string_view address = rest.substr(at + kReportAt.size(), 8);
+    std::string_view address = rest.substr(at + ReportAt.size(), 8);
     if (address.size() == 8 && std::all_of(address.begin(), address.end(), IsUpperHex)) break;
   }
   report->module = std::string(rest.substr(0, at));
@@ -109,14 +109,14 @@ std::string ParseReportAt(Cursor& in, Report* report) {
     return in.Fail("a file name without a directory");
   }
   in.Take(report->module);
-  in.Take(kReportAt);
+  in.Take(ReportAt);
   report->address = std::string(in.Rest().substr(0, 8));
   in.Take(report->address);
-  if (!in.Take(kReportOccurred)) return in.Fail("\" で発生しました。\"");
+  if (!in.Take(ReportOccurred)) return in.Fail("\" で発生しました。\"");
   if (!in.Take("\n")) return in.Fail("one line feed");
   if (std::string error = ParseMessage(in, &report->status); !error.empty()) return error;
   if (!in.Take(".")) return in.Fail("the full stop");
-  if (!in.Take(kLineEnd)) return in.Fail("the report's line end");
+  if (!in.Take(LineEnd)) return in.Fail("the report's line end");
   if (!in.AtEnd()) return in.Fail("nothing after the report");
   return {};
 }
@@ -126,10 +126,10 @@ using Squares = std::array<int, 70>;
 
 Squares EmptyBoard() {
   Squares board;
-  board.fill(kBlocked);
+  board.fill(BlockedCell);
   for (int row = 1; row <= 5; ++row) {
     for (int column = 1; column <= 8; ++column)
-      board[static_cast<std::size_t>(row * 10 + column)] = kEmpty;
+      board[static_cast<std::size_t>(row * 10 + column)] = EmptyCell;
   }
   return board;
 }
@@ -139,23 +139,23 @@ bool IsStone(int code) {
 }
 
 std::string ParseBoard(Cursor& in, Squares* board) {
-  board->fill(kBlocked);
-  if (!in.Take(kCaption)) return in.Fail("the caption");
-  if (!in.Take(kTopFrame)) return in.Fail("the top frame");
+  board->fill(BlockedCell);
+  if (!in.Take(CaptionText)) return in.Fail("the caption");
+  if (!in.Take(TopFrameText)) return in.Fail("the top frame");
   for (int row = 1; row <= 5; ++row) {
-    std::string label = "  " + std::to_string(row) + "-" + expected::kVerticalBar;
+    std::string label = "  " + std::to_string(row) + "-" + expected::VerticalBar;
     if (!in.Take(label)) return in.Fail("the label of row " + std::to_string(row));
     for (int column = 1; column <= 8; ++column) {
       int code = 0;
-      while (code < 4 && !in.Take(kGlyphs[static_cast<std::size_t>(code)])) ++code;
+      while (code < 4 && !in.Take(Glyphs[static_cast<std::size_t>(code)])) ++code;
       if (code == 4) return in.Fail("a cell glyph");
       (*board)[static_cast<std::size_t>(row * 10 + column)] = code;
-      if (!in.Take(expected::kVerticalBar)) return in.Fail("the bar after a cell");
+      if (!in.Take(expected::VerticalBar)) return in.Fail("the bar after a cell");
     }
-    if (!in.Take(kLineEnd)) return in.Fail("the end of a row line");
-    if (row < 5 && !in.Take(kSeparator)) return in.Fail("a separator");
+    if (!in.Take(LineEnd)) return in.Fail("the end of a row line");
+    if (row < 5 && !in.Take(SeparatorText)) return in.Fail("a separator");
   }
-  if (!in.Take(kBottomFrame)) return in.Fail("the bottom frame");
+  if (!in.Take(BottomFrameText)) return in.Fail("the bottom frame");
   for (std::size_t pos = 11; pos <= 58; ++pos) {
     if (IsStone((*board)[pos]) && (IsStone((*board)[pos + 1]) || IsStone((*board)[pos + 10]))) {
       return "a board ending at byte " + std::to_string(in.Offset()) +
@@ -170,7 +170,7 @@ std::string ParseBoard(Cursor& in, Squares* board) {
 std::string CheckMove(const Squares& before, const Squares& after, int player, int* square) {
   *square = 0;
   for (std::size_t pos = 11; pos <= 58; ++pos) {
-    if (before[pos] == kEmpty && IsStone(after[pos])) {
+    if (before[pos] == EmptyCell && IsStone(after[pos])) {
       if (*square != 0) return "two new stones";
       *square = static_cast<int>(pos);
     }
@@ -180,7 +180,7 @@ std::string CheckMove(const Squares& before, const Squares& after, int player, i
   std::size_t pos = static_cast<std::size_t>(*square);
   expected[pos] = player;
   for (std::size_t neighbour : {pos - 10, pos - 1, pos + 1, pos + 10})
-    expected[neighbour] = kBlocked;
+    expected[neighbour] = BlockedCell;
   if (after != expected)
     return "the board is not the one before plus the stone on " + std::to_string(*square);
   return {};
@@ -197,14 +197,14 @@ class Parser {
       if (std::string error = ParseBoard(in_, &board); !error.empty()) return error;
       if (board != EmptyBoard())
         return "the first board of a game, before byte " + Where() + ", is not empty";
-      Saw(Element::kBoard);
+      Saw(Element::Board);
       t_.games.emplace_back();
       for (int move = 1; move <= 4; ++move) {
         if (std::string error = PlayMove(move, &board); !error.empty() || done_) return error;
       }
       if (AtBoundary()) return error_;
-      if (!in_.Take(kFinishPrompt)) return in_.Fail("the finish prompt");
-      Saw(Element::kFinishPrompt);
+      if (!in_.Take(FinishPrompt)) return in_.Fail("the finish prompt");
+      Saw(Element::FinishPrompt);
       ++t_.finish_prompts;
     }
   }
@@ -214,18 +214,18 @@ class Parser {
     if (AtBoundary()) return error_;
     if (!in_.Take(expected::Turn(move)))
       return in_.Fail("the announcement of move " + std::to_string(move));
-    Saw(Element::kAnnouncement);
+    Saw(Element::Announcement);
     if (AtBoundary()) return error_;
-    if (!in_.Take(kMovePrompt)) return in_.Fail("the move prompt");
-    Saw(Element::kMovePrompt);
+    if (!in_.Take(MovePrompt)) return in_.Fail("the move prompt");
+    Saw(Element::MovePrompt);
     for (;;) {
       if (AtBoundary()) return error_;
-      if (!in_.Take(kRefusal)) break;
-      Saw(Element::kRefusal);
+      if (!in_.Take(Refusal)) break;
+      Saw(Element::Refusal);
       ++t_.refusals;
       if (AtBoundary()) return error_;
-      if (!in_.Take(kMovePrompt)) return in_.Fail("the move prompt after a refusal");
-      Saw(Element::kMovePrompt);
+      if (!in_.Take(MovePrompt)) return in_.Fail("the move prompt after a refusal");
+      Saw(Element::MovePrompt);
     }
     Squares next;
     if (std::string error = ParseBoard(in_, &next); !error.empty()) return error;
@@ -234,7 +234,7 @@ class Parser {
         !error.empty()) {
       return "move " + std::to_string(move) + ", board before byte " + Where() + ": " + error;
     }
-    Saw(Element::kBoard);
+    Saw(Element::Board);
     t_.games.back().push_back(square);
     *board = next;
     return {};
@@ -254,7 +254,7 @@ class Parser {
 
   void Saw(Element element) {
     t_.last = element;
-    if (element == Element::kBoard) ++t_.boards;
+    if (element == Element::Board) ++t_.boards;
   }
 
   std::string Where() const { return std::to_string(in_.Offset()); }
@@ -280,12 +280,12 @@ std::string ParseReport(std::string_view text, Report* report) {
 std::string MaskReports(std::string_view output) {
   std::string masked;
   for (;;) {
-    std::size_t module = output.find(kReportModule);
+    std::size_t module = output.find(ReportModule);
     std::size_t occurred =
-        module == std::string_view::npos ? module : output.find(kReportOccurred, module);
+        module == std::string_view::npos ? module : output.find(ReportOccurred, module);
     if (occurred == std::string_view::npos) break;
-    masked += output.substr(0, module + kReportModule.size());
-    masked += "<module>" + kReportAt + "<address>";
+    masked += output.substr(0, module + ReportModule.size());
+    masked += "<module>" + ReportAt + "<address>";
     output.remove_prefix(occurred);
   }
   return masked + std::string(output);

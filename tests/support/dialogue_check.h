@@ -17,17 +17,17 @@
 namespace dialogue {
 
 // The parts the output is made of, in the order in which they can follow one another.
-enum class Element { kNothing, kBoard, kAnnouncement, kMovePrompt, kRefusal, kFinishPrompt };
+enum class Element { Nothing, Board, Announcement, MovePrompt, Refusal, FinishPrompt };
 
 struct Report {
   std::string kind;     // "EInOutError" or "EOutOfMemory"
   std::string module;   // the program's file name, as shown
   std::string address;  // eight upper-case hex digits
   // The status that the message stands for: a number of the table, the n of
-  // "I/O エラー (n)", or kOutOfMemoryMessage.
+  // "I/O エラー (n)", or OutOfMemoryMessage.
   int status = 0;
 };
-inline constexpr int kOutOfMemoryMessage = expected::kOutOfMemoryStatus;
+inline constexpr int OutOfMemoryMessage = expected::OutOfMemoryStatus;
 
 struct Transcript {
   // The squares taken in each game begun, in order, as read off the board drawings.
@@ -35,7 +35,7 @@ struct Transcript {
   int boards = 0;
   int refusals = 0;
   int finish_prompts = 0;
-  Element last = Element::kNothing;  // the last element before the end or the report
+  Element last = Element::Nothing;  // the last element before the end or the report
   std::optional<Report> report;
   std::size_t report_offset = 0;  // where the report begins in the output
 };

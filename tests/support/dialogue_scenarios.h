@@ -42,42 +42,42 @@ inline void PrintTo(const Scenario& scenario, std::ostream* out) {
 
 inline std::vector<Scenario> DialogueScenarios() {
   const std::string moves = "23\r\n45\r\n11\r\n58\r\n";  // the sample game
-  const std::string refused = kMovePrompt + kRefusal;
+  const std::string refused = MovePrompt + Refusal;
   std::vector<Scenario> scenarios = {
       {"AWholeGameEndsWithY", moves + "y\r\n", SampleGame(), "", 0},
       // Off the board, on the frame, out of the byte range; then taken and blocked squares.
       {"EverySquareThatIsNotFreeIsRefusedAndAskedAgain",
        "10\r\n59\r\n19\r\n20\r\n0\r\n60\r\n267\r\n256\r\n-245\r\n-1\r\n23\r\n"
        "23\r\n13\r\n22\r\n24\r\n33\r\n45\r\n11\r\n58\r\ny\r\n",
-       Board(kEmpty) + Turn(1) + Repeat(refused, 10) + kMovePrompt + Board(kSampleGame[0]) +
-           Turn(2) + Repeat(refused, 5) + kMovePrompt + Board(kSampleGame[1]) + Turn(3) +
-           kMovePrompt + Board(kSampleGame[2]) + Turn(4) + kMovePrompt + Board(kSampleGame[3]) +
-           kFinishPrompt,
+       Board(EmptyBoard) + Turn(1) + Repeat(refused, 10) + MovePrompt + Board(SamplePictures[0]) +
+           Turn(2) + Repeat(refused, 5) + MovePrompt + Board(SamplePictures[1]) + Turn(3) +
+           MovePrompt + Board(SamplePictures[2]) + Turn(4) + MovePrompt + Board(SamplePictures[3]) +
+           FinishPrompt,
        "", 0},
       // +23; empty lines and blanks without a new prompt; $2D is 45 and the rest of its line
       // is discarded; x0B is 11; 0x3A is 58, directly followed by the end of its line.
       {"MovesInEveryFormAndEmptyLinesPassedOver",
        "\r\n  \t\r\n+23\r\n$2D 11\r\nx0B\tz\r\n0x3A\ny\r\n", SampleGame(), "", 0},
       {"TheCornersAreOnTheBoard", "11\r\n18\r\n51\r\n58\r\ny\r\n",
-       Board(kEmpty) + Turn(1) + kMovePrompt +
+       Board(EmptyBoard) + Turn(1) + MovePrompt +
            Board({"Bx......", "x.......", "........", "........", "........"}) + Turn(2) +
-           kMovePrompt + Board({"Bx....xW", "x......x", "........", "........", "........"}) +
-           Turn(3) + kMovePrompt +
+           MovePrompt + Board({"Bx....xW", "x......x", "........", "........", "........"}) +
+           Turn(3) + MovePrompt +
            Board({"Bx....xW", "x......x", "........", "x.......", "Bx......"}) + Turn(4) +
-           kMovePrompt + Board({"Bx....xW", "x......x", "........", "x......x", "Bx....xW"}) +
-           kFinishPrompt,
+           MovePrompt + Board({"Bx....xW", "x......x", "........", "x......x", "Bx....xW"}) +
+           FinishPrompt,
        "", 0},
       {"SeveralGames", moves + "n\r\n" + moves + "\r\n" + moves + "y\r\n",
        SampleGame() + SampleGame() + SampleGame(), "", 0},
       // The last move directly before the end is still taken.
       {"TheLastMoveBeforeTheEndIsTaken", "23\r\n45\r\n11\r\n58", SampleGame(), "", 0},
       {"ANonNumberEndsTheProgramWithoutARefusal", "23\r\nabc\r\n45\r\n", SampleGameUpToPrompt(2),
-       kMessageNotANumber, 1},
+       MessageNotANumber, 1},
       {"ANumberBeyond32BitsAtARepeatedPromptEndsTheProgram", "23\r\n23\r\n2147483648\r\n",
-       SampleGameUpToPrompt(2) + kRefusal + kMovePrompt, kMessageNotANumber, 1},
+       SampleGameUpToPrompt(2) + Refusal + MovePrompt, MessageNotANumber, 1},
       // An empty answer starts a new game, whose first prompt then meets the end.
       {"EndOfInputAtTheFirstPromptOfANewGame", moves + "\r\n",
-       SampleGame() + SampleGameUpToPrompt(1), kMessageReadPastEnd, 1},
+       SampleGame() + SampleGameUpToPrompt(1), MessageReadPastEnd, 1},
   };
 
   struct Variant {
@@ -123,7 +123,7 @@ inline std::vector<Scenario> DialogueScenarios() {
   };
   for (const Variant& ending : move_prompt_ends) {
     scenarios.push_back({std::string("AtAMovePrompt") + ending.name, ending.text,
-                         SampleGameUpToPrompt(2), kMessageReadPastEnd, 1});
+                         SampleGameUpToPrompt(2), MessageReadPastEnd, 1});
   }
   // Lines may end in CR LF, LF or CR alike.
   const Variant line_ends[] = {{"CrLf", "\r\n"}, {"Lf", "\n"}, {"Cr", "\r"}};

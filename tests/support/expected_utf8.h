@@ -40,15 +40,15 @@ inline std::string Utf8Turn(int move) {
          (move % 2 == 1 ? "手目：● " : "手目：○ ") + "の番です\r\n";
 }
 
-inline const std::string kUtf8MovePrompt = "どこに置きますか [11～58] ? ";
+inline const std::string Utf8MovePrompt = "どこに置きますか [11～58] ? ";
 
 // The whole game on a UTF-8 terminal that does not echo: the program leaves the cursor
 // after the finish prompt, and so starts a new line before it ends.
 inline std::string Utf8SampleGame() {
-  std::string out = Utf8Board(kEmpty);
+  std::string out = Utf8Board(EmptyBoard);
   for (int move = 1; move <= 4; ++move) {
-    out += Utf8Turn(move) + kUtf8MovePrompt +
-           Utf8Board(kSampleGame[static_cast<std::size_t>(move - 1)]);
+    out += Utf8Turn(move) + Utf8MovePrompt +
+           Utf8Board(SamplePictures[static_cast<std::size_t>(move - 1)]);
   }
   return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
 }
@@ -79,11 +79,11 @@ inline std::string Utf8WideBoard(const Picture& rows) {
 }
 
 inline std::string Utf8WideSampleGame() {
-  std::string out = Utf8WideBoard(kEmpty);
+  std::string out = Utf8WideBoard(EmptyBoard);
   for (int move = 1; move <= 4; ++move) {
     out += std::string(" ") + static_cast<char>('0' + move) +
-           (move % 2 == 1 ? "手目：●の番です\r\n" : "手目：○の番です\r\n") + kUtf8MovePrompt +
-           Utf8WideBoard(kSampleGame[static_cast<std::size_t>(move - 1)]);
+           (move % 2 == 1 ? "手目：●の番です\r\n" : "手目：○の番です\r\n") + Utf8MovePrompt +
+           Utf8WideBoard(SamplePictures[static_cast<std::size_t>(move - 1)]);
   }
   return out + "終了しますか [y(Yes) / y以外(No)] ? \r\n";
 }
@@ -117,7 +117,7 @@ inline std::string EucJpOf(const std::string& utf8) {
 }
 
 inline std::string Utf8Report(const std::string& module, const std::string& message) {
-  return "EInOutErrorがモジュール " + module + " の " + kAnyAddress + " で発生しました。\n" +
+  return "EInOutErrorがモジュール " + module + " の " + AnyAddress + " で発生しました。\n" +
          message + ".\r\n";
 }
 

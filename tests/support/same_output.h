@@ -10,7 +10,7 @@
 
 namespace expected {
 
-// Byte for byte, except that each kAnyHexDigit of `expected` takes any of 0-9 and A-F.
+// Byte for byte, except that each AnyHexDigit of `expected` takes any of 0-9 and A-F.
 inline testing::AssertionResult SameOutput(std::string_view actual, std::string_view expected) {
   std::size_t common = std::min(actual.size(), expected.size());
   std::size_t at = 0;
@@ -18,7 +18,7 @@ inline testing::AssertionResult SameOutput(std::string_view actual, std::string_
     char want = expected[at];
     char got = actual[at];
     bool hex_digit = (got >= '0' && got <= '9') || (got >= 'A' && got <= 'F');
-    if (want == kAnyHexDigit ? !hex_digit : got != want) break;
+    if (want == AnyHexDigit ? !hex_digit : got != want) break;
   }
   if (at == actual.size() && at == expected.size()) return testing::AssertionSuccess();
   std::size_t from = at < 40 ? 0 : at - 40;
