@@ -15,7 +15,7 @@ import {
   takeLine,
   waitToTell,
 } from '../../page/run-state.js';
-import {kInterruptHint, kLongLineHint} from '../../page/slips.js';
+import {kEndKeyHint, kInterruptHint, kLongLineHint} from '../../page/slips.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
@@ -159,6 +159,9 @@ test('a game given back is told as the kept one unless said otherwise; a new one
     prompt: 'move',
     restored: undefined,
   });
+  assert.deepEqual(typeIn(fresh, '23\r'), {bytes: '23\r\n', hints: []});
+  writeThenRead(fresh, turn(2, '○'));
+  assert.deepEqual(typeIn(fresh, '\x04').hints, [{hint: kEndKeyHint, line: ''}]);
 });
 
 test('the page is told the program is busy only where it was told of a wait', () => {
