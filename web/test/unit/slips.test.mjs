@@ -50,6 +50,11 @@ test('at a move prompt, a line passes when its first token reads as a number', (
     ['$FFFFFFFF', '$FFFFFFFF'],
     ['$000FFFFFFFF', '$000FFFFFFFF'],
     ['$100000000', null],
+    ['$19g', null], // a hex number with more after it
+    ['0x1g', null],
+    ['10000000000', null], // 11 digits
+    ['1000000000000', null],
+    ['1é' + '2'.repeat(40), null], // no number, and not too long: refused at the é
     ['abc', null],
     ['ab', null],
     ['25abc', null],
@@ -105,6 +110,7 @@ test('the start of a line too long to hold is judged when it decides', () => {
     ['ab' + ' '.repeat(100), null],
     [' '.repeat(100), null], // still open: kept back
     [' '.repeat(90) + '23', null], // the token may go on
+    [' '.repeat(100) + '0'.repeat(32), ' '.repeat(100) + '0'.repeat(32)], // as long as read
   ];
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('move', typed, false);
@@ -198,4 +204,12 @@ test('a hint is shown after the line it kept back, quoted short, or alone for a 
   assert.equal(keptBackWords({hint: kMoveHint, line: '  '}), kMoveHint);
   const long = keptBackWords({hint: kLongLineHint, line: '9'.repeat(2000)});
   assert.ok(long.length < 80 && long.endsWith(`…」 ${kLongLineHint}`), long);
+});
+
+test("each hint says its own thing, and Ctrl-C's names the button that starts afresh", () => {
+  const hints = [kMoveHint, kAnswerHint, kEndKeyHint, kLongLineHint, kInterruptHint];
+  assert.equal(new Set(hints).size, hints.length);
+  assert.ok(hints.every((hint) => hint.length > 10));
+  assert.match(kAnswerHint, /y.*n/);
+  assert.match(kInterruptHint, /^Ctrl-C .*「新しいゲーム」/);
 });
