@@ -14,6 +14,7 @@ wanted=(
   "wine64:/usr/lib/wine/wine64"
   "groff-base:/usr/bin/groff"  # renders the manual page in the install test
   "tmux:/usr/bin/tmux"  # the board seen in a real terminal emulator
+  "python3-pyte:/usr/lib/python3/dist-packages/pyte/__init__.py"  # a terminal's screen, read
   "locales:/usr/share/i18n/charmaps/EUC-JP.gz"  # sources for Shift_JIS and EUC-JP test locales
   "clang:/usr/bin/clang++"  # the fuzzer's compiler
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
@@ -43,6 +44,7 @@ wanted=(
   "webkit2gtk-driver:/usr/bin/WebKitWebDriver"  # ... and in WebKit (WebKitGTK's MiniBrowser)
   "libwebkit2gtk-4.1-0:/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
   "xvfb:/usr/bin/Xvfb"  # the X display MiniBrowser needs
+  "locales:/usr/share/i18n/locales/ja_JP"  # the locale WebKit takes its languages from (localedef)
   # The page's own font, cut down from BIZ UDGothic by fontTools at build time (WOFF2: brotli)
   "fonts-morisawa-bizud-gothic:/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf"
   "python3-fonttools:/usr/lib/python3/dist-packages/fontTools/subset/__init__.py"

@@ -24,6 +24,7 @@ async function withChromium({options = {}, args = []}, use) {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      '--accept-lang=ja', // the page in Japanese, whose words the runs look for
       ...args,
       `--user-data-dir=${profile}`,
     ],

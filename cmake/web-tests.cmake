@@ -1,8 +1,10 @@
 # The page's checks, run by ctest in build-web/ (ctest --preset web): the notices and version
 # it shows, the browser test in Chromium, how the board looks and reads at six screens and
-# its stones' contrast in each engine, and in each browser engine a whole game, a game kept
+# its stones' contrast in each engine, axe-core at every point of a game in both views, and in each browser engine a whole game, a game kept
 # over a reload, with undo, new game, a double tap and slips in the terminal, and a game
-# that outlives its tab, with its moves listed and the rules; and the Node entry with and
+# that outlives its tab, with its moves listed and the rules, the board and an early tap
+# before the program is ready, the page in English, a game shared by its address and a
+# finished one looked back on; and the Node entry with and
 # without its program's files beside it. The
 # browsers' driver and axe-core come from npm, pinned by web/test/package-lock.json, installed
 # into build-web/test-npm/ by the first test (npm needs the registry the first time).
@@ -33,6 +35,8 @@ function(add_browser_test name)
 endfunction()
 add_browser_test(page_chromium ${page_test_dir}/page-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
 add_browser_test(page_look ${page_test_dir}/look-test.cjs ${page_file} ${CMAKE_BINARY_DIR})
+# axe-core with every rule at each point of a game, in both views, on a phone and a desktop.
+add_browser_test(page_axe ${page_test_dir}/axe-test.cjs ${page_file})
 foreach(engine chromium firefox webkit)
   add_browser_test(page_game_${engine} ${page_test_dir}/engine-game.cjs ${engine} ${page_file}
                    ${CMAKE_BINARY_DIR})
@@ -42,6 +46,17 @@ foreach(engine chromium firefox webkit)
   # The game in a new tab after the old one closed, two tabs at once, its moves over a reload
   # and an undo, a refused tap felt, the rules' dialog.
   add_browser_test(page_return_${engine} ${page_test_dir}/return-test.cjs ${engine}
+                   ${page_file} ${CMAKE_BINARY_DIR})
+  # Before the program is ready (its start held back): the board shown, an early tap played
+  # once, a kept game's board the program's own.
+  add_browser_test(page_early_${engine} ${page_test_dir}/early-test.cjs ${engine} ${page_file}
+                   ${CMAKE_BINARY_DIR})
+  # A game shared by its address and opened in a fresh profile, bad fragments noticed, a
+  # finished game looked back on after its tab closed.
+  add_browser_test(page_share_${engine} ${page_test_dir}/share-test.cjs ${engine} ${page_file})
+  # The page in an English browser, the terminal's dialogue as the program writes it, and
+  # the language switch, remembered over a reload.
+  add_browser_test(page_words_${engine} ${page_test_dir}/words-test.cjs ${engine}
                    ${page_file} ${CMAKE_BINARY_DIR})
 endforeach()
 # The served folder: installable, kept by its service worker, and playing offline.

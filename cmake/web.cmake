@@ -84,11 +84,13 @@ endif()
 # page, so that each one's hash in the Content-Security-Policy covers it all): every
 # script of web/page/.
 file(GLOB page_modules CONFIGURE_DEPENDS ${page_dir}/*.js)
-# Two entries, each bundled into one script: early.js, the first script of the page (its
-# font), and page.js, the page's own at the end.
+# Three entries, each bundled into one script: early.js, the first script of the page (its
+# font), first-board.js, right after the board (a kept game's board drawn on it), and page.js,
+# the page's own at the end.
 set(page_early ${CMAKE_BINARY_DIR}/bundle-early.js)
+set(page_first_board ${CMAKE_BINARY_DIR}/bundle-first-board.js)
 set(page_script ${CMAKE_BINARY_DIR}/bundle-page.js)
-foreach(entry early page)
+foreach(entry early first-board page)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/bundle-${entry}.js
     COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --format=iife --target=es2020
@@ -126,6 +128,7 @@ add_custom_command(
   OUTPUT ${notices}
   COMMAND ${NODE} ${build_scripts}/build-notices.cjs ${notices} ${notice_sources}
   DEPENDS ${build_scripts}/build-notices.cjs ${PROJECT_SOURCE_DIR}/packaging/debian-copyright.cjs
+          ${page_dir}/words-ja.js
           ${notice_sources}
   COMMENT "The page's third-party notices"
 )
@@ -134,15 +137,16 @@ add_custom_command(
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(site_scripts ${build_scripts}/site-files.cjs ${build_scripts}/theme-colours.cjs)
 set(page_sources
-  ${build_scripts}/build-page.cjs ${page_dir}/page.html ${page_dir}/page.css ${page_early}
-  ${page_script} ${site_scripts}
+  ${build_scripts}/build-page.cjs ${build_scripts}/template-words.cjs ${page_dir}/page.html
+  ${page_dir}/words-ja.js ${page_dir}/page.css ${page_early} ${page_first_board} ${page_script}
+  ${site_scripts}
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/index.html
   COMMAND ${NODE} ${build_scripts}/build-page.cjs ${page_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
-          --early ${page_early}
+          --early ${page_early} --first-board ${page_first_board}
           --style ${xterm_dir}/css/xterm.css --style ${page_dir}/page.css
           --terminal ${xterm_dir}/lib/xterm.js --script $<TARGET_FILE:ishioki>
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
@@ -167,7 +171,8 @@ add_custom_command(
   COMMAND ${NODE} ${build_scripts}/build-site.cjs site ${site_dir} ${icon_dir} ${page_dir}/page.css
           ${worker_dir}/service-worker.js
   DEPENDS ${site_dir}/index.html ${icon_dir}/drawn ${build_scripts}/build-site.cjs ${site_scripts}
-          ${page_dir}/page.css ${worker_dir}/service-worker.js
+          ${page_dir}/page.css ${worker_dir}/service-worker.js ${page_dir}/words-ja.js
+          ${page_dir}/words-en.js
   COMMENT "The served page: build-web/site/"
 )
 add_custom_target(ishioki_page ALL

@@ -8,19 +8,30 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const {select} = require(path.join(__dirname, '..', '..', 'packaging', 'debian-copyright.cjs'));
 
 const [out, xtermLicense, emscriptenCopyright, apacheLicense, fontCopyright] =
   process.argv.slice(2);
 
 function escapeHtml(text) {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  return text
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;');
 }
 
-function section(title, intro, texts) {
+// A section: its title, the words that introduce it (a key of the page's word tables and its
+// arguments: written in Japanese, the page's own language, and filled anew in the page's
+// language as the page is read, words-shown.js) and the license texts, in English as their
+// authors wrote them.
+function section(ja, title, [key, ...args], texts) {
+  const words = args.length > 0 ? ` data-word-args="${escapeHtml(JSON.stringify(args))}"` : '';
+  const intro = escapeHtml(typeof ja[key] === 'function' ? ja[key](...args) : ja[key]);
   return (
-    `<section>\n<h3>${escapeHtml(title)}</h3>\n<p>${intro}</p>\n` +
-    texts.map((text) => `<pre>${escapeHtml(text)}</pre>`).join('\n') +
+    `<section>\n<h3>${escapeHtml(title)}</h3>\n<p data-word="${key}"${words}>${intro}</p>\n` +
+    texts.map((text) => `<pre lang="en">${escapeHtml(text)}</pre>`).join('\n') +
     '\n</section>'
   );
 }
@@ -36,26 +47,24 @@ if (emscripten.length < 7) throw new Error(`${emscriptenCopyright}: paragraphs n
 const font = select(fs.readFileSync(fontCopyright, 'utf8'), ['*']);
 if (font.length < 2) throw new Error(`${fontCopyright}: paragraphs not found`);
 
-const fragment = [
-  section('xterm.js', 'このページの端末。MIT License（npm パッケージ @xterm/xterm の LICENSE）。', [
-    fs.readFileSync(xtermLicense, 'utf8').trim(),
-  ]),
-  section(
-    'Emscripten',
-    'プログラムを WebAssembly にしたランタイムと、その C ライブラリ（musl）、' +
-      'C++ ライブラリ（libc++、libc++abi、compiler-rt）。Emscripten は MIT または ' +
-      'University of Illinois/NCSA、musl は MIT、libc++ ほか LLVM のものは Apache-2.0 WITH ' +
-      'LLVM-exception。Debian の emscripten パッケージの著作権ファイル ' +
-      `(${escapeHtml(emscriptenCopyright)}) から該当する段落と、Apache License 2.0 の全文 ` +
-      `(${escapeHtml(apacheLicense)})。`,
-    [...emscripten, fs.readFileSync(apacheLicense, 'utf8').trim()],
-  ),
-  section(
-    'BIZ UDGothic',
-    '盤と文字のフォント（必要な文字だけを取り出したもの）。SIL Open Font ' +
-      'License 1.1。Debian の fonts-morisawa-bizud-gothic パッケージの著作権ファイル ' +
-      `(${escapeHtml(fontCopyright)}) から。`,
-    font,
-  ),
-].join('\n');
-fs.writeFileSync(out, fragment + '\n');
+async function writeNotices() {
+  const {ja} = await import(
+    url.pathToFileURL(path.join(__dirname, '..', 'page', 'words-ja.js')).href
+  );
+  const fragment = [
+    section(ja, 'xterm.js', ['noticeXterm'], [fs.readFileSync(xtermLicense, 'utf8').trim()]),
+    section(
+      ja,
+      'Emscripten',
+      ['noticeEmscripten', emscriptenCopyright, apacheLicense],
+      [...emscripten, fs.readFileSync(apacheLicense, 'utf8').trim()],
+    ),
+    section(ja, 'BIZ UDGothic', ['noticeFont', fontCopyright], font),
+  ].join('\n');
+  fs.writeFileSync(out, fragment + '\n');
+}
+
+writeNotices().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

@@ -2,9 +2,12 @@
 // scripts, the notices and the WebAssembly put inline, and a Content-Security-Policy that
 // allows exactly those scripts (by their hashes) and nothing from the network at all.
 //   node build-page.cjs <template> <out.html> --version <version> --font <woff2>
-//        --notices <html fragment> --early <js> --style <css>... --script <js>... --wasm <wasm>
-//        --terminal <js> --theme <page.css> [--served <folder>]
+//        --notices <html fragment> --early <js> --first-board <js> --style <css>...
+//        --script <js>... --wasm <wasm> --terminal <js> --theme <page.css> [--served <folder>]
 // The --early script comes first in the body, with the font (base64) where it says @FONT@;
+// the board's grid is made here (board-markup.js, beside the template), an empty board that
+// the first frame draws with no script, and the --first-board script follows it (a kept
+// game's board drawn on it);
 // the --script files go in as they are, in order, each its own script element, at the end
 // (the last one the page's own, its modules bundled). The --terminal script (xterm.js) goes
 // in gzipped, as base64 in a script element that does not run: the page unpacks and runs it
@@ -20,8 +23,10 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const zlib = require('zlib');
 const site = require('./site-files.cjs');
+const {fillTemplateWords} = require('./template-words.cjs');
 const {themeColours} = require('./theme-colours.cjs');
 
 function parseArguments(args) {
@@ -49,6 +54,7 @@ const options = parseArguments(process.argv.slice(2));
 const font = fs.readFileSync(options.font).toString('base64');
 const styles = options.style.map((path) => inlineText(path, '</style')).join('\n');
 const early = inlineText(options.early, '</script').replace('@FONT@', () => font);
+const firstBoard = inlineText(options['first-board'], '</script');
 const scripts = options.script.map((path) => inlineText(path, '</script'));
 const terminalScript = inlineText(options.terminal, '</script');
 // gzip's header carries no time or name here, so the same script packs to the same bytes.
@@ -65,7 +71,8 @@ const theme = themeColours(fs.readFileSync(options.theme, 'utf8'));
 function policy(served) {
   return [
     "default-src 'none'",
-    `script-src ${[early, terminalScript, ...scripts].map(hashOf).join(' ')} 'wasm-unsafe-eval'`,
+    `script-src ${[early, firstBoard, terminalScript, ...scripts].map(hashOf).join(' ')} ` +
+      "'wasm-unsafe-eval'",
     "style-src 'unsafe-inline'",
     ...(served ? ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"] : []),
     "base-uri 'none'",
@@ -83,8 +90,21 @@ function servedLinks() {
   );
 }
 
-const template = fs.readFileSync(options.template, 'utf8');
-const pageOf = (served) =>
+// The template, its words written in Japanese (the page's own language) from its word table.
+async function readTemplate() {
+  const words = path.join(path.dirname(options.template), 'words-ja.js');
+  const {ja} = await import(url.pathToFileURL(words).href);
+  return fillTemplateWords(fs.readFileSync(options.template, 'utf8'), ja);
+}
+
+// The grid's rows, from the page's own module (an ES module: imported, not required).
+async function boardRows() {
+  const markup = path.join(path.dirname(options.template), 'board-markup.js');
+  const {boardMarkup} = await import(url.pathToFileURL(markup).href);
+  return boardMarkup();
+}
+
+const pageOf = (template, served, board) =>
   template
     .replace('@CSP@', () => policy(served))
     .replace('@SERVED_LINKS@\n', () => (served ? servedLinks() : ''))
@@ -92,13 +112,23 @@ const pageOf = (served) =>
     .replace('@THEME_DARK@', () => theme.dark)
     .replace('@STYLES@', () => styles)
     .replace('@EARLY@', () => `<script>${early}</script>`)
+    .replace('@BOARD@', () => board)
+    .replace('@FIRST_BOARD@', () => `<script>${firstBoard}</script>`)
     .replace('@VERSION@', () => options.version)
     .replace('@NOTICES@', () => notices)
     .replace('@WASM@', () => wasm)
     .replace('@TERMINAL@', () => terminalPacked)
     .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
-fs.writeFileSync(options.out, pageOf(false));
-if (options.served) {
-  fs.mkdirSync(options.served, {recursive: true});
-  fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(true));
-}
+Promise.all([readTemplate(), boardRows()]).then(
+  ([template, board]) => {
+    fs.writeFileSync(options.out, pageOf(template, false, board));
+    if (options.served) {
+      fs.mkdirSync(options.served, {recursive: true});
+      fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(template, true, board));
+    }
+  },
+  (error) => {
+    console.error(error);
+    process.exitCode = 1;
+  },
+);

@@ -12,6 +12,7 @@ const {execFileSync} = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const site = require('./site-files.cjs');
 const {themeColours} = require('./theme-colours.cjs');
 
@@ -25,12 +26,24 @@ function drawIcons(folder, python, drawing) {
   }
 }
 
-// Relative addresses: the folder plays wherever it is put on a server.
-function manifest(css) {
+// The page's word tables (ES modules), for the manifest's words.
+async function wordTables() {
+  const page = path.join(__dirname, '..', 'page');
+  const {ja} = await import(url.pathToFileURL(path.join(page, 'words-ja.js')).href);
+  const {en} = await import(url.pathToFileURL(path.join(page, 'words-en.js')).href);
+  return {ja, en};
+}
+
+// Relative addresses: the folder plays wherever it is put on a server. A manifest has one
+// language, and the app one name: the game's Japanese name with its English one beside it
+// ("石置き Ishioki"), its description in both, Japanese first; under the icon, where room is
+// short, the Japanese name alone.
+function manifest(css, {ja, en}) {
   const {light} = themeColours(css);
   return {
-    name: '石置き',
-    short_name: '石置き',
+    name: `${ja.name} ${en.name}`,
+    short_name: ja.name,
+    description: `${ja.description} ${en.description}`,
     lang: 'ja',
     dir: 'ltr',
     id: './',
@@ -48,7 +61,8 @@ function manifest(css) {
   };
 }
 
-function writeSite(folder, iconFolder, cssPath, workerPath) {
+async function writeSite(folder, iconFolder, cssPath, workerPath) {
+  const words = await wordTables();
   const hashed = ['index.html', site.manifest, ...site.icons.map((icon) => icon.file)];
   const files = [...hashed, site.serviceWorker];
   // What an older build left and this one does not write goes.
@@ -60,7 +74,7 @@ function writeSite(folder, iconFolder, cssPath, workerPath) {
   }
   fs.writeFileSync(
     path.join(folder, site.manifest),
-    `${JSON.stringify(manifest(fs.readFileSync(cssPath, 'utf8')), null, 2)}\n`,
+    `${JSON.stringify(manifest(fs.readFileSync(cssPath, 'utf8'), words), null, 2)}\n`,
   );
   const hash = crypto.createHash('sha256');
   for (const file of hashed) {
@@ -75,8 +89,12 @@ function writeSite(folder, iconFolder, cssPath, workerPath) {
 
 const [command, ...args] = process.argv.slice(2);
 if (command === 'icons' && args.length === 3) drawIcons(...args);
-else if (command === 'site' && args.length === 4) writeSite(...args);
-else
+else if (command === 'site' && args.length === 4) {
+  writeSite(...args).catch((error) => {
+    console.error(error);
+    process.exitCode = 1;
+  });
+} else
   throw new Error(
     'usage: build-site.cjs icons <folder> <python> <drawing script> | ' +
       'site <folder> <icon folder> <page.css> <service-worker.js>',

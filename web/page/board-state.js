@@ -1,9 +1,11 @@
 // What the board view shows, decided from what the program said at its waits (program-text.js
-// reads it); board-view.js draws it. Nothing here touches the page.
+// reads it); board-view.js draws it. Nothing here touches the page; its words are the page's
+// (words.js), in the language the page is shown in.
 import {
   finishedWords,
   kBlocked,
   kColumns,
+  kEmpty,
   kRefusal,
   kRows,
   placedStone,
@@ -12,23 +14,22 @@ import {
   spokenText,
   squareName,
 } from './program-text.js';
+import {word} from './words.js';
 
 // The words under the board for each prompt; how a square is chosen is said as the device
 // does it (the style sheet shows .on-touch on a touch screen, .on-mouse elsewhere).
 const kPromptWords = {
-  move: ['置くマスを', {touch: 'タップ', mouse: 'クリック'}, 'するか、番号を入力してください'],
-  finish: ['終了しますか'],
+  move: [{touch: 'promptMoveTouch', mouse: 'promptMoveMouse'}],
+  finish: ['promptFinish'],
 };
-const kInputLabels = {
-  move: '石置きの入力：マスの番号（例 23）を入力して Enter',
-  finish: '石置きの入力：終了するなら y、もう一局なら n を入力して Enter',
-  none: '石置きの入力',
-};
+const kInputLabels = {move: 'inputMove', finish: 'inputFinish', none: 'inputNone'};
+const kStateWords = {[kEmpty]: 'squareEmpty', [kBlocked]: 'squareBlocked'};
 const kDoubleTapMilliseconds = 500; // the usual longest time between a double click's two
 
-// A square's accessible name: its row, column and state, 「2行3列 ●」.
+// A square's accessible name: its row, column and state, 「2行3列 ●」, "Row 2, column 3, ●".
 export function squareLabel(row, column, state) {
-  return `${squareName(row, column)} ${state}`;
+  const stateWords = kStateWords[state] ? word(kStateWords[state]) : state;
+  return word('squareLabel', squareName(row, column), stateWords);
 }
 
 // What the board view knows between two waits: the latest board read (kRows x kColumns
@@ -44,7 +45,8 @@ export function newBoardState() {
 //   mark      the square of the last stone placed ({row, column, player}), null to clear the
 //             mark (a board with no stone), undefined to keep it (a board with no stone new
 //             on it: a refusal's)
-//   turn      {words} or {turn}, or null to keep what is shown
+//   turn      {turn} ({move, player}: whose turn it is) or {finished} (the game is over,
+//             `finished` the last turn announced or null), or null to keep what is shown
 //   hint      why a square was refused, where the game given back came from, or null
 //   announce  what is read out
 export function boardAfterWait(state, {said, prompt, restored}) {
@@ -57,11 +59,11 @@ export function boardAfterWait(state, {said, prompt, restored}) {
   }
   const lastTurn = readTurn(said) || state.lastTurn;
   let turn = lastTurn ? {turn: lastTurn} : null;
-  if (prompt === 'finish') turn = {words: finishedWords(lastTurn)};
+  if (prompt === 'finish') turn = {finished: lastTurn};
   // A refusal is the last word only when no board came after it: not one on the way
   // through moves pasted at once, nor any of a game given back.
   const refused = !restored && said.lastIndexOf(kRefusal) > lastBoardAt(said);
-  let hint = refused ? `${kRefusal}（${blockedWhy()}）` : null;
+  let hint = refused ? word('refused') : null;
   // A game given back is not a move just made: where it stands is read out (and shown, for
   // the last game played elsewhere, which a player may not expect here). Of moves pasted
   // at once, the last is.
@@ -85,19 +87,13 @@ function lastBoardAt(said) {
   return starts.length === 0 ? -1 : starts[starts.length - 1].index;
 }
 
-// Why a square is refused, as the board shows it.
-function blockedWhy() {
-  return `石のあるマスと「${kBlocked}」のマスには置けません`;
-}
-
 // Where a game given back stands: `why` is 'kept' (the game the tab kept), 'last' (the last
 // game played in the browser, in a tab with none of its own) or 'undo' (the last move taken
 // back).
 export function restoredWords(why, prompt, turn) {
-  const what =
-    {undo: '一手戻しました。', last: '前回のゲームの続きです。'}[why] || '前のゲームの続きです。';
-  if (prompt === 'finish') return `${what}${finishedWords(turn)}。終了しますか。`;
-  return turn ? `${what}${turn.player}の番です。` : what;
+  const what = word({undo: 'restoredUndo', last: 'restoredLast'}[why] || 'restoredKept');
+  if (prompt === 'finish') return word('restoredFinish', what, finishedWords(turn));
+  return turn ? word('restoredTurn', what, turn.player) : what;
 }
 
 // How the board view shows `prompt` ('move', 'finish' or null): the words under the board
@@ -105,12 +101,18 @@ export function restoredWords(why, prompt, turn) {
 // a move, and the input's label and keyboard for the terminal.
 export function promptView(prompt) {
   return {
-    words: kPromptWords[prompt] || null,
+    words: kPromptWords[prompt] ? kPromptWords[prompt].map(wordsOfPart) : null,
     answers: prompt === 'finish',
     moves: prompt === 'move',
-    inputLabel: kInputLabels[prompt || 'none'],
+    inputLabel: word(kInputLabels[prompt || 'none']),
     inputMode: prompt === 'move' ? 'numeric' : 'text',
   };
+}
+
+// A part of the words under the board: a key, or {touch, mouse} keys, given as their words.
+function wordsOfPart(part) {
+  if (typeof part === 'string') return word(part);
+  return {touch: word(part.touch), mouse: word(part.mouse)};
 }
 
 // A key on the grid, the square `chosen` ({row, column}) the arrow keys are on: {moveTo} (a

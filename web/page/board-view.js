@@ -14,8 +14,8 @@ import {makeBoardGrid} from './board-grid.js';
 import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState} from './board-state.js';
 import {refusalVibration, vibrate} from './haptics.js';
 import {squareOfNumber} from './program-text.js';
-import {kAnswerHint} from './slips.js';
 import {makeStatusLine} from './status-line.js';
+import {word} from './words.js';
 
 export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
@@ -36,8 +36,8 @@ export function setUpBoardView(runner, transcript) {
   // how to answer.
   function choose(square) {
     if (runner.promptWaiting() === 'finish') {
-      status.showTyped('', kAnswerHint);
-      announce(kAnswerHint);
+      status.showTyped('', word('answerHint'));
+      announce(word('answerHint'));
       return false;
     }
     return enter('move', square.dataset.number);
@@ -105,12 +105,14 @@ function followTaps(grid, choose) {
 function followRuns({runner, board, status, announce, taps}) {
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   let state = newBoardState();
-  runner.events.addEventListener('start', () => {
+  // A new game's board is empty; a game given back keeps the board shown (the one before, or
+  // the kept one first-board.js drew) until the program draws its own.
+  runner.events.addEventListener('start', (event) => {
     state = newBoardState();
     taps.forget();
-    board.draw(null);
+    if (!event.detail.replay) board.draw(null);
     board.markLast(null);
-    status.showTurn({words: ''});
+    status.showTurn(null);
     status.showPrompt(null);
     status.showTyped('', '');
   });

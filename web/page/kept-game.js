@@ -7,7 +7,9 @@
 // kept there, and the keeping functions say so by returning false.
 const kKey = 'ishioki-game';
 
-function storage(name) {
+// The browser's storage `name` ('localStorage' or 'sessionStorage'), or null where it is
+// turned off.
+export function storage(name) {
   try {
     return globalThis[name] || null;
   } catch (e) {

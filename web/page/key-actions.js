@@ -8,7 +8,7 @@
 // prompt, y or n and Enter answer the finish prompt (as in the terminal), and nothing else
 // reaches the program (typed-move.js). Enter after the end starts a new run, wherever the
 // focus is.
-import {kEndKeyHint} from './slips.js';
+import {word} from './words.js';
 import {typeAnswer, typeKey, typedSquare} from './typed-move.js';
 
 function isPlainKey(event, key) {
@@ -44,7 +44,7 @@ export function terminalText(data) {
 // is to be prevented.
 export function pageKeyAction(event, {onControl, active, ended, answering, typed}) {
   if (event.ctrlKey && !event.altKey && ['d', 'z'].includes(event.key.toLowerCase())) {
-    return active ? {show: {text: typed, hint: kEndKeyHint}, prevent: false} : null;
+    return active ? {show: {text: typed, hint: word('endKeyHint')}, prevent: false} : null;
   }
   if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return null;
   if (event.key === 'Enter' && ended) {

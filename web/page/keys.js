@@ -1,12 +1,13 @@
 // The web's keys, wired to the terminal and the page (what each does: key-actions.js). A
-// dialog of the page's keeps its keys.
+// dialog of the page's keeps its keys. A move typed before the program is ready is kept
+// (`early`, loading.js) to be played at its first prompt.
 import {pageKeyAction, terminalKeyAction, terminalText} from './key-actions.js';
 
 function isControl(element) {
   return Boolean(element && element.closest('button, a, summary, input, textarea, select'));
 }
 
-export function setUpKeys({runner, transcript, boardView, newGame}) {
+export function setUpKeys({runner, transcript, boardView, newGame, early}) {
   function onTerminalKey(event, terminal) {
     const action = terminalKeyAction(event, {
       selection: terminal.hasSelection(),
@@ -40,7 +41,9 @@ export function setUpKeys({runner, transcript, boardView, newGame}) {
     if (action.prevent) event.preventDefault();
     if (action.show) boardView.showTyped(action.show.text, action.show.hint);
     if (action.newGame) newGame();
-    if (action.enter) boardView.enter(action.enter.prompt, action.enter.line);
+    if (action.enter && !early.enterEarly(action.enter)) {
+      boardView.enter(action.enter.prompt, action.enter.line);
+    }
   }
 
   document.addEventListener('keydown', onPageKey);

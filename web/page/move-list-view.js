@@ -4,16 +4,20 @@
 // so that a game given back after a reload or an undo lists its moves again; it is drawn
 // anew when a run starts and whenever the program waits.
 import {movesOfGame} from './replay-record.js';
+import {showWord} from './words-shown.js';
 
 function moveItem({move, player, square}) {
   const item = document.createElement('li');
-  // The number alone on screen (the heading says what it counts); read as "1手目".
+  // The number alone on screen (the heading says what it counts); read as 「1手目」, "Move 1".
   const number = document.createElement('span');
   number.className = 'move-number';
+  const shown = document.createElement('span');
+  shown.setAttribute('aria-hidden', 'true');
+  shown.textContent = String(move);
   const counted = document.createElement('span');
   counted.className = 'visually-hidden';
-  counted.textContent = '手目';
-  number.append(String(move), counted);
+  showWord(counted, 'moveNumber', move);
+  number.append(shown, counted);
   const stone = document.createElement('span');
   stone.className = 'turn-stone';
   stone.dataset.player = player;

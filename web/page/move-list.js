@@ -4,10 +4,12 @@
 // column 3). A board with no stone is a new game's, and empties the list. A refusal draws no
 // board and adds nothing. The list is fed what the program wrote before each read, in order,
 // so that a game replayed into a fresh run (after a reload or an undo) lists its moves again.
+// Each move keeps the board the program drew after it, and the list the new game's board
+// (`start`), so that a finished game can be shown again as the program drew it.
 import {placedStone, readBoards, readTurns, squareNumber} from './program-text.js';
 
 export function newMoveList() {
-  return {moves: [], board: null, turn: null};
+  return {moves: [], board: null, turn: null, start: null};
 }
 
 // Takes in what the program wrote before it read again; `list` is changed in place.
@@ -24,6 +26,7 @@ export function noteMoves(list, said) {
     if (!placedStone(null, board)) {
       list.moves = [];
       list.turn = null;
+      list.start = board;
     } else {
       const stone = placedStone(list.board, board);
       if (
@@ -36,9 +39,17 @@ export function noteMoves(list, said) {
           move: list.turn.move,
           player: stone.player,
           square: squareNumber(stone.row, stone.column),
+          board,
         });
       }
     }
     list.board = board;
   }
+}
+
+// The number of the move that put each stone of the first `upTo` moves: {square: move}.
+export function stoneNumbers(moves, upTo = moves.length) {
+  const numbers = {};
+  for (const {move, square} of moves.slice(0, upTo)) numbers[square] = move;
+  return numbers;
 }

@@ -3,23 +3,29 @@
 // the page's own font) is made only when its view is first shown (terminal-maker.js). Once
 // a run ends, the notice says how in words (the status in small print), the cursor stops
 // blinking, and Enter or the button starts a new one, or plays on the game an error ended
-// (end-notice.js).
+// (end-notice.js). Until the program's first prompt the board shown is the page's own
+// (first-board.js) and a move chosen waits for it (loading.js).
 // The game under way is kept in the tab, and as the last game played in the browser, and the
 // page opens on it again (game-controls.js, kept-game.js); leaving or reloading asks first
 // only where the tab cannot keep it. Beside the game: its moves (move-list-view.js), the
-// rules (rules.js), and a notice when the served page's new version has come (offline.js).
+// rules (rules.js), sharing, the finished games looked back on, move numbers and sound
+// (sharing.js), and a notice when the served page's new version has come (offline.js).
 // The program's module factory is a script of its own before this one
 // (globalThis.createIshioki).
 import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpEndNotice} from './end-notice.js';
 import {setUpGameControls} from './game-controls.js';
+import {keepBoards} from './keep-boards.js';
 import {setUpKeys} from './keys.js';
 import {makeLayout} from './layout.js';
+import {setUpLoading} from './loading.js';
 import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
+import {setUpSharing} from './sharing.js';
+import {heldStart} from './start-hold.js';
 import {setUpTerminalHint} from './terminal-hint.js';
 import {terminalMaker} from './terminal-maker.js';
 import {makeTranscript} from './transcript.js';
@@ -28,8 +34,14 @@ function main() {
   const restartButton = document.getElementById('restart');
   const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
   const transcript = makeTranscript();
-  const runner = makeRunner(transcript, wasmBinary, globalThis.createIshioki);
+  const runner = makeRunner(
+    transcript,
+    wasmBinary,
+    heldStart(globalThis.createIshioki, location.search),
+  );
   const boardView = setUpBoardView(runner, transcript);
+  const early = setUpLoading({runner, boardView});
+  keepBoards(runner);
   const layout = makeLayout(transcript, terminalMaker(runner));
 
   const keepNote = document.getElementById('keep-note');
@@ -52,10 +64,11 @@ function main() {
   setUpEndNotice({runner, transcript, offersGame: controls.offersGame});
   setUpTerminalHint(runner, boardView.announce);
 
-  // The WebAssembly compiles in the background while the rest is set up; a game kept (the
-  // tab's own, or the last one played) is played again into it.
-  controls.open();
-  setUpKeys({runner, transcript, boardView, newGame});
+  // The WebAssembly compiles in the background while the rest is set up; the game the
+  // address shares, or a game kept (the tab's own, or the last one played), is played again
+  // into it.
+  setUpSharing({runner, controls, announce: boardView.announce}).open();
+  setUpKeys({runner, transcript, boardView, newGame, early});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
     button.addEventListener('click', () => {

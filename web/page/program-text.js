@@ -1,7 +1,10 @@
 // What the page reads from the program's own text (what it wrote since it last waited for
 // input): which prompt it ended with, the latest board, whose turn it is, a refusal, and the
 // words a screen reader should hear. The rules of the game are the program's alone: nothing
-// here decides a move, it only reads what the program said.
+// here decides a move, it only reads what the program said. What the page says of it is the
+// page's own words (words.js), in the language the page is shown in.
+import {word} from './words.js';
+
 export const kRows = 5;
 export const kColumns = 8;
 export const kEmpty = '空き';
@@ -20,8 +23,8 @@ export function lastPrompt(said, previous) {
   return move > finish ? 'move' : 'finish';
 }
 
-// Every whole board in the text, in the order drawn: [{board, at}], `at` where its first
-// row starts; a board is kRows rows of kColumns states (kEmpty, '●', '○', kBlocked). A row is
+// Every whole board in the text, in the order drawn: [{board, at, end}], `at` where its first
+// row starts, `end` where its last row ends; a board is kRows rows of kColumns states (kEmpty, '●', '○', kBlocked). A row is
 // drawn as "  2-│ 　│ ● │...│", each square between two bars, blanks around the glyph.
 export function readBoards(said) {
   const boards = [];
@@ -42,7 +45,7 @@ export function readBoards(said) {
       .map((text) => kGlyphs[text.replace(/ /g, '')]);
     if (squares.length !== kColumns || squares.includes(undefined)) continue;
     rows.push(squares);
-    if (rows.length === kRows) boards.push({board: rows, at});
+    if (rows.length === kRows) boards.push({board: rows, at, end: match.index + match[0].length});
   }
   return boards;
 }
@@ -51,6 +54,14 @@ export function readBoards(said) {
 export function readBoard(said) {
   const boards = readBoards(said);
   return boards.length === 0 ? null : boards[boards.length - 1].board;
+}
+
+// The rows of the last whole board in the text, as the program drew them, or null.
+export function lastBoardText(said) {
+  const boards = readBoards(said);
+  if (boards.length === 0) return null;
+  const {at, end} = boards[boards.length - 1];
+  return said.slice(at, end);
 }
 
 // Every turn line (" 2手目：○ の番です") in the text, in order: [{move: 2, player: '○', at}],
@@ -71,8 +82,9 @@ export function readTurn(said) {
   return {move, player};
 }
 
+// A square's name as the page says it: 「2行3列」, "row 2, column 3".
 export function squareName(row, column) {
-  return `${row + 1}行${column + 1}列`;
+  return word('squareName', row + 1, column + 1);
 }
 
 // A square's number as the program names it: its row's digit, then its column's ("23").
@@ -102,7 +114,7 @@ export function placedStone(before, after) {
 // The words on a game's end, its length the program's own: `turn` is the last turn it
 // announced ({move, player}), null if none was read.
 export function finishedWords(turn) {
-  return turn ? `${turn.move}手が終わりました` : '対局が終わりました';
+  return turn ? word('finishedAfter', turn.move) : word('finished');
 }
 
 // What a screen reader says after the program has spoken: where the stone went and whose
@@ -111,30 +123,26 @@ export function finishedWords(turn) {
 export function spokenText(said, before, after, lastTurn = readTurn(said)) {
   const words = [];
   const stone = placedStone(before, after);
-  if (stone) words.push(`${stone.player}を${squareName(stone.row, stone.column)}に置きました。`);
-  if (said.includes(kRefusal)) words.push(`${kRefusal}。`);
+  if (stone) words.push(word('placedSpoken', stone.player, squareName(stone.row, stone.column)));
+  if (said.includes(kRefusal)) words.push(word('refusedSpoken'));
   // After a refusal too the turn is said, so that a refusal read out in place of the move
   // before it still tells whose turn it is.
   const prompt = lastPrompt(said, null);
-  if (lastTurn && prompt === 'move') words.push(`${lastTurn.player}の番です。`);
-  if (prompt === 'finish') words.push(`${finishedWords(lastTurn)}。終了しますか。`);
-  return words.join('');
+  if (lastTurn && prompt === 'move') words.push(word('turnSpoken', lastTurn.player));
+  if (prompt === 'finish') words.push(word('finishSpoken', finishedWords(lastTurn)));
+  return words.join('').trim();
 }
 
 // Words on the end of a run: how it ended, and, after an error, what was typed last; where
 // the game it ended is `offered` to play on, how.
 export function endWords({status, interrupted, lastLine, inputEnded, offered = false}) {
-  const playOn = 'ゲームは「続きから遊ぶ」で続けられます。';
-  if (interrupted) return `ゲームを中断しました。${offered ? playOn : ''}`;
-  if (status === 0) return 'ゲームを終えました。';
+  const playOn = word('endPlayOn');
+  if (interrupted) return word('endInterrupted') + (offered ? playOn : '');
+  if (status === 0) return word('endDone');
   const typed = inputEnded
-    ? '入力の終わり（Ctrl-D か Ctrl-Z）'
+    ? word('endInputEnded')
     : lastLine !== null
-      ? `「${lastLine}」`
-      : null;
-  const cause = typed ? `${typed}を読んで、` : '';
-  return (
-    `${cause}エラーで終了しました。報告は端末のとおりです。` +
-    (offered ? playOn : '新しいゲームは「もう一度始める」で始まります。')
-  );
+      ? word('endQuoted', lastLine)
+      : '';
+  return word('endError', typed) + (offered ? playOn : word('endStartAgain'));
 }

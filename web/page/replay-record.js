@@ -78,3 +78,8 @@ export function linesToKeep(record) {
   const lines = record.lines.slice(start);
   return size(lines) <= kKeptLimit ? lines : null;
 }
+
+// The board the game under way began on, as the program drew it, or null.
+export function startOfGame(record) {
+  return record.moveList.start;
+}

@@ -6,15 +6,9 @@
 // token as a number (a refusal of a square that is not free stays the program's own); at
 // the finish prompt only an answer, y or n, passes. Anything else is kept back with a hint;
 // a line whose first token runs past what the number reader takes is told it is too long.
+// The hints are the page's words (words.js), in the language it is shown in.
 import {shortQuote} from './short-text.js';
-
-export const kMoveHint = 'マスの番号（例 23）を数字で入力してください。';
-export const kAnswerHint = '終了するなら y、もう一局なら n を入力して Enter。';
-export const kEndKeyHint = 'Ctrl-D と Ctrl-Z は入力しません。ゲームは続きます。';
-export const kLongLineHint = '行が長すぎます。マスの番号を入力してください。';
-export const kInterruptHint =
-  'Ctrl-C では中断しません。ゲームは続きます。' +
-  '始めからにするなら「新しいゲーム」を押してください。';
+import {word} from './words.js';
 
 const kTokenLimit = 32; // the number reader's longest token, in bytes
 
@@ -72,29 +66,29 @@ function moveVerdict(text, whole) {
 export function lineForProgram(prompt, typed, whole = true) {
   if (prompt === 'finish') {
     const answer = whole ? answerOf(typed) : null;
-    return answer ? {line: answer, hint: ''} : {line: null, hint: kAnswerHint};
+    return answer ? {line: answer, hint: ''} : {line: null, hint: word('answerHint')};
   }
   if (prompt !== 'move') return {line: typed, hint: ''};
   const line = asciiForms(typed);
   const verdict = moveVerdict(line, whole);
   if (verdict === 'pass') return {line, hint: ''};
-  return {line: null, hint: verdict === 'refuse' ? kMoveHint : kLongLineHint};
+  return {line: null, hint: word(verdict === 'refuse' ? 'moveHint' : 'longLineHint')};
 }
 
 // The hint for the input's end (Ctrl-D or Ctrl-Z on an empty line) at `prompt`, or '' where
 // no prompt waits and the end is the console's own.
 export function endOfInputHint(prompt) {
-  return prompt === 'move' || prompt === 'finish' ? kEndKeyHint : '';
+  return prompt === 'move' || prompt === 'finish' ? word('endKeyHint') : '';
 }
 
 // The hint for Ctrl-C at `prompt`, or '' where no prompt waits and it interrupts the program,
 // as on a console.
 export function interruptHint(prompt) {
-  return prompt === 'move' || prompt === 'finish' ? kInterruptHint : '';
+  return prompt === 'move' || prompt === 'finish' ? word('interruptHint') : '';
 }
 
 // The words for a line or key kept back (`line` '' for a key): the hint, after the line
 // quoted short.
 export function keptBackWords({hint, line}) {
-  return line.trim() === '' ? hint : `「${shortQuote(line)}」 ${hint}`;
+  return line.trim() === '' ? hint : word('keptBack', shortQuote(line), hint);
 }

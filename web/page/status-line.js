@@ -1,8 +1,13 @@
 // The board view's status line, under the board: whose turn it is, the words of the prompt
 // that waits, what is typed and the hint beside it; the finish prompt's two answer buttons,
 // the grid's aria-disabled while no move waits, and the terminal input's mode and label, all
-// as the prompt that waits has them (board-state.js's promptView).
+// as the prompt that waits has them (board-state.js's promptView). All of it in the page's
+// language, shown again in the other when the language changes (a hint that is words of the
+// tables as they are; one made from parts, a line quoted with it, goes).
 import {promptView} from './board-state.js';
+import {finishedWords} from './program-text.js';
+import {onLanguageChange} from './words-shown.js';
+import {translated, word} from './words.js';
 
 // Text, or for {touch, mouse} the words for each kind of device, one of them shown.
 function wordsNode(words) {
@@ -25,37 +30,44 @@ export function makeStatusLine(transcript) {
   const hintText = document.getElementById('hint');
   const answers = document.getElementById('answers');
   let wordsOf = null; // the prompt whose words the status line holds
+  const shown = {turn: null, prompt: null}; // what showTurn and showPrompt were given last
 
   // Whose turn it is, large, the stone that moves next drawn as on the board (its glyph
-  // stays in the text, for screen readers and copying); or other words, with no stone.
-  function showTurn({words, turn}) {
+  // stays in the text, for screen readers and copying); or that the game is over (`finished`:
+  // the last turn announced, or null), with no stone; or nothing (null).
+  function showTurn(given) {
+    shown.turn = given;
+    const {turn, finished} = given || {};
     if (!turn) {
-      turnText.textContent = words;
+      turnText.textContent = finished !== undefined ? finishedWords(finished) : '';
       return;
     }
     const stone = document.createElement('span');
     stone.className = 'turn-stone';
     stone.dataset.player = turn.player;
     stone.textContent = turn.player;
-    turnText.replaceChildren(`${turn.move}手目：`, stone, ' の番です');
+    turnText.replaceChildren(word('turnOf', turn.move), stone, word('turnPlays'));
   }
 
   function showPrompt(prompt) {
-    const shown = promptView(prompt);
+    shown.prompt = prompt;
+    const view = promptView(prompt);
     document.body.dataset.prompt = prompt || 'none';
-    answers.hidden = !shown.answers;
-    grid.setAttribute('aria-disabled', String(!shown.moves));
+    answers.hidden = !view.answers;
+    grid.setAttribute('aria-disabled', String(!view.moves));
     // Between two prompts the words are hidden, not taken away, so that the turn beside
     // them stays where it is.
-    if (shown.words && wordsOf !== prompt) {
-      promptText.replaceChildren(...shown.words.map(wordsNode));
+    if (view.words && wordsOf !== prompt) {
+      promptText.replaceChildren(...view.words.map(wordsNode));
       wordsOf = prompt;
     }
-    promptText.style.visibility = shown.words ? 'visible' : 'hidden';
+    promptText.style.visibility = view.words ? 'visible' : 'hidden';
     const terminal = transcript.terminal();
     if (terminal && terminal.textarea) {
-      terminal.textarea.setAttribute('inputmode', shown.inputMode);
-      terminal.textarea.setAttribute('aria-label', shown.inputLabel);
+      terminal.textarea.setAttribute('inputmode', view.inputMode);
+      terminal.textarea.setAttribute('aria-label', view.inputLabel);
+      // The label is the page's words, in the terminal that is the program's, in Japanese.
+      terminal.textarea.setAttribute('lang', document.documentElement.lang);
     }
   }
 
@@ -63,6 +75,13 @@ export function makeStatusLine(transcript) {
     typedText.textContent = text;
     hintText.textContent = hint;
   }
+
+  onLanguageChange(({detail: {language, previous}}) => {
+    showTurn(shown.turn);
+    wordsOf = null;
+    showPrompt(shown.prompt);
+    hintText.textContent = translated(hintText.textContent, previous, language);
+  });
 
   return {showTurn, showPrompt, showTyped, typed: () => typedText.textContent};
 }

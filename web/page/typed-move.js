@@ -4,16 +4,17 @@
 // input method's) count as the digits they are (slips.js, the rule both views share);
 // anything else is kept back with a word on why.
 import {kColumns, kRows} from './program-text.js';
-import {answerOf, digitOf, kAnswerHint, kMoveHint} from './slips.js';
+import {answerOf, digitOf} from './slips.js';
+import {word} from './words.js';
 
 // The text typed so far with one more key: {text, hint}. A third digit or a digit that no
 // square starts with is not taken.
 export function typeKey(text, key) {
   if (key === 'Backspace') return {text: text.slice(0, -1), hint: ''};
   const digit = digitOf(key);
-  if (digit === null) return {text, hint: kMoveHint};
+  if (digit === null) return {text, hint: word('moveHint')};
   const next = text + digit;
-  if (!isSquarePrefix(next)) return {text, hint: kMoveHint};
+  if (!isSquarePrefix(next)) return {text, hint: word('moveHint')};
   return {text: next, hint: ''};
 }
 
@@ -34,5 +35,5 @@ export function typedSquare(text) {
 export function typeAnswer(text, key) {
   if (key === 'Backspace') return {text: '', hint: ''};
   const answer = answerOf(key); // no key's name is a y or an n
-  return answer ? {text: answer, hint: ''} : {text, hint: kAnswerHint};
+  return answer ? {text: answer, hint: ''} : {text, hint: word('answerHint')};
 }

@@ -3,6 +3,7 @@
 // choice holds, and the style sheet shows it (#play's data-view). A browser that cannot make
 // the terminal plays in the board view, and says so where the switch was.
 import {otherView, switchWords, viewShown} from './views.js';
+import {showWord} from './words-shown.js';
 
 const boardFirst = window.matchMedia('(max-width: 700px), (pointer: coarse)'); // as page.css
 
@@ -18,7 +19,7 @@ export function makeViewSwitch(onSwitch) {
 
   function label() {
     const {text, pressed} = switchWords(view());
-    button.textContent = text;
+    showWord(button, text);
     button.setAttribute('aria-pressed', String(pressed));
   }
 
@@ -37,7 +38,7 @@ export function makeViewSwitch(onSwitch) {
     choose('board');
     const why = document.createElement('span');
     why.id = 'no-terminal';
-    why.textContent = 'このブラウザーでは端末を表示できません。盤で遊べます。';
+    showWord(why, 'noTerminal');
     button.replaceWith(why);
   }
 

@@ -61,9 +61,13 @@ export function otherView(view) {
   return view === 'board' ? 'terminal' : 'board';
 }
 
-// The switch's words and whether it is pressed (the terminal view shown).
+// The switch's words (a key of the word tables) and whether it is pressed (the terminal
+// view shown).
 export function switchWords(view) {
-  return {text: view === 'board' ? '端末で表示' : '盤だけを表示', pressed: view === 'terminal'};
+  return {
+    text: view === 'board' ? 'showTerminal' : 'showBoardOnly',
+    pressed: view === 'terminal',
+  };
 }
 
 // The space the terminal's text may take: its area's width, and the visible height less the

@@ -6,17 +6,17 @@
 //   A game by keys: digits and Enter, the last move chosen on the grid with the arrow keys
 //   and Enter; 「もう一局」 pressed.
 //   A game by taps (clicks where the engine has no touch): a tap on a blocked square refused
-//   and read out; axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious
-//   or critical; 「終了する」 pressed: the program ends with status 0.
+//   and read out; axe-core with every rule finds nothing, minor or not; 「終了する」
+//   pressed: the program ends with status 0.
 //   The transcript, with the 「端末で表示」 switch where the board view is shown: the
 //   terminal, made when it is first shown, has what the program wrote.
 // Every step waits for the state it needs (a move prompt waiting, the square or button laid
 // out, in view and the topmost element at its centre), never for a time.
 //     node engine-game.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const check = require('./checks.cjs');
+const {axeViolations} = require('./axe-check.cjs');
 const {launch} = require('./engines.cjs');
 const {kSampleGame} = require('./sample-game.cjs');
 const {labelsOf, squareLabel, squareName, squareOf} = require('./squares.cjs');
@@ -227,40 +227,9 @@ async function playByKeys(tab) {
   await pressButton(tab, kAgain);
 }
 
-async function checkAccessibility(tab) {
-  const source = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-  await tab.run(source);
-  await tab.evaluate(() => {
-    window.axeOutcome = null;
-    window.axe
-      .run(document, {
-        runOnly: {
-          type: 'tag',
-          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
-        },
-      })
-      .then(
-        (results) => {
-          window.axeOutcome = results.violations.map((v) => ({
-            id: v.id,
-            impact: v.impact,
-            nodes: v.nodes.map((n) => n.target.join(' ')),
-          }));
-        },
-        (error) => {
-          window.axeOutcome = String(error);
-        },
-      );
-  });
-  const deadline = Date.now() + 60000;
-  let outcome = null;
-  while (outcome === null && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    outcome = await tab.evaluate(() => window.axeOutcome);
-  }
-  if (!Array.isArray(outcome)) check.fail(`${engine}: axe-core gave no result: ${outcome}`);
-  const serious = outcome.filter((v) => ['serious', 'critical'].includes(v.impact));
-  check.deepEqual(serious, [], `${engine}: axe-core, WCAG 2.2 AA and best practices`);
+// axe-core, every rule and every impact, finds nothing (axe-check.cjs).
+async function checkAccessibility(tab, what = 'the page') {
+  check.deepEqual(await axeViolations(tab), [], `${engine}: axe-core, ${what}`);
 }
 
 async function playByTaps(tab) {

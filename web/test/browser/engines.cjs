@@ -4,7 +4,7 @@
 //   firefox   Debian's Firefox ESR, headless, through puppeteer-core (WebDriver BiDi)
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver
 //             (W3C WebDriver over HTTP, webdriver-client.cjs)
-// launch(name, viewport, appearance) gives a browser whose open(url[, viewport[, options]])
+// launch(name, viewport, appearance, language) gives a browser whose open(url[, viewport[, options]])
 // gives a tab (in a viewport of its own, else the browser's; in Chromium and Firefox a player
 // of its own, in a private context with storage of its own, or with {private: false} in the
 // browser's own profile, where an app can be installed; WebKit has one tab, loaded anew, its
@@ -32,9 +32,11 @@
 // by emulation, Firefox by its preferences, WebKit's MiniBrowser by its dark mode (it has no
 // forced colours: canEmulate says what each can do). Every engine runs with no system font
 // but a Latin one (DejaVu), as on a phone that has no Japanese font: only the page's own font
-// draws Japanese.
+// draws Japanese. language (a BCP 47 tag, 'ja' unless given) is the language the browser
+// prefers, its navigator.languages and Accept-Language: Chromium's --accept-lang, Firefox's
+// intl.accept_languages, WebKitGTK's from the locale of its process (localeOf).
 'use strict';
-const {spawn} = require('child_process');
+const {execFileSync, spawn} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -170,9 +172,9 @@ function puppeteerTab(name, page, viewport, url) {
   };
 }
 
-// Firefox's own settings for a colour scheme and for forced colours.
-function firefoxPrefs({scheme, forced} = {}) {
-  const prefs = {};
+// Firefox's own settings for a colour scheme, for forced colours and for the language.
+function firefoxPrefs({scheme, forced} = {}, language) {
+  const prefs = {'intl.accept_languages': language};
   if (scheme) {
     prefs['ui.systemUsesDarkTheme'] = scheme === 'dark' ? 1 : 0;
     prefs['layout.css.prefers-color-scheme.content-override'] = scheme === 'dark' ? 0 : 1;
@@ -187,7 +189,7 @@ function firefoxPrefs({scheme, forced} = {}) {
   return prefs;
 }
 
-async function launchPuppeteer(name, viewport, appearance) {
+async function launchPuppeteer(name, viewport, appearance, language) {
   const puppeteer = require('puppeteer-core');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ishioki-${name}-`));
   const options =
@@ -197,12 +199,12 @@ async function launchPuppeteer(name, viewport, appearance) {
           executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
           headless: true,
           userDataDir: profile,
-          extraPrefsFirefox: firefoxPrefs(appearance),
+          extraPrefsFirefox: firefoxPrefs(appearance, language),
         }
       : {
           executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
           headless: true,
-          args: [...kChromiumFlags, `--user-data-dir=${profile}`],
+          args: [...kChromiumFlags, `--user-data-dir=${profile}`, `--accept-lang=${language}`],
         };
   const browser = await puppeteer.launch({
     ...options,
@@ -240,6 +242,22 @@ async function launchPuppeteer(name, viewport, appearance) {
 }
 
 // ---- WebKit through WebKitWebDriver ---------------------------------------------------------
+
+// The environment of a process whose locale is `language` ('ja', 'en-US' ...), the locale
+// compiled into `folder` by glibc's localedef from the locales package's sources: WebKitGTK
+// takes the browser's languages from its locale, and the machine may have none but C.
+function localeOf(language, folder) {
+  const [lang, region] = language.split('-');
+  const name = `${lang}_${(region || {ja: 'JP', en: 'US'}[lang] || lang).toUpperCase()}.UTF-8`;
+  execFileSync('localedef', [
+    '-i',
+    name.replace('.UTF-8', ''),
+    '-f',
+    'UTF-8',
+    path.join(folder, name),
+  ]);
+  return {LOCPATH: folder, LC_ALL: name};
+}
 
 // Xvfb on the first free display, which it names itself (-displayfd).
 function startXvfb() {
@@ -343,7 +361,7 @@ function webDriverTab(session, pointerType, url) {
   };
 }
 
-async function launchWebKit(viewport, appearance) {
+async function launchWebKit(viewport, appearance, language) {
   if (appearance && appearance.forced) throw new Error('MiniBrowser has no forced colours');
   const xvfb = await startXvfb();
   const fonts = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-webkit-'));
@@ -360,7 +378,7 @@ async function launchWebKit(viewport, appearance) {
           ],
         },
       },
-      {...latinFontsOnly(fonts), DISPLAY: xvfb.display},
+      {...latinFontsOnly(fonts), ...localeOf(language, fonts), DISPLAY: xvfb.display},
     );
   } catch (error) {
     xvfb.process.kill();
@@ -386,9 +404,11 @@ async function launchWebKit(viewport, appearance) {
   };
 }
 
-function launch(name, viewport, appearance) {
-  if (name === 'webkit') return launchWebKit(viewport, appearance);
-  if (name === 'chromium' || name === 'firefox') return launchPuppeteer(name, viewport, appearance);
+function launch(name, viewport, appearance, language = 'ja') {
+  if (name === 'webkit') return launchWebKit(viewport, appearance, language);
+  if (name === 'chromium' || name === 'firefox') {
+    return launchPuppeteer(name, viewport, appearance, language);
+  }
   throw new Error(`no engine named ${name}: chromium, firefox or webkit`);
 }
 

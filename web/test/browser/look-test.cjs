@@ -34,7 +34,17 @@ const kRefusal = 'そこには置けません';
 // Run in the page: the visible grid with its headers and cells (role, name, text, indices,
 // box), the turn line, the hint, the visible buttons, the live region, the terminal's box.
 function lookAtPage() {
-  const nameOf = (e) => (e.getAttribute('aria-label') || e.textContent).replace(/\s+/g, ' ').trim();
+  // The text of `e` without what `hidden` finds in it: what is shown (no visually hidden
+  // part), or what is read (no part hidden from assistive technology).
+  const textWithout = (e, hidden) => {
+    const copy = e.cloneNode(true);
+    for (const part of copy.querySelectorAll(hidden)) part.remove();
+    return copy.textContent;
+  };
+  const nameOf = (e) =>
+    (e.getAttribute('aria-label') || textWithout(e, '[aria-hidden="true"]'))
+      .replace(/\s+/g, ' ')
+      .trim();
   const boxOf = (e) => {
     const b = e.getBoundingClientRect();
     return {
@@ -52,7 +62,7 @@ function lookAtPage() {
   const partsOf = (role) =>
     (grid ? [...grid.querySelectorAll(`[role="${role}"]`)] : []).map((e) => ({
       name: nameOf(e),
-      text: e.textContent,
+      text: textWithout(e, '.visually-hidden'),
       current: e.getAttribute('aria-current'),
       colindex: e.getAttribute('aria-colindex'),
       rowindex: e.closest('[role="row"]').getAttribute('aria-rowindex'),

@@ -9,7 +9,7 @@
 //   the terminal's buffer; a selection copied with Ctrl-C while the game goes on, and pasted
 //   with Ctrl-V; Tab to the board's grid, whose 40 squares and their states the
 //   accessibility tree shows, an arrow key and digits typed there play the digits' square;
-//   a refusal read out through the live region; axe-core finds nothing serious; "y" and the
+//   a refusal read out through the live region; axe-core (every rule) finds nothing; "y" and the
 //   end notice in words, the cursor no longer blinking; typing after the end changes
 //   nothing; Tab reaches the restart button; a new start with Enter; a new start with the
 //   button, and none while the program runs; Ctrl-C at a prompt kept back with a hint;
@@ -39,6 +39,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {axeViolations, onPage} = require('./axe-check.cjs');
 const check = require('./checks.cjs');
 const {latinFontsOnly} = require('./engines.cjs');
 const {decodePng} = require('./png-pixels.cjs');
@@ -61,6 +62,7 @@ const chromiumFlags = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
+  '--accept-lang=ja', // a Japanese browser: the page's words in Japanese (words-test.cjs: English)
 ];
 
 // ---- Reading the terminal ------------------------------------------------------------
@@ -511,25 +513,9 @@ async function checkStones(page, what) {
   check.ok(black + 100 < white, `${what}: ● (${black}) is not darker than ○ (${white})`);
 }
 
-// axe-core with the WCAG 2.2 AA and best-practice rules finds nothing serious or critical.
+// axe-core, every rule and every impact, finds nothing (axe-check.cjs).
 async function checkAxe(page, what) {
-  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-  const violations = await page.evaluate(async () =>
-    (
-      await window.axe.run(document, {
-        runOnly: {
-          type: 'tag',
-          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
-        },
-      })
-    ).violations.map((v) => ({
-      id: v.id,
-      impact: v.impact,
-      nodes: v.nodes.map((n) => n.target.join(' ')),
-    })),
-  );
-  const serious = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
-  check.deepEqual(serious, [], `axe-core, ${what}`);
+  check.deepEqual(await axeViolations(onPage(page)), [], `axe-core, ${what}`);
 }
 
 // The text spacing of WCAG 1.4.12, as its bookmarklets put it on every element.

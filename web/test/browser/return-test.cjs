@@ -7,13 +7,13 @@
 //   (navigator.vibrate, stood in for here), and not under reduced motion (Chromium, which
 //   can be told it). The tab closed and the page opened in a new one: the same game plays on,
 //   its moves listed, and the page says it is the last game's. 「遊び方」 opens the rules in
-//   a dialog of the page's own, axe-core finds nothing serious there, digits and Enter typed
-//   while it is open play nothing (even with the focus gone out of it), Escape closes it
+//   a dialog of the page's own, axe-core (every rule) finds nothing there, digits and Enter
+//   typed while it is open play nothing (even with the focus gone out of it), Escape closes it
 //   and the focus is back on the button.
 //   Two tabs at once (Chromium and Firefox): each keeps its own game over a reload, and a
 //   new tab opens on the last one played in either.
 //   Storage turned off (Chromium): the game plays, and the page says once that it cannot be
-//   kept (axe-core finds nothing serious there); nothing is logged as an error.
+//   kept (axe-core, every rule, finds nothing there); nothing is logged as an error.
 // Every step waits for the state it needs, never for a time.
 //     node return-test.cjs <chromium|firefox|webkit> <page.html> [screenshot folder]
 'use strict';
@@ -52,8 +52,14 @@ function lookAtMoves() {
     (e) => nameOf(e) === '棋譜',
   );
   const dialog = document.querySelector('dialog[open]');
+  const readText = (item) => {
+    const copy = item.cloneNode(true);
+    for (const hidden of copy.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+    return copy.textContent;
+  };
   return {
-    moves: region ? [...region.querySelectorAll('li')].map((li) => li.textContent) : null,
+    // Each move as read out: what is hidden from assistive technology left out.
+    moves: region ? [...region.querySelectorAll('li')].map(readText) : null,
     dialog: dialog ? nameOf(dialog) : null,
     focusInDialog: !!dialog && dialog.contains(document.activeElement),
     focused: document.activeElement.textContent.trim(),

@@ -10,7 +10,7 @@
 //   worker, and a tap places a stone.
 //   A new build (its page changed, the worker made by the build's own script) replaces the
 //   worker, and its cache the old one; the page open says a new version has come (axe-core
-//   finds nothing serious there), and its button loads it, the game under way kept.
+//   finds nothing there, with every rule), and its button loads it, the game under way kept.
 //   The single file, served over HTTP on its own, registers no worker.
 //   The served page's Content-Security-Policy is the single file's with img-src,
 //   manifest-src and worker-src 'self' added, and nothing else; nothing logs an error.
@@ -221,7 +221,7 @@ async function checkInstallable(page, client) {
   const {errors, data} = await client.send('Page.getAppManifest');
   check.deepEqual(errors, [], 'the manifest has errors');
   const manifest = JSON.parse(data);
-  check.equal(manifest.name, '石置き');
+  check.equal(manifest.name, '石置き Ishioki');
   check.equal(manifest.display, 'standalone');
   check.deepEqual([manifest.start_url, manifest.scope], ['./', './']);
   const sizes = (purpose) =>

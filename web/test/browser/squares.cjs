@@ -1,6 +1,7 @@
 // The board's squares as the page names them to assistive technology, in one place for every
 // browser test: a square's accessible name is its row, its column and its state, 「2行3列 ●」.
 // A square is found by its number (row then column, "23"), through the grid's name for it.
+// The page in English names it "Row 2, column 3, ●" (englishSquareName, englishSquareLabel).
 'use strict';
 
 // The states a square's name ends with, and the pictures of sample-game.cjs that stand for
@@ -35,4 +36,24 @@ function labelsOf(picture) {
   );
 }
 
-module.exports = {squareName, squareLabel, squareOf, squareSelector, labelsOf};
+// The English page's names: "Row 2, column 3" for "23", and with the state, its words for
+// the states of Japanese names (空き: empty, 置けない: blocked; the stones as they are).
+const kEnglishStates = {空き: 'empty', 置けない: 'blocked'};
+
+function englishSquareName(number) {
+  return `Row ${number[0]}, column ${number[1]}`;
+}
+
+function englishSquareLabel(number, state) {
+  return `${englishSquareName(number)}, ${kEnglishStates[state] || state}`;
+}
+
+module.exports = {
+  squareName,
+  squareLabel,
+  squareOf,
+  squareSelector,
+  labelsOf,
+  englishSquareName,
+  englishSquareLabel,
+};

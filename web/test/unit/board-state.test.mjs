@@ -89,7 +89,7 @@ test('moves pasted at once: the last one is marked; a new game clears the mark',
 
 test('the finish prompt and a game given back are told in words', () => {
   const finished = after([kAfter45 + turn(4, '○') + kMove], [kAfter45 + kFinish, 'finish']);
-  assert.deepEqual(finished.turn, {words: '4手が終わりました'});
+  assert.deepEqual(finished.turn, {finished: {move: 4, player: '○'}});
   assert.equal(finished.announce, '4手が終わりました。終了しますか。');
   const cases = [
     // said, prompt, why, words

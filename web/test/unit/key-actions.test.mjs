@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {pageKeyAction, terminalKeyAction, terminalText} from '../../page/key-actions.js';
-import {kAnswerHint, kEndKeyHint, kMoveHint} from '../../page/slips.js';
+import {ja} from '../../page/words-ja.js';
 
 const key = (name, more = {}) => ({
   key: name,
@@ -70,7 +70,7 @@ test('on the page, keys type a square and Enter plays it', () => {
   const cases = [
     // event, state, action
     [key('2'), at(''), {show: {text: '2', hint: ''}, prevent: true}],
-    [key('x'), at('2'), {show: {text: '2', hint: kMoveHint}, prevent: true}],
+    [key('x'), at('2'), {show: {text: '2', hint: ja.moveHint}, prevent: true}],
     [key('Backspace'), at('23'), {show: {text: '2', hint: ''}, prevent: true}],
     [key('Enter'), at('23'), {enter: {prompt: 'move', line: '23'}, prevent: true}],
     [key('Enter'), at('2'), null],
@@ -90,11 +90,11 @@ test('on the page, keys type a square and Enter plays it', () => {
     [key(' '), at('', {onControl: true}), null],
     [key('2'), at('', {onControl: true}), {show: {text: '2', hint: ''}, prevent: true}],
     // d and z typed are no moves; Ctrl-Alt (AltGr) with them is not the end key.
-    [key('d'), at('2'), {show: {text: '2', hint: kMoveHint}, prevent: true}],
+    [key('d'), at('2'), {show: {text: '2', hint: ja.moveHint}, prevent: true}],
     [key('d', {ctrlKey: true, altKey: true}), at('2'), null],
     // Ctrl-D and Ctrl-Z: a hint, what was typed kept.
-    [ctrl('d'), at('2'), {show: {text: '2', hint: kEndKeyHint}, prevent: false}],
-    [ctrl('Z'), at(''), {show: {text: '', hint: kEndKeyHint}, prevent: false}],
+    [ctrl('d'), at('2'), {show: {text: '2', hint: ja.endKeyHint}, prevent: false}],
+    [ctrl('Z'), at(''), {show: {text: '', hint: ja.endKeyHint}, prevent: false}],
     [ctrl('d'), at('', {active: false}), null],
     [ctrl('c'), at('2'), null], // the browser's copy
     // After the end, Enter starts anew, but not a button's nor a held-down one.
@@ -115,8 +115,8 @@ test('at the finish prompt, y or n is typed, Backspace clears it, other keys kee
     [key('N'), answering('y'), {show: {text: 'n', hint: ''}, prevent: true}],
     [key('ｙ'), answering(''), {show: {text: 'y', hint: ''}, prevent: true}],
     [key('Backspace'), answering('y'), {show: {text: '', hint: ''}, prevent: true}],
-    [key('x'), answering('y'), {show: {text: 'y', hint: kAnswerHint}, prevent: true}],
-    [key('2'), answering('n'), {show: {text: 'n', hint: kAnswerHint}, prevent: true}],
+    [key('x'), answering('y'), {show: {text: 'y', hint: ja.answerHint}, prevent: true}],
+    [key('2'), answering('n'), {show: {text: 'n', hint: ja.answerHint}, prevent: true}],
     [key('Enter'), answering('n'), {enter: {prompt: 'finish', line: 'n'}, prevent: true}],
     [key('Enter'), answering(''), null],
   ];

@@ -26,7 +26,8 @@ test('no module imports itself through others', () => {
     done.add(file);
   };
   for (const file of modules) visit(file, []);
-  // Everything is reached from the entries: the page's first script and its own.
+  // Everything is reached from the entries: the page's first script, the one after its board
+  // and its own.
   const reached = new Set();
   const walk = (file) => {
     if (reached.has(file)) return;
@@ -34,7 +35,9 @@ test('no module imports itself through others', () => {
     graph.get(file).forEach(walk);
   };
   walk('early.js');
+  walk('first-board.js');
   walk('page.js');
+  walk('board-markup.js'); // the build's: the grid in the page's HTML
   assert.deepEqual(
     modules.filter((file) => !reached.has(file)),
     [],

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
-import {newMoveList, noteMoves} from '../../page/move-list.js';
+import {newMoveList, noteMoves, stoneNumbers} from '../../page/move-list.js';
 
 // What the program wrote to a terminal before each of its reads in a run given 23, 24
 // (refused), 45, 11, 58, n and 33: up to each prompt.
@@ -62,4 +62,25 @@ test("only the stone of the player whose turn it was is that turn's move, and on
   noteMoves(skipped, reads[0] + reads[1]);
   noteMoves(skipped, boardsOf(reads[4]));
   assert.deepEqual(names(skipped), ['1●23']);
+});
+
+test("each move keeps the board drawn after it, the list the new game's, the stones numbered", () => {
+  const list = newMoveList();
+  noteMoves(list, reads.slice(0, 6).join(''));
+  assert.equal(list.start[1][2], '空き');
+  assert.deepEqual(
+    list.moves.map(({square, board}) => [
+      square,
+      board[Number(square[0]) - 1][Number(square[1]) - 1],
+    ]),
+    [
+      ['23', '●'],
+      ['45', '○'],
+      ['11', '●'],
+      ['58', '○'],
+    ],
+  );
+  assert.equal(list.moves[0].board[3][4], '空き'); // 45 not yet placed after move 1
+  assert.deepEqual(stoneNumbers(list.moves), {23: 1, 45: 2, 11: 3, 58: 4});
+  assert.deepEqual(stoneNumbers(list.moves, 2), {23: 1, 45: 2});
 });

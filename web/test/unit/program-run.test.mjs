@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {makeRunner} from '../../page/program-run.js';
-import {kInterruptHint, kMoveHint} from '../../page/slips.js';
+import {ja} from '../../page/words-ja.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 
@@ -75,8 +75,8 @@ test('lines typed reach the program, slips and Ctrl-C are kept back, the end is 
   assert.deepEqual(
     seen.filter(([name]) => name === 'hint').map(([, detail]) => detail),
     [
-      {hint: kMoveHint, line: 'ab'},
-      {hint: kInterruptHint, line: ''},
+      {hint: ja.moveHint, line: 'ab'},
+      {hint: ja.interruptHint, line: ''},
     ],
   );
   const end = told(runner, 'end');

@@ -5,6 +5,7 @@ import {test} from 'node:test';
 import {
   endWords,
   finishedWords,
+  lastBoardText,
   lastPrompt,
   placedStone,
   readBoard,
@@ -146,4 +147,13 @@ test('the end in words, with what was typed before an error', () => {
     ],
   ];
   for (const [end, wanted] of cases) assert.match(endWords(end), wanted);
+});
+
+test("the last board's rows as the program drew them, read again as the same board", () => {
+  const text = lastBoardText('earlier\r\n' + afterMove);
+  assert.match(text, /^ {2}1-│/);
+  assert.match(text, /^ {2}5-│.*│ ?$/m);
+  assert.doesNotMatch(text, /手目|┘/);
+  assert.deepEqual(readBoard(text), readBoard(afterMove));
+  assert.equal(lastBoardText(kMove), null);
 });

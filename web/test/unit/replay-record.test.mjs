@@ -103,5 +103,8 @@ test("the game's moves are those the program drew, from its own text", () => {
   noteWait(game, turn(1, '●'));
   noteLines(game, ['23\r']);
   noteWait(game, said);
-  assert.deepEqual(movesOfGame(game), [{move: 1, player: '●', square: '23'}]);
+  assert.deepEqual(
+    movesOfGame(game).map(({move, player, square}) => ({move, player, square})),
+    [{move: 1, player: '●', square: '23'}],
+  );
 });

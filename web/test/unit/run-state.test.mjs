@@ -15,7 +15,7 @@ import {
   takeLine,
   waitToTell,
 } from '../../page/run-state.js';
-import {kEndKeyHint, kInterruptHint, kLongLineHint} from '../../page/slips.js';
+import {ja} from '../../page/words-ja.js';
 
 const kMove = 'どこに置きますか [11～58] ? ';
 const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
@@ -112,7 +112,7 @@ test("a pasted line of any length stays on the prompt's line and is told too lon
   run.screen = '';
   const {bytes, hints} = typeIn(run, '9'.repeat(2000) + '\r');
   assert.equal(bytes, null);
-  assert.deepEqual(hints, [{hint: kLongLineHint, line: '9'.repeat(2000)}]);
+  assert.deepEqual(hints, [{hint: ja.longLineHint, line: '9'.repeat(2000)}]);
   // The prompt ends at column 28 of 40: 10 digits and the mark, then back to the prompt.
   assert.equal(run.screen, '9'.repeat(10) + '…' + '\b'.repeat(11) + '\x1b[J');
   assert.equal(typeIn(run, '23\r').bytes, '23\r\n');
@@ -121,11 +121,11 @@ test("a pasted line of any length stays on the prompt's line and is told too lon
 test('Ctrl-C at a prompt is kept back with a hint; before the first, it interrupts', () => {
   const run = newRun();
   writeThenRead(run, turn(1, '●'));
-  assert.deepEqual(typeIn(run, '\x03'), {bytes: null, hints: [{hint: kInterruptHint, line: ''}]});
+  assert.deepEqual(typeIn(run, '\x03'), {bytes: null, hints: [{hint: ja.interruptHint, line: ''}]});
   assert.equal(run.interrupted, false);
   typeIn(run, '23\r');
   writeThenRead(run, kFinish);
-  assert.deepEqual(typeIn(run, '\x03').hints, [{hint: kInterruptHint, line: ''}]);
+  assert.deepEqual(typeIn(run, '\x03').hints, [{hint: ja.interruptHint, line: ''}]);
   assert.deepEqual(typeIn(run, 'y'), {bytes: null, hints: []}, 'the hint told once');
   const early = newRun();
   early.incoming.push('\x03');
@@ -161,7 +161,7 @@ test('a game given back is told as the kept one unless said otherwise; a new one
   });
   assert.deepEqual(typeIn(fresh, '23\r'), {bytes: '23\r\n', hints: []});
   writeThenRead(fresh, turn(2, '○'));
-  assert.deepEqual(typeIn(fresh, '\x04').hints, [{hint: kEndKeyHint, line: ''}]);
+  assert.deepEqual(typeIn(fresh, '\x04').hints, [{hint: ja.endKeyHint, line: ''}]);
 });
 
 test('the page is told the program is busy only where it was told of a wait', () => {

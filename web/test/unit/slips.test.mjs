@@ -4,20 +4,14 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../page/line-input.js';
-import {
-  kAnswerHint,
-  kEndKeyHint,
-  kInterruptHint,
-  kLongLineHint,
-  kMoveHint,
-  keptBackWords,
-  lineForProgram,
-} from '../../page/slips.js';
+import {keptBackWords, lineForProgram} from '../../page/slips.js';
+import {en} from '../../page/words-en.js';
+import {ja} from '../../page/words-ja.js';
 
 test('at a move prompt, a line passes when its first token reads as a number', () => {
-  const long = kLongLineHint;
+  const long = ja.longLineHint;
   const cases = [
-    // typed, handed over (null: kept back), the hint when not kMoveHint
+    // typed, handed over (null: kept back), the hint when not ja.moveHint
     ['23', '23'],
     ['２３', '23'], // an input method's digits
     ['　２３　', ' 23 '], // and its space
@@ -72,7 +66,7 @@ test('at a move prompt, a line passes when its first token reads as a number', (
     ['23石', null],
     ['😀', null],
   ];
-  for (const [typed, wanted, wantedHint = kMoveHint] of cases) {
+  for (const [typed, wanted, wantedHint = ja.moveHint] of cases) {
     const {line, hint} = lineForProgram('move', typed);
     assert.equal(line, wanted, JSON.stringify(typed));
     assert.equal(hint, wanted === null ? wantedHint : '', JSON.stringify(typed));
@@ -95,7 +89,7 @@ test('at the finish prompt only y or n passes, of either width or case', () => {
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('finish', typed);
     assert.equal(line, wanted, JSON.stringify(typed));
-    assert.equal(hint, wanted === null ? kAnswerHint : '');
+    assert.equal(hint, wanted === null ? ja.answerHint : '');
   }
 });
 
@@ -115,7 +109,7 @@ test('the start of a line too long to hold is judged when it decides', () => {
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('move', typed, false);
     assert.equal(line, wanted, JSON.stringify(typed.slice(0, 12)));
-    if (wanted === null) assert.equal(hint, typed.startsWith('ab') ? kMoveHint : kLongLineHint);
+    if (wanted === null) assert.equal(hint, typed.startsWith('ab') ? ja.moveHint : ja.longLineHint);
   }
   assert.equal(lineForProgram('finish', 'y'.repeat(10), false).line, null);
 });
@@ -136,14 +130,14 @@ function typeAt(prompt, text) {
 test('the terminal keeps back a slip, erases it back to the prompt and says why', () => {
   const cases = [
     // prompt, typed, echo, bytes, hint
-    ['move', 'ab\r', 'ab\b\b\x1b[J', '', kMoveHint],
+    ['move', 'ab\r', 'ab\b\b\x1b[J', '', ja.moveHint],
     ['move', 'ab\r23\r', 'ab\b\b\x1b[J23\r\n', '23\r\n', ''],
     ['move', '１１\r', '１１\b\b\b\b\x1b[J11\r\n', '11\r\n', ''], // echoed as handed
     ['move', '\r', '\r\n', '\r\n', ''],
     ['finish', 'Y\r', 'Y\b\x1b[Jy\r\n', 'y\r\n', ''],
-    ['finish', '\r', '', '', kAnswerHint],
+    ['finish', '\r', '', '', ja.answerHint],
     ['finish', 'n\r', 'n\r\n', 'n\r\n', ''],
-    ['move', 'a\tb\r', 'a b\b\b\b\x1b[J', '', kMoveHint],
+    ['move', 'a\tb\r', 'a b\b\b\b\x1b[J', '', ja.moveHint],
   ];
   for (const [prompt, typed, echo, bytes, hint] of cases) {
     const got = typeAt(prompt, typed);
@@ -155,9 +149,9 @@ test('the terminal keeps back a slip, erases it back to the prompt and says why'
 
 test('at a prompt, Ctrl-D, Ctrl-Z and Ctrl-C are kept back with a hint; elsewhere they end', () => {
   for (const [key, hint, ending] of [
-    ['\x04', kEndKeyHint, 'inputEnded'],
-    ['\x1a', kEndKeyHint, 'inputEnded'],
-    ['\x03', kInterruptHint, 'interrupted'],
+    ['\x04', ja.endKeyHint, 'inputEnded'],
+    ['\x1a', ja.endKeyHint, 'inputEnded'],
+    ['\x03', ja.interruptHint, 'interrupted'],
   ]) {
     for (const prompt of ['move', 'finish']) {
       const got = typeAt(prompt, key);
@@ -199,17 +193,17 @@ test('a line too long to hold goes over in parts once its start passes, or not a
 });
 
 test('a hint is shown after the line it kept back, quoted short, or alone for a key', () => {
-  assert.equal(keptBackWords({hint: kMoveHint, line: 'ab'}), `「ab」 ${kMoveHint}`);
-  assert.equal(keptBackWords({hint: kInterruptHint, line: ''}), kInterruptHint);
-  assert.equal(keptBackWords({hint: kMoveHint, line: '  '}), kMoveHint);
-  const long = keptBackWords({hint: kLongLineHint, line: '9'.repeat(2000)});
-  assert.ok(long.length < 80 && long.endsWith(`…」 ${kLongLineHint}`), long);
+  assert.equal(keptBackWords({hint: ja.moveHint, line: 'ab'}), `「ab」 ${ja.moveHint}`);
+  assert.equal(keptBackWords({hint: ja.interruptHint, line: ''}), ja.interruptHint);
+  assert.equal(keptBackWords({hint: ja.moveHint, line: '  '}), ja.moveHint);
+  const long = keptBackWords({hint: ja.longLineHint, line: '9'.repeat(2000)});
+  assert.ok(long.length < 80 && long.endsWith(`…」 ${ja.longLineHint}`), long);
 });
 
 test("each hint says its own thing, and Ctrl-C's names the button that starts afresh", () => {
-  const hints = [kMoveHint, kAnswerHint, kEndKeyHint, kLongLineHint, kInterruptHint];
-  assert.equal(new Set(hints).size, hints.length);
-  assert.ok(hints.every((hint) => hint.length > 10));
-  assert.match(kAnswerHint, /y.*n/);
-  assert.match(kInterruptHint, /^Ctrl-C .*「新しいゲーム」/);
+  for (const words of [ja, en]) {
+    const hints = ['moveHint', 'answerHint', 'endKeyHint', 'longLineHint', 'interruptHint'];
+    assert.equal(new Set(hints.map((key) => words[key])).size, hints.length);
+    assert.ok(words.interruptHint.includes(words.newGame), words.interruptHint);
+  }
 });

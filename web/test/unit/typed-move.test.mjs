@@ -1,7 +1,8 @@
 // Keys typed in the board view: only a square's number or an answer is ever taken.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {answerOf, kMoveHint} from '../../page/slips.js';
+import {answerOf} from '../../page/slips.js';
+import {ja} from '../../page/words-ja.js';
 import {typeKey, typedSquare} from '../../page/typed-move.js';
 
 function typeAll(keys) {
@@ -14,16 +15,16 @@ test('digits of either width make a square; slips are kept back with a hint', ()
   const cases = [
     [['2', '3'], '23', ''],
     [['２', '３'], '23', ''], // an input method's full-width digits
-    [['4', 'x'], '4', kMoveHint], // a letter
-    [['6'], '', kMoveHint], // no row 6
-    [['0'], '', kMoveHint],
-    [['5', '9'], '5', kMoveHint], // no column 9
-    [['2', '0'], '2', kMoveHint], // nor 0
-    [['1', '1', '2'], '11', kMoveHint], // a third digit
+    [['4', 'x'], '4', ja.moveHint], // a letter
+    [['6'], '', ja.moveHint], // no row 6
+    [['0'], '', ja.moveHint],
+    [['5', '9'], '5', ja.moveHint], // no column 9
+    [['2', '0'], '2', ja.moveHint], // nor 0
+    [['1', '1', '2'], '11', ja.moveHint], // a third digit
     [['2', '3', 'Backspace', '4'], '24', ''],
     [['2', 'Backspace'], '', ''],
     [['Backspace'], '', ''],
-    [['😀'], '', kMoveHint],
+    [['😀'], '', ja.moveHint],
   ];
   for (const [keys, text, hint] of cases) {
     assert.deepEqual(typeAll(keys), {text, hint}, keys.join(' '));

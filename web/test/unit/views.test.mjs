@@ -19,8 +19,8 @@ test("the switch's choice holds; until then narrow or touch screens show the boa
   assert.equal(viewShown(null, false), 'terminal');
   assert.equal(viewShown('terminal', true), 'terminal');
   assert.equal(viewShown('board', false), 'board');
-  assert.deepEqual(switchWords('board'), {text: '端末で表示', pressed: false});
-  assert.deepEqual(switchWords('terminal'), {text: '盤だけを表示', pressed: true});
+  assert.deepEqual(switchWords('board'), {text: 'showTerminal', pressed: false});
+  assert.deepEqual(switchWords('terminal'), {text: 'showBoardOnly', pressed: true});
   assert.equal(otherView('board'), 'terminal');
   assert.equal(otherView('terminal'), 'board');
 });
