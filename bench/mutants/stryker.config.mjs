@@ -9,6 +9,7 @@ export default {
   mutate: [
     'page/base64.js',
     'page/board-state.js',
+    'page/game-keeper.js',
     'page/game-keeping.js',
     'page/haptics.js',
     'page/kept-game.js',
@@ -25,8 +26,8 @@ export default {
     'page/views.js',
     'page/widths.js',
   ],
+  // The unit tests read web/page/ and web/build/ (the words' test): those stay.
   ignorePatterns: [
-    'build',
     'host',
     'lint',
     'node',

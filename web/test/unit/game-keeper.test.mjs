@@ -17,6 +17,7 @@ function keeper() {
 test('lines replayed are kept in the tab alone; lines played, as the last game too', () => {
   useStorages(fakeStorage(), fakeStorage());
   const {said, keeper: k} = keeper();
+  assert.equal(k.isKept(), false, 'nothing kept before the first line');
   k.keep(['23\r'], false);
   assert.deepEqual(keptGames(), {tab: ['23\r'], last: null});
   assert.ok(k.isKept());
@@ -27,8 +28,10 @@ test('lines replayed are kept in the tab alone; lines played, as the last game t
   assert.deepEqual(keptGames(), {tab: [], last: null});
   assert.equal(k.isKept(), false);
   assert.deepEqual(said, ['cannot keep']);
-  k.forget();
+  k.keep(['23\r'], false);
+  k.forget(); // a new game: the tab keeps none, and what runs is not kept
   assert.deepEqual(keptGames().tab, []);
+  assert.equal(k.isKept(), false);
 });
 
 test('a storage that fails is said once, whichever it is', () => {
