@@ -73,16 +73,25 @@ mergeInto(LibraryManager.library, {
 
   // One character of code page 932: the decoder of the WHATWG Encoding Standard for
   // "shift_jis" is that code page's table (0x8160 is U+FF5E), in browsers and in Node alike.
+  // Each character is decoded once and remembered: the board's few characters come back in
+  // every statement, and a decoder's call costs the program's first run on a slow phone.
   $shiftJisDecoder: null,
-  ishioki_decode_shift_jis__deps: ['$shiftJisDecoder'],
+  $shiftJisDecoded: {},
+  ishioki_decode_shift_jis__deps: ['$shiftJisDecoder', '$shiftJisDecoded'],
   ishioki_decode_shift_jis: function(lead, trail, size) {
+    var key = size === 2 ? lead * 256 + trail : lead;
+    var known = shiftJisDecoded[key];
+    if (known !== undefined) return known;
     if (!shiftJisDecoder) shiftJisDecoder = new TextDecoder('shift_jis', {fatal: true});
+    var code;
     try {
       var text = shiftJisDecoder.decode(new Uint8Array(size === 2 ? [lead, trail] : [lead]));
-      return text.length === 1 ? text.charCodeAt(0) : 0xFFFD;
+      code = text.length === 1 ? text.charCodeAt(0) : 0xFFFD;
     } catch (e) {
-      return 0xFFFD;
+      code = 0xFFFD;
     }
+    shiftJisDecoded[key] = code;
+    return code;
   },
 
   // The C library's own writes (the help, the version, a usage error) go to the host too, so
