@@ -104,3 +104,26 @@ test('a game replayed is told once, at the wait it ends at', async () => {
   assert.match(waits[0].said, /read 23\r\n.*read 45\r\n/s);
   assert.deepEqual(runner.record().lines, ['23\r', '45\r']);
 });
+
+test('a restart gives up the run under way unsaid and replays the lines kept', async () => {
+  const transcript = fakeTranscript();
+  const runner = makeRunner(transcript, null, fakeProgram);
+  const names = [];
+  for (const name of ['start', 'waiting', 'end']) {
+    runner.events.addEventListener(name, () => names.push(name));
+  }
+  let waiting = told(runner, 'waiting');
+  runner.start();
+  await waiting;
+  waiting = told(runner, 'waiting');
+  runner.enterLine('23');
+  await waiting;
+  waiting = told(runner, 'waiting');
+  runner.restart(['23\r'], 'undo');
+  const {restored, said} = await waiting;
+  assert.equal(restored, 'undo');
+  assert.match(said, /read 23\r\n/);
+  assert.deepEqual(names, ['start', 'waiting', 'waiting', 'start', 'waiting']);
+  assert.equal(runner.isActive(), true);
+  assert.doesNotMatch(transcript.text, /read 23\r\n.*read 23/s, 'the transcript begun anew');
+});
