@@ -127,3 +127,31 @@ test('a restart gives up the run under way unsaid and replays the lines kept', a
   assert.equal(runner.isActive(), true);
   assert.doesNotMatch(transcript.text, /read 23\r\n.*read 23/s, 'the transcript begun anew');
 });
+
+test('a run given up before its first wait tells the page nothing when it waits at last', async () => {
+  // The first run's program is held back as a slow load would hold it; the second starts at once.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  let runs = 0;
+  const program = (module) => {
+    runs += 1;
+    if (runs === 1) held.then(() => fakeProgram(module));
+    else fakeProgram(module);
+  };
+  const runner = makeRunner(fakeTranscript(), null, program);
+  const waits = [];
+  runner.events.addEventListener('waiting', (event) => waits.push(event.detail));
+  runner.start();
+  const waiting = told(runner, 'waiting');
+  runner.restart([], 'undo');
+  await waiting;
+  release();
+  await held;
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  assert.deepEqual(
+    waits.map((wait) => wait.prompt),
+    ['move'],
+    'only the run under way told of its wait',
+  );
+  assert.equal(runner.promptWaiting(), 'move');
+});
