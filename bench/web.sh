@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset web > /dev/null
 cmake --build --preset web > /dev/null
-cmake --build --preset web --target ishioki_page_test_packages > /dev/null
+ctest --preset web -R '^page_test_packages$' > /dev/null # the browsers' driver, as the tests have it
 mkdir -p build-web/bench-npm
 cp bench/package.json bench/package-lock.json build-web/bench-npm/
 (cd build-web/bench-npm && npm ci --no-audit --no-fund --loglevel=error > /dev/null)

@@ -97,11 +97,12 @@ function servedLinks() {
   );
 }
 
-// The template, its words written in Japanese (the page's own language) from its word table.
+// The template, its words written in the page's own language (Japanese, kTemplateLanguage:
+// the page fills them anew only for another) from its word table.
 async function readTemplate() {
-  const words = path.join(path.dirname(options.template), 'words-ja.js');
-  const {ja} = await import(url.pathToFileURL(words).href);
-  return fillTemplateWords(fs.readFileSync(options.template, 'utf8'), ja);
+  const words = path.join(path.dirname(options.template), 'words.js');
+  const {kTables, kTemplateLanguage} = await import(url.pathToFileURL(words).href);
+  return fillTemplateWords(fs.readFileSync(options.template, 'utf8'), kTables[kTemplateLanguage]);
 }
 
 // The grid's rows, from the page's own module (an ES module: imported, not required).

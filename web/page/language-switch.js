@@ -6,7 +6,13 @@
 // remembered in the browser's local storage, where storage works (nothing is said where it
 // does not: the choice then lasts as long as the page). Another tab of the page open in the
 // same browser follows the choice at once.
-import {chooseLanguage, kLanguageKey, kLanguages, shownLanguage} from './words.js';
+import {
+  chooseLanguage,
+  kLanguageKey,
+  kLanguages,
+  kTemplateLanguage,
+  shownLanguage,
+} from './words.js';
 import {fillWordsAsRead, showLanguage} from './words-shown.js';
 
 // The language the switch turns to from `language`.
@@ -30,11 +36,14 @@ function rememberLanguage(language) {
   }
 }
 
-// The page in the player's language from its first frame: run before the body is read.
+// The page in the player's language from its first frame: run before the body is read. The
+// template comes with its words written in, in Japanese: only another language fills them
+// anew as the page is read (a pass over every element, a slow phone's 20 to 30 ms).
 export function chooseFirstLanguage() {
   const languages = navigator.languages || [navigator.language]; // an older browser: one
-  document.documentElement.lang = chooseLanguage(languages, rememberedLanguage());
-  fillWordsAsRead();
+  const language = chooseLanguage(languages, rememberedLanguage());
+  document.documentElement.lang = language;
+  if (language !== kTemplateLanguage) fillWordsAsRead();
 }
 
 // The switch: the button with id "language-switch", which turns the page to the other

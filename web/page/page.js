@@ -17,6 +17,7 @@ import {setUpEndNotice} from './end-notice.js';
 import {setUpGameControls} from './game-controls.js';
 import {keepBoards} from './keep-boards.js';
 import {setUpKeys} from './keys.js';
+import {nextTask} from './later.js';
 import {makeLayout} from './layout.js';
 import {setUpLoading} from './loading.js';
 import {setUpMoveList} from './move-list-view.js';
@@ -62,11 +63,6 @@ function main() {
 
   setUpEndNotice({runner, transcript, offersGame: controls.offersGame});
   setUpTerminalHint(runner, boardView.announce);
-
-  // The WebAssembly compiles in the background while the rest is set up; the game the
-  // address shares, or a game kept (the tab's own, or the last one played), is played again
-  // into it.
-  setUpSharing({runner, controls, announce: boardView.announce}).open();
   setUpKeys({runner, transcript, boardView, newGame, early});
   restartButton.addEventListener('click', newGame);
   for (const button of document.querySelectorAll('#answers button')) {
@@ -74,13 +70,31 @@ function main() {
       if (boardView.enter('finish', button.dataset.answer)) layout.focusInput();
     });
   }
+  // The rest in two tasks of their own: on a slow phone the page's script and all of its
+  // set-up would be one long stretch of the main thread. The program cannot start before its
+  // module has compiled, which takes longer.
+  const parts = {runner, controls, boardView, transcript, layout};
+  nextTask()
+    .then(() => startGame(parts))
+    .then(nextTask)
+    .then(() => followGame(parts));
+  return {announce: boardView.announce};
+}
+
+// The WebAssembly compiles in the background while the rest is set up; the game the address
+// shares, or a game kept (the tab's own, or the last one played), is played again into it.
+function startGame({runner, controls, boardView}) {
+  setUpSharing({runner, controls, announce: boardView.announce}).open();
+}
+
+// What follows the game: its moves, the rules, the page's links, the views' layout.
+function followGame({runner, controls, boardView, transcript, layout}) {
   followPage(controls);
   // The terminal, once made, has the input's label for the prompt that waits.
   transcript.onTerminal(() => boardView.showPrompt(runner.promptWaiting()));
   setUpMoveList(runner);
   setUpRules();
   layout.setUp(runner);
-  return {announce: boardView.announce};
 }
 
 // The page's own links and its leaving.

@@ -1,7 +1,8 @@
 // The host a run of the WebAssembly module calls for its standard streams: what it writes
 // goes to the run's state (run-state.js) and on to the transcript when it waits; a read is
 // answered at once with what is ready, else the program waits and the page is told.
-import {inputForRead, programReads, programWrote, waitToTell} from './run-state.js';
+import {nextTask} from './later.js';
+import {inputForRead, programReads, programWrote, tellsWaitLater, waitToTell} from './run-state.js';
 
 // `self` the run this host serves; `current()` the run under way;
 // `output` its way to the terminal (run-output.js); `tell(name, detail)` tells the page;
@@ -24,10 +25,12 @@ export function makeHost(self, {current, output, tell, schedulePump}) {
       if (bytes !== null) return done(bytes);
       const waiting = {capacity, done};
       self.waiting = waiting;
-      // The page is told once the program's run has returned (a microtask), before the
-      // terminal has drawn what it said: the board view shows the next board first.
+      // The page is told once the program's run has returned (a microtask; at the run's
+      // first wait a later task), before the terminal has drawn what it said: the board view
+      // shows the next board first.
       output.showScreen(self);
-      queueMicrotask(() => {
+      const soon = tellsWaitLater(self) ? (then) => nextTask().then(then) : queueMicrotask;
+      soon(() => {
         if (self.waiting !== waiting) return;
         const detail = waitToTell(self);
         if (detail) tell('waiting', detail);

@@ -55,10 +55,17 @@ export function loadProgram(document) {
     ? compileFile(file.href)
     : compileInline(document.getElementById('program-wasm'));
   compiled.catch((error) => console.error('The program could not be compiled:', error));
+  // The instance is made in one task and the program started in the next: on a slow phone
+  // each is a long stretch of the main thread of its own.
+  async function instantiate(imports, receive) {
+    const module = await compiled;
+    const instance = await nextTask(await WebAssembly.instantiate(module, imports));
+    receive(instance, module);
+  }
   function instantiateWasm(imports, receive) {
-    compiled
-      .then((module) => WebAssembly.instantiate(module, imports).then((i) => receive(i, module)))
-      .catch((error) => console.error('The program could not start:', error));
+    instantiate(imports, receive).catch((error) =>
+      console.error('The program could not start:', error),
+    );
     return {}; // its exports come later, through receive
   }
   return {instantiateWasm};

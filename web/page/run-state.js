@@ -12,6 +12,7 @@
 //   sinceRead   the program's output since it last read
 //   record      the lines it was handed, and the turns they led to
 //   replaying   why lines replayed still go in ('kept', 'undo'), else false
+//   waitsTold   how many of its waits the page was told of
 import {lastPrompt} from './program-text.js';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from './line-input.js';
 import {newRecord, noteLines, noteWait} from './replay-record.js';
@@ -34,6 +35,7 @@ export function newRun(lines = [], why = 'kept') {
     sinceRead: '',
     record: newRecord(),
     replaying: false,
+    waitsTold: 0,
   });
   if (lines.length > 0) {
     run.incoming.push(lines.join(''));
@@ -99,9 +101,19 @@ export function waitToTell(run) {
   const restored = run.replaying || undefined;
   run.replaying = false;
   run.prompt = run.lastPrompt;
+  run.waitsTold += 1;
   const said = run.said;
   run.said = '';
   return {said, prompt: run.prompt, restored};
+}
+
+// Whether the wait the program has come to is to be told in a task of its own rather than as
+// soon as its run returns: the run's first, which ends the program's start (instantiating it,
+// the first calls of its functions, its first board), long enough on a slow phone without the
+// page's own work for its first prompt in the same task. After input the page is told at once,
+// so that a tap's next board is drawn in the tap's own task.
+export function tellsWaitLater(run) {
+  return run.waitsTold === 0;
 }
 
 // The program handed input at a prompt: says whether the page is to be told it is busy.

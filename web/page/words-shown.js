@@ -23,12 +23,19 @@ function mark(element, name, key, args) {
   else element.removeAttribute(`${name}-args`);
 }
 
-// Fills an element's marks with their words.
+// Fills an element's marks with their words. Words already shown are left as they are: the
+// template comes with the Japanese words in it, and replacing a text with the same text would
+// still have the browser style and lay it out anew.
 export function fillWords(element) {
-  if (element.hasAttribute('data-word')) element.textContent = wordsOf(element, 'data-word');
+  if (element.hasAttribute('data-word')) {
+    const words = wordsOf(element, 'data-word');
+    if (element.textContent !== words) element.textContent = words;
+  }
   for (const attribute of kAttributes) {
     const name = `data-word-${attribute}`;
-    if (element.hasAttribute(name)) element.setAttribute(attribute, wordsOf(element, name));
+    if (!element.hasAttribute(name)) continue;
+    const words = wordsOf(element, name);
+    if (element.getAttribute(attribute) !== words) element.setAttribute(attribute, words);
   }
 }
 

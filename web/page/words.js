@@ -9,6 +9,7 @@ import {ja} from './words-ja.js';
 export const kTables = {ja, en};
 export const kLanguages = Object.keys(kTables);
 export const kDefaultLanguage = 'ja';
+export const kTemplateLanguage = 'ja'; // the words the build writes into the template
 export const kLanguageKey = 'ishioki-language'; // the remembered choice, in localStorage
 
 // The language for the browser's `languages` (navigator.languages, most wanted first) and a

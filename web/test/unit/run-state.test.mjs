@@ -13,6 +13,7 @@ import {
   programWrote,
   promptWaiting,
   takeLine,
+  tellsWaitLater,
   waitToTell,
 } from '../../page/run-state.js';
 import {ja} from '../../page/words-ja.js';
@@ -55,7 +56,9 @@ test('lines replayed go in unseen; the page is told of the wait they end at', ()
   assert.equal(typeIn(run, '').bytes, '23\r\n');
   assert.deepEqual(writeThenRead(run, turn(2, '○')), {told: null});
   assert.equal(typeIn(run, '').bytes, '45\r\n');
+  assert.equal(tellsWaitLater(run), true, "the run's first wait told: in a task of its own");
   const {told} = writeThenRead(run, turn(3, '●'));
+  assert.equal(tellsWaitLater(run), false, 'the waits after it: at once');
   assert.equal(told.prompt, 'move');
   assert.equal(told.restored, 'undo');
   assert.ok(told.said.includes(' 2手目') && told.said.endsWith(kMove), 'all said on the way');
