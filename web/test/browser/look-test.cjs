@@ -126,6 +126,7 @@ function lookAtPage() {
         ? boxOf(terminal.closest('#terminal') || terminal)
         : null,
     heading: boxOf(document.querySelector('h1')),
+    hovered: [...document.querySelectorAll('[role="gridcell"]:hover')].map(nameOf),
     focused: document.activeElement && document.activeElement.getAttribute('aria-label'),
     view: {
       width: document.documentElement.clientWidth,
@@ -165,10 +166,14 @@ async function playSquare(tab, number, then, what) {
   return waitForLook(tab, (seen) => moveWaits(seen) && then(seen), `${what}: after ${number}`);
 }
 
-async function screenshot(tab, name) {
+// The page as it is painted, once the pointer has left the board and no square is drawn
+// hovered (a desktop's pointer stays on the square it clicked), and what the page then shows.
+async function screenshot(tab, name, what) {
+  await tab.pointerOff();
+  const look = await waitForLook(tab, (l) => l.hovered.length === 0, `${what}: no square hovered`);
   const file = path.join(screenshotFolder || require('os').tmpdir(), `look-${name}.png`);
   await tab.screenshot(file);
-  return decodePng(require('fs').readFileSync(file));
+  return {shot: decodePng(require('fs').readFileSync(file)), look};
 }
 
 function inView(box, view) {
@@ -360,7 +365,7 @@ async function lookAtScreen(browser, screen, seen) {
   // The last stone's mark on screen: its centre in the other stone's colour, the stone
   // around it whole; a stone played before has none.
   const scale = screen.deviceScaleFactor || 1;
-  const shot = await screenshot(tab, what);
+  const {shot} = await screenshot(tab, what, what);
   const last = cellNamed(look, '45');
   const before = cellNamed(look, '23');
   check.ok(
@@ -539,8 +544,8 @@ async function checkStoneContrast(engine, appearance) {
       `${what}: the engine was not shown the appearance`,
     );
     await playSquare(tab, '23', (l) => cellNamed(l, '23', '●'), what);
-    const look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
-    const shot = await screenshot(tab, `stones-${engine}-${appearance.name}`);
+    await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
+    const {shot, look} = await screenshot(tab, `stones-${engine}-${appearance.name}`, what);
     // The stones' fill beside the last stone's mark; the board in a square's corner.
     const black = colourIn(shot, shown.scale, cellNamed(look, '23'), 0.22, 0);
     const white = colourIn(shot, shown.scale, cellNamed(look, '45'), 0.22, 0);
