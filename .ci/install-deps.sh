@@ -14,6 +14,7 @@ wanted=(
   "wine64:/usr/lib/wine/wine64"
   "groff-base:/usr/bin/groff"  # renders the manual page in the install test
   "tmux:/usr/bin/tmux"  # the board seen in a real terminal emulator
+  "python3-pyte:/usr/lib/python3/dist-packages/pyte/__init__.py"  # a terminal's screen, read
   "locales:/usr/share/i18n/charmaps/EUC-JP.gz"  # sources for Shift_JIS and EUC-JP test locales
   "clang:/usr/bin/clang++"  # the fuzzer's compiler
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"

@@ -178,6 +178,9 @@ unshare --net env npm_config_cache="$work/empty-npm-cache" sh -c \
   "$work/offline" > "$work/offline.log" 2>&1 ||
   { tail -n 40 "$work/offline.log"; fail "the page's tests fail with no network and no option"; }
 grep -F "skipped: " "$work/offline.log"
+# ... in one line each, without npm's own error, and with no log of npm's left behind.
+! grep -E "ENOTCACHED|request to" "$work/offline.log" || fail "npm's error is in the offline log"
+[ -z "$(find "$work/empty-npm-cache" -path '*_logs*' -type f)" ] || fail "npm wrote a log file"
 for test in page_unit_packages page.units; do
   grep -qE "^\s+[0-9]+ - $test \(Skipped\)" "$work/offline.log" ||
     fail "$test is not skipped with no network and no option: $(tail -n 20 "$work/offline.log")"

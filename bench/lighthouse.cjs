@@ -4,7 +4,8 @@
 // does not pass in accessibility, and leaves the whole report in <scratch>/lighthouse.json.
 //   node bench/lighthouse.cjs <build-web/ishioki.html | build-web/site> <scratch dir>
 // Given the page, it serves the page alone at /; given the served folder, its files, with
-// index.html at / (and the page's service worker registered as it loads).
+// index.html at / (its WebAssembly as application/wasm, and the page's service worker
+// registered as it loads).
 // BENCH_LIGHTHOUSE_GZIP=0 serves the page uncompressed, as a server that compresses nothing.
 'use strict';
 const fs = require('fs');
@@ -21,6 +22,7 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 // What is served at each path: the page at /, and the served folder's other files.
@@ -83,8 +85,8 @@ async function main() {
       `Lighthouse ${lhr.lighthouseVersion} (mobile, ${address}, ${chrome}): ` +
         `performance ${score('performance')}, accessibility ` +
         `${score('accessibility')}, best practices ${score('best-practices')}, SEO ` +
-        `${score('seo')}; targets performance >= 90: ` +
-        `${score('performance') >= 90 ? 'PASS' : 'under'}, accessibility 100: ` +
+        `${score('seo')}; targets performance >= 98: ` +
+        `${score('performance') >= 98 ? 'PASS' : 'under'}, accessibility 100: ` +
         `${score('accessibility') === 100 ? 'PASS' : 'under'}`,
     );
     const metrics = [

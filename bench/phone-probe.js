@@ -6,10 +6,17 @@
 //   taps    the time of each pointerdown
 //   shifts  {value, recent, nodes}: each layout shift, recent when it followed input, with
 //           the elements that moved
+//   long    {start, duration}: each task on the main thread longer than 50 ms (Chromium's
+//           long-task observer), from the navigation's start on
 // Reads no layout itself.
 (() => {
-  const probe = {boards: [], taps: [], shifts: []};
+  const probe = {boards: [], taps: [], shifts: [], long: []};
   window.phoneProbe = probe;
+  new PerformanceObserver((list) => {
+    for (const {startTime, duration} of list.getEntries()) {
+      probe.long.push({start: startTime, duration});
+    }
+  }).observe({type: 'longtask', buffered: true});
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
       const nodes = (entry.sources || []).map(({node}) =>

@@ -1,16 +1,19 @@
 // The page on a slow phone: headless Chromium at 360 x 800 with touch, the CPU slowed 6 times
-// (DevTools' Emulation.setCPUThrottlingRate), against two floor pages with no program:
-//   open  the page's styles with its font, the terminal (xterm.js) writing the program's
-//         first text, and a board of 40 squares made once the font is ready
-//   tap   40 squares, the tapped one relabelled
+// (DevTools' Emulation.setCPUThrottlingRate), against floor pages with no program, page and
+// floor loaded in turn in the same run:
+//   first board  a bare page of the same 40 squares (static markup, in the page's font)
+//   tap          40 squares, the tapped one relabelled
+//   transcript   (a slow desktop, 1280 x 800, a mouse, the page in its terminal view with the
+//                board beside it) the terminal (xterm.js, the page's options) beside 40
+//                squares, writing on each click what the page's terminal was given after it
 // Every time is taken inside the page (bench/phone-probe.js): the animation frame that first
-// shows a board, or a changed one, against navigation or the tap's pointerdown.
+// shows a board, or a changed one, against navigation or the tap's pointerdown; and every
+// main-thread task over 50 ms (Chromium's long-task observer).
 //   node bench/phone.cjs <build-web/ishioki.html> <xterm package dir> <scratch dir>
-// Prints open -> first board (median of the loads) and tap -> next board (medians of the
-// games' taps), each beside its floor; the layout shift over a load and the games; the
-// layouts forced inside the program's runs (from a trace of the games). Then the same taps
-// as clicks on a slow desktop (1280 x 800, a mouse, the CPU slowed as much), where the page
-// opens in the terminal view with the board beside it, against the same floor.
+// Prints open -> first board (median of the loads), tap -> next board (median of the taps),
+// click -> the transcript's next board painted, each beside its floor and its target ratio;
+// the longest main-thread task after the first paint, over the loads and over the games;
+// the layout shift over the games; the layouts forced inside the program's runs (a trace).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -18,7 +21,8 @@ const {median, pageParts, run, withChromium} = require('./chromium.cjs');
 
 const [pagePath, xtermDir, scratch] = process.argv.slice(2).map((p) => path.resolve(p));
 const loads = Number(process.env.BENCH_PHONE_LOADS || 7);
-const games = Number(process.env.BENCH_PHONE_GAMES || 3);
+const rounds = Number(process.env.BENCH_PHONE_ROUNDS || 5);
+const kTargets = {firstBoard: 1.2, tap: 1.2, transcript: 1.0, longTask: 50};
 const kRate = 6;
 const kViewport = {width: 360, height: 800, isMobile: true, hasTouch: true, deviceScaleFactor: 2};
 const kDesktop = {width: 1280, height: 800};
@@ -34,8 +38,16 @@ const probes = [
   path.join(__dirname, 'phone-probe.js'),
 ].map((file) => fs.readFileSync(file, 'utf8'));
 
+// A fresh load in a browser context of its own: nothing kept from an earlier load (no game,
+// no cache); closing the page closes its context.
 async function open(browser, url, viewport = kViewport) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
   await page.bringToFront();
   await page.setViewport(viewport);
   const session = await page.createCDPSession();
@@ -89,55 +101,63 @@ function press(page, x, y) {
   return page.viewport().hasTouch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y);
 }
 
-// Taps each move of `games` games, the answer 「もう一局」 between them where the page asks
-// (the floor does not); gives the time from each tap on a square to the next board.
-async function playByTaps(page, answers) {
+// Taps each move of a game; gives the time from each tap on a square to the next board.
+async function playByTaps(page, moves) {
   await waitForBoards(page, 1);
   const taps = [];
-  for (let g = 0; g < games; g++) {
-    for (const move of kMoves[g % kMoves.length]) {
-      const count = await boardCount(page);
-      const {x, y} = await spotOf(page, `${move[0]}行${move[1]}列`, true);
-      await press(page, x, y);
-      await waitForBoards(page, count + 1);
-      taps.push(
-        await page.evaluate(() => {
-          const {boards, taps} = window.phoneProbe;
-          return boards[boards.length - 1].time - taps[taps.length - 1];
-        }),
-      );
-    }
-    if (answers && g + 1 < games) {
-      const count = await boardCount(page);
-      const {x, y} = await spotOf(page, 'もう一局', false);
-      await press(page, x, y);
-      await waitForBoards(page, count + 1);
-    }
+  for (const move of moves) {
+    const count = await boardCount(page);
+    const {x, y} = await spotOf(page, `${move[0]}行${move[1]}列`, true);
+    await press(page, x, y);
+    await waitForBoards(page, count + 1);
+    taps.push(
+      await page.evaluate(() => {
+        const {boards, taps} = window.phoneProbe;
+        return boards[boards.length - 1].time - taps[taps.length - 1];
+      }),
+    );
   }
   return taps;
 }
 
+// The main-thread tasks over 50 ms after the page's first paint: their durations.
+function longTasksAfterFirstPaint(page) {
+  return page.evaluate(() => {
+    const paint = performance.getEntriesByName('first-paint')[0];
+    const from = paint ? paint.startTime : 0;
+    return window.phoneProbe.long.filter((t) => t.start >= from).map((t) => t.duration);
+  });
+}
+
 // ---- The floor pages ----------------------------------------------------------------------
+
+// 40 squares as the page names them, 「1行1列 空き」 to 「5行8列 空き」.
+function squareNames() {
+  const names = [];
+  for (let r = 1; r <= 5; r++) for (let c = 1; c <= 8; c++) names.push(`${r}行${c}列 空き`);
+  return names;
+}
+
+const kGridStyle = 'display:grid;grid-template-columns:repeat(8,40px);gap:2px;margin:8px';
+const kSquareStyle = 'height:40px;font:inherit';
 
 const kFloorGrid = `(() => {
   const grid = document.createElement('div');
   grid.setAttribute('role', 'grid');
   grid.setAttribute('aria-label', 'board');
-  grid.style.cssText = 'display:grid;grid-template-columns:repeat(8,40px);gap:2px;margin:8px';
-  for (let r = 1; r <= 5; r++) {
-    for (let c = 1; c <= 8; c++) {
-      const square = document.createElement('button');
-      square.setAttribute('role', 'gridcell');
-      square.setAttribute('aria-label', r + '行' + c + '列 空き');
-      square.style.cssText = 'height:40px;font:inherit';
-      square.textContent = '　';
-      square.addEventListener('click', () => {
-        const stone = square.textContent === '●' ? '○' : '●';
-        square.setAttribute('aria-label', r + '行' + c + '列 ' + stone);
-        square.textContent = stone;
-      });
-      grid.append(square);
-    }
+  grid.style.cssText = '${kGridStyle}';
+  for (const name of ${JSON.stringify(squareNames())}) {
+    const square = document.createElement('button');
+    square.setAttribute('role', 'gridcell');
+    square.setAttribute('aria-label', name);
+    square.style.cssText = '${kSquareStyle}';
+    square.textContent = '　';
+    square.addEventListener('click', () => {
+      const stone = square.textContent === '●' ? '○' : '●';
+      square.setAttribute('aria-label', name.replace(/ .*/, ' ' + stone));
+      square.textContent = stone;
+    });
+    grid.append(square);
   }
   return grid;
 })()`;
@@ -151,25 +171,21 @@ ${head}</head><body>${body}<script>${script}</script></body></html>`;
   return `file://${file}`;
 }
 
-// The page's styles (its font inside), its terminal with the program's first text, and a
-// board made once the font is ready, as the page opens its own.
-function writeOpenFloor(options, firstText) {
-  const xterm = fs
-    .readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
-    .replace(/^\/\/# sourceMappingURL=.*$/m, '');
-  const {styles, fontScript} = pageParts(pagePath);
+// A bare page of the same 40 squares, in the markup itself, in the page's font (its first
+// script, which makes the font from its bytes): what the first board costs at least.
+function writeFirstBoardFloor() {
+  const {fontScript} = pageParts(pagePath);
+  const squares = squareNames()
+    .map(
+      (name) => `<button role="gridcell" aria-label="${name}" style="${kSquareStyle}">　</button>`,
+    )
+    .join('');
   return writeFloor(
-    'open',
-    `<style>${styles}</style>`,
-    `<script>${fontScript}</script><main><div id="terminal"></div></main>` +
-      `<script>${xterm}</script>`,
-    `
-    document.fonts.load('16px ' + ${JSON.stringify(options.fontFamily)}, '石').then(() => {
-      const terminal = new Terminal(${JSON.stringify(options)});
-      terminal.open(document.getElementById('terminal'));
-      terminal.write(${JSON.stringify(firstText)});
-      document.querySelector('main').prepend(${kFloorGrid});
-    });`,
+    'first-board',
+    '<style>body{font-family:"ishioki BIZ UDGothic",monospace}</style>',
+    `<script>${fontScript}</script><h1>石置き</h1>` +
+      `<div role="grid" aria-label="盤" style="${kGridStyle}">${squares}</div>`,
+    '',
   );
 }
 
@@ -210,28 +226,65 @@ async function terminalOptions(browser, pageUrl, viewport) {
   return parts;
 }
 
-// The first board's time in fresh loads of each page in turn: [times of urls[0], ...].
-async function firstBoardTimes(browser, urls, viewport) {
-  const times = urls.map(() => []);
+// ---- The rounds: page and floor in turn ---------------------------------------------------
+
+// The first board's time in fresh loads of the page and its floor in turn, and the page's
+// long tasks after its first paint.
+async function firstBoards(browser, pageUrl, floorUrl) {
+  const result = {page: [], floor: [], long: []};
   for (let i = 0; i < loads; i++) {
-    for (const [u, url] of urls.entries()) {
-      const tab = await open(browser, url, viewport);
+    for (const [which, url] of [
+      ['page', pageUrl],
+      ['floor', floorUrl],
+    ]) {
+      const tab = await open(browser, url);
       await waitForBoards(tab, 1);
-      times[u].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
+      result[which].push(await tab.evaluate(() => window.phoneProbe.boards[0].time));
+      if (which === 'page') {
+        // The load's tasks once the program waits at its prompt.
+        await spotOf(tab, '1行1列', true);
+        result.long.push(...(await longTasksAfterFirstPaint(tab)));
+      }
       await tab.close();
     }
   }
-  return times;
+  return result;
+}
+
+// A game tapped on a fresh load of the page and of the floor, in turn, `rounds` times; the
+// page's long tasks over its games, and its layout shifts.
+async function tapRounds(browser, pageUrl, floorUrl) {
+  const result = {page: [], floor: [], long: [], shifts: []};
+  for (let i = 0; i < rounds; i++) {
+    const moves = kMoves[i % kMoves.length];
+    const floor = await open(browser, floorUrl);
+    result.floor.push(...(await playByTaps(floor, moves)));
+    await floor.close();
+    const page = await open(browser, pageUrl);
+    await spotOf(page, '1行1列', true);
+    const before = await page.evaluate(() => window.phoneProbe.long.length);
+    result.page.push(...(await playByTaps(page, moves)));
+    const {long, shifts} = await page.evaluate(
+      (from) => ({
+        long: window.phoneProbe.long.slice(from).map((t) => t.duration),
+        shifts: window.phoneProbe.shifts,
+      }),
+      before,
+    );
+    result.long.push(...long);
+    result.shifts.push(...shifts);
+    await page.close();
+  }
+  return result;
 }
 
 // ---- The slow desktop's transcript: a click to the terminal's next board ------------------
 
-// Clicks each move of `games` games and 「もう一局」 between them; gives, for each move's
-// click, the time from its pointerdown to the frame after the render that put the next
-// board's bottom frame in the terminal (terminal-probe.js: that render painted), whether it
-// was a game's first move, and the text the terminal was given after each click (moves and
-// answers), for the floor to write the same.
-async function playToTranscript(page) {
+// Clicks each move of a game; gives, for each click, the time from its pointerdown to the
+// frame after the render that put the next board's bottom frame in the terminal
+// (terminal-probe.js: that render painted), and the text the terminal was given after each
+// click, for the floor to write the same.
+async function playToTranscript(page, moves) {
   await page.waitForFunction(() => window.probe.terminal && window.probe.painted.length >= 1, {
     timeout: 120000,
     polling: 100,
@@ -260,15 +313,9 @@ async function playToTranscript(page) {
     written = all;
     return text;
   };
-  for (let g = 0; g < games; g++) {
-    for (const [m, move] of kMoves[g % kMoves.length].entries()) {
-      if (clicks.length > 0) texts.push(await textSince());
-      clicks.push({time: await click(`${move[0]}行${move[1]}列`, true), first: m === 0});
-    }
-    if (g + 1 < games) {
-      texts.push(await textSince());
-      await click('もう一局', false);
-    }
+  for (const move of moves) {
+    if (clicks.length > 0) texts.push(await textSince());
+    clicks.push(await click(`${move[0]}行${move[1]}列`, true));
   }
   // What the last click brought, once the program waits again.
   await page.waitForFunction(
@@ -282,9 +329,9 @@ async function playToTranscript(page) {
   return {clicks, texts};
 }
 
-// The floor of the transcript: the terminal with the page's options beside 40 squares and a
-// button 「もう一局」; the program's first text at once, and each click on a square or the
-// button writes the text the page's terminal was given after the same click.
+// The floor of the transcript: the terminal with the page's options beside 40 squares; the
+// program's first text at once, and each click on a square writes the text the page's
+// terminal was given after the same click.
 function writeTranscriptFloor(options, firstText, texts) {
   const xterm = fs
     .readFileSync(path.join(xtermDir, 'lib', 'xterm.js'), 'utf8')
@@ -345,142 +392,133 @@ function forcedLayouts(trace) {
   };
 }
 
+// The slow desktop's clicks to the transcript: a game clicked on a fresh load of the page,
+// then the same on its floor, which writes what the page's terminal was given, `rounds`
+// times; the page's long tasks over its games.
+async function transcriptRounds(browser, pageUrl) {
+  const {options, firstText} = await terminalOptions(browser, pageUrl, kDesktop);
+  const result = {page: [], floor: [], long: []};
+  for (let i = 0; i < rounds; i++) {
+    const moves = kMoves[i % kMoves.length];
+    const page = await open(browser, pageUrl, kDesktop);
+    const before = await page.evaluate(() => window.phoneProbe.long.length);
+    const played = await playToTranscript(page, moves);
+    result.page.push(...played.clicks);
+    result.long.push(
+      ...(await page.evaluate(
+        (from) => window.phoneProbe.long.slice(from).map((t) => t.duration),
+        before,
+      )),
+    );
+    await page.close();
+    const floorUrl = writeTranscriptFloor(options, firstText, played.texts);
+    const floor = await open(browser, floorUrl, kDesktop);
+    result.floor.push(...(await playToTranscript(floor, moves)).clicks);
+    await floor.close();
+  }
+  return result;
+}
+
+// A game on the page, traced: the layouts forced inside the program's runs.
+async function tracedGame(browser, pageUrl) {
+  const page = await open(browser, pageUrl);
+  await spotOf(page, '1行1列', true);
+  const traceFile = path.join(scratch, 'phone-trace.json');
+  await page.tracing.start({
+    path: traceFile,
+    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing'],
+  });
+  await playByTaps(page, kMoves[0]);
+  await page.tracing.stop();
+  await page.close();
+  return forcedLayouts(fs.readFileSync(traceFile, 'utf8'));
+}
+
+const f = (ms) => `${ms.toFixed(0)} ms`;
+
+function printRatio(what, pageTimes, floorTimes, target, count) {
+  const ratio = median(pageTimes) / median(floorTimes);
+  console.log(
+    `  ${what}: page ${f(median(pageTimes))} (max ${f(Math.max(...pageTimes))}), floor ` +
+      `${f(median(floorTimes))} (medians of ${count}); ratio ${ratio.toFixed(2)}, ` +
+      `target at most ${target.toFixed(1)}: ${ratio <= target ? 'PASS' : 'over'}`,
+  );
+}
+
+function printLongTasks(what, durations) {
+  const longest = durations.length > 0 ? Math.max(...durations) : 0;
+  console.log(
+    `  main-thread tasks over 50 ms, ${what}: ${durations.length}` +
+      `${durations.length > 0 ? ` (${durations.map(f).join(', ')})` : ''}; the longest ` +
+      `${f(longest)}, target none over ${kTargets.longTask} ms: ` +
+      `${durations.length === 0 ? 'PASS' : 'over'}`,
+  );
+}
+
+function printShifts(shifts) {
+  const shift = shifts.reduce((sum, s) => sum + s.value, 0);
+  const shiftNoInput = shifts.filter((s) => !s.recent).reduce((sum, s) => sum + s.value, 0);
+  const largest = [...shifts].sort((a, b) => b.value - a.value).slice(0, 3);
+  console.log(
+    `  layout shift over ${rounds} games: ${shift.toFixed(3)} ` +
+      `(${shiftNoInput.toFixed(3)} not after input); target at most 0.02: ` +
+      `${shift <= 0.02 ? 'PASS' : 'over'}`,
+  );
+  console.log(
+    `    largest: ${largest
+      .map((s) => `${s.value.toFixed(3)}${s.recent ? ' after input' : ''} (${s.nodes.join(' ')})`)
+      .join('; ')}`,
+  );
+}
+
+function printTrace(trace) {
+  console.log(
+    `  layouts forced inside the program's runs: ${trace.forced} ` +
+      `(${trace.forcedMs.toFixed(1)} ms) in ${trace.runs} runs; forced by any script: ` +
+      `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
+      `game: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
+      `${trace.forced === 0 ? 'PASS' : 'over'}`,
+  );
+}
+
 async function main() {
   fs.mkdirSync(scratch, {recursive: true});
   await withChromium({options: {protocolTimeout: 300000}}, async (browser) => {
     const pageUrl = `file://${pagePath}`;
-    const tapFloor = await open(browser, writeTapFloor());
-    const floorTaps = await playByTaps(tapFloor, false);
-    await tapFloor.close();
-
-    // The terminal's options and the program's first text, for the floor: from a load of its
-    // own, the terminal view shown (the board view makes no terminal).
-    const {options, firstText} = await terminalOptions(browser, pageUrl, kViewport);
-    // The games on the page, traced.
-    const page = await open(browser, pageUrl);
-    await waitForBoards(page, 1);
-    const traceFile = path.join(scratch, 'phone-trace.json');
-    await page.tracing.start({
-      path: traceFile,
-      categories: [
-        'devtools.timeline',
-        'disabled-by-default-devtools.timeline',
-        'blink.user_timing',
-      ],
-    });
-    const pageTaps = await playByTaps(page, true);
-    await page.tracing.stop();
-    const shifts = await page.evaluate(() => window.phoneProbe.shifts);
-    await page.close();
-    const trace = forcedLayouts(fs.readFileSync(traceFile, 'utf8'));
-
-    const firstBoards = await firstBoardTimes(
-      browser,
-      [pageUrl, writeOpenFloor(options, firstText)],
-      kViewport,
+    const first = await firstBoards(browser, pageUrl, writeFirstBoardFloor());
+    const taps = await tapRounds(browser, pageUrl, writeTapFloor());
+    const trace = await tracedGame(browser, pageUrl);
+    const transcript = await transcriptRounds(browser, pageUrl);
+    console.log(`phone (360 x 800, touch, CPU / ${kRate}), page and floor in turn:`);
+    printRatio(
+      'open -> first board',
+      first.page,
+      first.floor,
+      kTargets.firstBoard,
+      `${loads} loads`,
     );
-
-    // The slow desktop: clicks in the terminal view with the board beside it.
-    const desktopFloor = await open(browser, writeTapFloor(), kDesktop);
-    const desktopFloorTaps = await playByTaps(desktopFloor, false);
-    await desktopFloor.close();
-    const desktop = await open(browser, pageUrl, kDesktop);
-    const desktopTaps = await playByTaps(desktop, true);
-    await desktop.close();
-    const desktopTerminal = await terminalOptions(browser, pageUrl, kDesktop);
-    // The transcript: the page's clicks, then the floor writing what the page's terminal
-    // was given, click by click.
-    const transcriptPage = await open(browser, pageUrl, kDesktop);
-    const transcript = await playToTranscript(transcriptPage);
-    await transcriptPage.close();
-    const transcriptFloorPage = await open(
-      browser,
-      writeTranscriptFloor(desktopTerminal.options, desktopTerminal.firstText, transcript.texts),
-      kDesktop,
+    printRatio(
+      'tap -> next board',
+      taps.page,
+      taps.floor,
+      kTargets.tap,
+      `${taps.page.length} taps`,
     );
-    const transcriptFloor = await playToTranscript(transcriptFloorPage);
-    await transcriptFloorPage.close();
-    const desktopFirst = await firstBoardTimes(
-      browser,
-      [pageUrl, writeOpenFloor(desktopTerminal.options, desktopTerminal.firstText)],
-      kDesktop,
-    );
-
-    const f = (ms) => `${ms.toFixed(0)} ms`;
-    const openRatio = median(firstBoards[0]) / median(firstBoards[1]);
-    const tapRatio = median(pageTaps) / median(floorTaps);
-    const shift = shifts.reduce((sum, s) => sum + s.value, 0);
-    const shiftNoInput = shifts.filter((s) => !s.recent).reduce((sum, s) => sum + s.value, 0);
-    console.log(`phone (360 x 800, touch, CPU / ${kRate}):`);
+    printLongTasks(`after the first paint (${loads} loads, to the first prompt)`, first.long);
+    printLongTasks(`over the taps (${rounds} games)`, taps.long);
+    printShifts(taps.shifts);
+    printTrace(trace);
     console.log(
-      `  open -> first board: page ${f(median(firstBoards[0]))}, floor ` +
-        `${f(median(firstBoards[1]))} (medians of ${loads} loads); ratio ` +
-        `${openRatio.toFixed(2)}, target at most 1.25: ` +
-        `${openRatio <= 1.25 ? 'PASS' : 'over'}`,
+      `desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the board:`,
     );
-    console.log(
-      `  tap -> next board: page ${f(median(pageTaps))} ` +
-        `(max ${f(Math.max(...pageTaps))}), ` +
-        `floor ${f(median(floorTaps))} (medians of ${pageTaps.length} taps); ratio ` +
-        `${tapRatio.toFixed(2)}, target at most 2: ${tapRatio <= 2 ? 'PASS' : 'over'}`,
+    printRatio(
+      "click -> the transcript's next board painted",
+      transcript.page,
+      transcript.floor,
+      kTargets.transcript,
+      `${transcript.page.length} clicks`,
     );
-    console.log(
-      `  layout shift over a load and ${games} games: ${shift.toFixed(3)} ` +
-        `(${shiftNoInput.toFixed(3)} not after input); target at most 0.02: ` +
-        `${shift <= 0.02 ? 'PASS' : 'over'}`,
-    );
-    const largest = [...shifts].sort((a, b) => b.value - a.value).slice(0, 3);
-    console.log(
-      `    largest: ${largest
-        .map(
-          (s) =>
-            `${s.value.toFixed(3)}${s.recent ? ' after ' + 'input' : ''} (${s.nodes.join(' ')})`,
-        )
-        .join('; ')}`,
-    );
-    console.log(
-      `  layouts forced inside the program's runs: ${trace.forced} ` +
-        `(${trace.forcedMs.toFixed(1)} ms) in ${trace.runs} runs; forced by any script: ` +
-        `${trace.scripted} (${trace.scriptedMs.toFixed(1)} ms); all layouts during the ` +
-        `games: ${trace.layouts} (${trace.layoutMs.toFixed(1)} ms); target none: ` +
-        `${trace.forced === 0 ? 'PASS' : 'over'}`,
-    );
-    const desktopRatio = median(desktopTaps) / median(desktopFloorTaps);
-    const desktopOpenRatio = median(desktopFirst[0]) / median(desktopFirst[1]);
-    console.log(
-      `desktop (1280 x 800, a mouse, CPU / ${kRate}), the terminal view beside the ` + `board:`,
-    );
-    console.log(
-      `  open -> first board: page ${f(median(desktopFirst[0]))}, floor ` +
-        `${f(median(desktopFirst[1]))} (medians of ${loads} loads); ratio ` +
-        `${desktopOpenRatio.toFixed(2)}, target at most 1.25: ` +
-        `${desktopOpenRatio <= 1.25 ? 'PASS' : 'over'}`,
-    );
-    console.log(
-      `  click -> next board: page ${f(median(desktopTaps))} ` +
-        `(max ${f(Math.max(...desktopTaps))}), floor ${f(median(desktopFloorTaps))} ` +
-        `(medians of ${desktopTaps.length} clicks); ratio ${desktopRatio.toFixed(2)}, ` +
-        `target at most 2: ${desktopRatio <= 2 ? 'PASS' : 'over'}`,
-    );
-    const times = (clicks, first) =>
-      clicks.filter((c) => first === undefined || c.first === first).map((c) => c.time);
-    for (const [what, first] of [
-      ['every move', undefined],
-      ['first moves', true],
-    ]) {
-      const pageTimes = times(transcript.clicks, first);
-      const floorTimes = times(transcriptFloor.clicks, first);
-      const ratio = median(pageTimes) / median(floorTimes);
-      const worst = Math.max(...pageTimes) / Math.max(...floorTimes);
-      console.log(
-        `  click -> the transcript's next board, ${what}: page ` +
-          `${f(median(pageTimes))} (max ${f(Math.max(...pageTimes))}), floor ` +
-          `${f(median(floorTimes))} (max ${f(Math.max(...floorTimes))}) ` +
-          `(${pageTimes.length} clicks); ratio ${ratio.toFixed(2)} ` +
-          `(of the maxima ${worst.toFixed(2)}), target at most 2: ` +
-          `${ratio <= 2 ? 'PASS' : 'over'}`,
-      );
-    }
+    printLongTasks(`over the clicks (${rounds} games)`, transcript.long);
   });
 }
 

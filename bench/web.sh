@@ -2,11 +2,12 @@
 # The page in headless Chromium against floor pages (no program behind them): on a desktop
 # window (bench/web.cjs: the page's size, navigation to the first board, Enter to the next
 # board), on a slow phone (bench/phone.cjs: open and tap to a board with the CPU slowed 6
-# times, layout shift, forced layouts), and Lighthouse's mobile report on the page served from
+# times, the main thread's tasks over 50 ms, layout shift, forced layouts, and a click to the
+# transcript on a slow desktop), and Lighthouse's mobile report on the page served from
 # 127.0.0.1 (bench/lighthouse.cjs), alone and as the served folder (build-web/site/). Run by hand from anywhere: bash bench/web.sh. Not part of
 # the tests. Needs what .ci/web.sh needs (emscripten, nodejs, npm, chromium); npm fetches
 # Lighthouse (bench/package-lock.json) the first time. Knobs: BENCH_LOADS (15),
-# BENCH_WEB_GAMES (5), BENCH_PHONE_LOADS (7), BENCH_PHONE_GAMES (3).
+# BENCH_WEB_GAMES (5), BENCH_PHONE_LOADS (7), BENCH_PHONE_ROUNDS (5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

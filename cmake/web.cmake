@@ -5,7 +5,8 @@
 #                                       process's standard streams
 #   build-web/ishioki.html              the page: terminal, program and styles in one file
 #   build-web/site/                     the page served: index.html (the same page, with
-#                                       its manifest), the web app manifest, the icons and
+#                                       its manifest, the WebAssembly beside it in
+#                                       ishioki.wasm), the web app manifest, the icons and
 #                                       the service worker that keeps it for play offline
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(page_dir ${web_dir}/page)            # the page's ES modules, its template and styles
@@ -18,7 +19,8 @@ set(host_dir ${web_dir}/host)            # the program's host functions, for Ems
 target_compile_options(ishioki_core PUBLIC -fexceptions)
 target_link_options(ishioki_core PUBLIC -fexceptions)
 
-# A factory that the page and the Node entry call for every run, each with its own host;
+# A factory that the page and the Node entry call for every run, each with its own host (the
+# page hands it the module it compiled once, through instantiateWasm: program-module.js);
 # the host's read waits through Asyncify; exit() ends a run with its status. The report's
 # address comes from the engine's stack trace (__builtin_return_address), which needs the
 # offset converter. No file system, no eval: the page's Content-Security-Policy forbids it.
@@ -32,7 +34,7 @@ set(web_link_options
   -sUSE_OFFSET_CONVERTER=1
   -sFILESYSTEM=0
   -sDYNAMIC_EXECUTION=0
-  "-sINCOMING_MODULE_JS_API=['host','wasmBinary','thisProgram','preRun','onExit','quit','print','printErr']"
+  "-sINCOMING_MODULE_JS_API=['host','wasmBinary','instantiateWasm','thisProgram','preRun','onExit','quit','print','printErr']"
   "-sEXPORTED_RUNTIME_METHODS=['ENV']"
   --js-library ${host_dir}/host-library.js
 )
@@ -86,14 +88,15 @@ endif()
 file(GLOB page_modules CONFIGURE_DEPENDS ${page_dir}/*.js)
 # Three entries, each bundled into one script: early.js, the first script of the page (its
 # font), first-board.js, right after the board (a kept game's board drawn on it), and page.js,
-# the page's own at the end.
+# the page's own at the end. Minified: half the text for the browser to decode, parse and
+# compile as the page opens (the page's own script 82 KB to 42 KB).
 set(page_early ${CMAKE_BINARY_DIR}/bundle-early.js)
 set(page_first_board ${CMAKE_BINARY_DIR}/bundle-first-board.js)
 set(page_script ${CMAKE_BINARY_DIR}/bundle-page.js)
 foreach(entry early first-board page)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/bundle-${entry}.js
-    COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --format=iife --target=es2020
+    COMMAND ${esbuild} ${page_dir}/${entry}.js --bundle --minify --format=iife --target=es2020
             --charset=utf8 --log-level=warning --outfile=${CMAKE_BINARY_DIR}/bundle-${entry}.js
     DEPENDS ${esbuild} ${page_modules}
     COMMENT "The page's ${entry}.js: its modules bundled by esbuild"
@@ -143,7 +146,7 @@ set(page_sources
   ${xterm_dir}/lib/xterm.js ${xterm_dir}/css/xterm.css ${font_subset} ${notices}
 )
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/index.html
+  OUTPUT ${CMAKE_BINARY_DIR}/ishioki.html ${site_dir}/index.html ${site_dir}/ishioki.wasm
   COMMAND ${NODE} ${build_scripts}/build-page.cjs ${page_dir}/page.html ${CMAKE_BINARY_DIR}/ishioki.html
           --version ${PROJECT_VERSION} --font ${font_subset} --notices ${notices}
           --early ${page_early} --first-board ${page_first_board}
@@ -152,7 +155,7 @@ add_custom_command(
           --script ${page_script} --wasm ${CMAKE_BINARY_DIR}/ishioki.wasm
           --theme ${page_dir}/page.css --served ${site_dir}
   DEPENDS ishioki ${page_sources}
-  COMMENT "The page: build-web/ishioki.html and build-web/site/index.html"
+  COMMENT "The page: build-web/ishioki.html and build-web/site/index.html, ishioki.wasm"
 )
 
 # The served folder's icons, drawn as the Windows program's is (by the python3 above), and

@@ -146,12 +146,16 @@ TEST(LineEditorTest, ATabIsWipedBackToWhereItStarted) {
 }
 
 TEST(LineEditorTest, ALineTakesNoMoreThanTheTerminalWouldTake) {
+  // Alone, and after lines ended but not read yet: the limit is the line's own.
   std::string typed(LineEditor::MaxLine + 10, '7');
-  Edited edited = Edit(Mode(ECHO), typed + "\n");
-  std::string line = typed.substr(0, LineEditor::MaxLine) + "\n";
-  std::string expected;
-  for (std::size_t at = 0; at < line.size(); at += 8) expected += line.substr(at, 8) + "|";
-  EXPECT_EQ(edited.lines, expected);
+  for (std::string waiting : {"", "23\n45\n"}) {
+    SCOPED_TRACE("waiting: " + waiting);
+    Edited edited = Edit(Mode(ECHO), waiting + typed + "\n");
+    std::string lines = waiting + typed.substr(0, LineEditor::MaxLine) + "\n";
+    std::string expected;
+    for (std::size_t at = 0; at < lines.size(); at += 8) expected += lines.substr(at, 8) + "|";
+    EXPECT_EQ(edited.lines, expected);
+  }
 }
 
 }  // namespace

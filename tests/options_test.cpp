@@ -39,7 +39,8 @@ TEST(CommandLineTest, EachArgumentListMakesItsRequest) {
       {{"-V"}, Request::UsageError, "-V"},
       {{"23"}, Request::UsageError, "23"},
       {{""}, Request::UsageError, ""},
-      {{"--help", "--help"}, Request::UsageError, "--help"},
+      {{"--help", "--help"}, Request::UsageError, "--help", UsageError::SecondRequest},
+      {{"--version", "-h"}, Request::UsageError, "-h", UsageError::SecondRequest},
       {{"--version", "x"}, Request::UsageError, "x"},
       {{"x", "--version"}, Request::UsageError, "x"},
       {{"x", "y", "z"}, Request::UsageError, "x"},
@@ -96,6 +97,34 @@ TEST(CommandLineTest, AmbiguousWidthIsTakenInEitherSpellingBeforeOrAfterAnOption
     EXPECT_EQ(*line.ambiguous_width, c.width);
   }
   EXPECT_FALSE(Parse({}).ambiguous_width.has_value());
+}
+
+// The list of options is two columns: each option's help starts in one column for all, and
+// its wrapped lines start in that column too.
+TEST(CommandLineTest, HelpWrapsEachOptionsTextInItsColumn) {
+  std::string help = HelpText();
+  std::size_t list = help.find("Options:\n");
+  ASSERT_NE(list, std::string::npos);
+  std::string_view rest = std::string_view(help).substr(list + 9);
+  std::size_t column = 0;
+  int wrapped = 0;
+  for (std::size_t end; !rest.empty() && (end = rest.find('\n')) != 0;
+       rest.remove_prefix(end + 1)) {
+    std::string_view line = rest.substr(0, end);
+    SCOPED_TRACE(std::string(line));
+    std::size_t text = line.find_first_not_of(' ');
+    ASSERT_NE(text, std::string_view::npos);
+    if (text == 2) {
+      // An option two blanks in, two blanks at least, its help.
+      std::size_t help_at = line.find_first_not_of(' ', line.find("  ", text));
+      if (column == 0) column = help_at;
+      EXPECT_EQ(help_at, column);
+    } else {
+      EXPECT_EQ(text, column);
+      ++wrapped;
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "no option's help wraps: the test shows nothing";
 }
 
 }  // namespace

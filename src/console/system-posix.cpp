@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 #include "console/linux_errors.h"
 #include "console/system.h"
+#include "terminal/answering_terminals.h"
 #include "terminal/converting_stream.h"
 #include "terminal/terminal_settings.h"
 #include "terminal/utf8_terminal.h"
@@ -62,18 +64,22 @@ class PosixStreams final : public RawStreams {
   }
 
   // A terminal that does not decode Shift_JIS gets the text converted, and a Shift_JIS one
-  // said to draw the characters of ambiguous width one column wide gets fillers; everything
-  // else gets the exact bytes. On a converted terminal the line awaiting an answer is shown
-  // again when the program goes on after a stop.
+  // said to draw the characters of ambiguous width one column wide, or asked and answering
+  // so, gets fillers; everything else gets the exact bytes. On a converted terminal the line
+  // awaiting an answer is shown again when the program goes on after a stop.
   IoStatus OpenOutput(bool* is_char_device, bool* converted) override {
     struct stat info;
     if (fstat(STDOUT_FILENO, &info) != 0) return StatusOutputNotOpen;
     *is_char_device = S_ISCHR(info.st_mode);
-    if (*is_char_device) terminals_[Output] = PosixTerminal::For(STDOUT_FILENO, SaidNarrow());
+    shift_jis_served_ = ShiftJisServed();
+    if (*is_char_device) {
+      terminals_[Output] = PosixTerminal::For(STDOUT_FILENO, shift_jis_served_);
+    }
     *converted = terminals_[Output] != nullptr;
     if (!*converted) return {};
     WatchForResume();
-    if (AmbiguousCharactersAreWide()) terminals_[Output]->DrawAmbiguousWide();
+    wide_ = AmbiguousCharactersAreWide();
+    if (wide_) terminals_[Output]->DrawAmbiguousWide();
     return {};
   }
 
@@ -99,8 +105,10 @@ class PosixStreams final : public RawStreams {
     return WriteAll(Descriptor(stream), data, size);
   }
 
+  // The report is drawn as the output was.
   bool StartErrorConversion() override {
-    terminals_[Error] = PosixTerminal::For(STDERR_FILENO, SaidNarrow());
+    terminals_[Error] = PosixTerminal::For(STDERR_FILENO, shift_jis_served_);
+    if (terminals_[Error] != nullptr && wide_) terminals_[Error]->DrawAmbiguousWide();
     return terminals_[Error] != nullptr;
   }
 
@@ -120,9 +128,17 @@ class PosixStreams final : public RawStreams {
  private:
   static int Descriptor(Stream stream) { return stream == Output ? STDOUT_FILENO : STDERR_FILENO; }
 
-  // Whether the player said that the terminal draws the characters of ambiguous width one
-  // column wide: a Shift_JIS terminal then gets fillers too.
-  static bool SaidNarrow() { return ChosenAmbiguousWidth() == AmbiguousWidth::Narrow; }
+  // Whether a Shift_JIS terminal gets fillers where it draws the characters of ambiguous
+  // width one column wide: the player said it does, or it is to be asked, which it is only
+  // where its TERM names a terminal known to answer (one that never does would cost every
+  // start the question's wait, and Shift_JIS consoles draw them two columns wide).
+  static bool ShiftJisServed() {
+    AmbiguousWidth width = ChosenAmbiguousWidth();
+    if (width == AmbiguousWidth::Narrow) return true;
+    const char* term = std::getenv("TERM");
+    return width == AmbiguousWidth::Ask && term != nullptr && TermAnswersCursorReports(term) &&
+           WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO);
+  }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
@@ -135,6 +151,8 @@ class PosixStreams final : public RawStreams {
 
   // The conversion of each stream that is a terminal needing one.
   std::unique_ptr<PosixTerminal> terminals_[2];
+  bool shift_jis_served_ = false;  // see ShiftJisServed
+  bool wide_ = false;              // the terminal draws the characters of ambiguous width wide
   WidthQuestion question_;
 };
 

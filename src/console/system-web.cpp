@@ -3,6 +3,7 @@
 // a read waits for the host without blocking it (Asyncify), so the game's code stays as it
 // is everywhere else.
 #include <cstdint>
+#include <string_view>
 
 #include "console/linux_errors.h"
 #include "console/system.h"
@@ -19,6 +20,8 @@ int ishioki_stream_kind(int fd);
 int ishioki_read(std::uint8_t* buffer, unsigned capacity);
 // Writes all of `data`: 0, or the system's error number.
 int ishioki_write(int fd, const std::uint8_t* data, unsigned size);
+// Writes the name of the program's own file, as the report shows it, to `name`: its size.
+unsigned ishioki_program_file_name(char* name, unsigned capacity);
 }
 
 namespace {
@@ -122,9 +125,13 @@ SystemStreams& StandardStreams() {
 // Nothing to prepare: the host turns a broken pipe into an error of the write.
 void PrepareProcess() {}
 
-// The program has no file of its own here, in the page least of all: it goes by its name.
+// The host names the file: the Node entry its own, the page none (then the program's name).
+// Asked once and kept, as the report of exhausted memory may need it.
 std::string_view ProgramFileName() {
-  return "ishioki";
+  static char name[256];
+  static std::string_view kept;
+  if (kept.empty()) kept = std::string_view(name, ishioki_program_file_name(name, sizeof name));
+  return kept;
 }
 
 // A code address here is already an offset into the program's image: the byte offset of

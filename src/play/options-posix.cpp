@@ -11,3 +11,8 @@ std::string_view PlatformHelpSpelling() {
 std::string_view PlatformHelpDocuments() {
   return "The manual page ishioki(6) tells the rules, the dialogue and the exit statuses.";
 }
+
+// Every option does here what the table says.
+std::string_view PlatformOptionHelp(std::string_view) {
+  return {};
+}

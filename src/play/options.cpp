@@ -29,7 +29,7 @@ bool TakeHoldReport(std::string_view, CommandLine& line) {
 constexpr std::array OptionTable = {
     Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::Play, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
-           "frame and stones): 1, 2, or auto to ask a UTF-8 terminal (the default); "
+           "frame and stones): 1, 2, or auto to ask the terminal (the default); "
            "ISHIOKI_AMBIGUOUS_WIDTH=WIDTH sets it for every run"},
     Option{"--hold-report", "", "", "", Request::Play, TakeHoldReport,
            "after an error, keep its report on a terminal until a key is pressed, for a window "
@@ -150,7 +150,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (option == nullptr) return refuse(UsageError::UnknownArgument, argument, nullptr);
     if (option->request != Request::Play) {
       if (result.request != Request::Play) {
-        return refuse(UsageError::UnknownArgument, argument, nullptr);
+        return refuse(UsageError::SecondRequest, argument, option);
       }
       result.request = option->request;
       continue;
@@ -184,7 +184,8 @@ std::string HelpText() {
                             "board is written to standard output, in Japanese."));
   text += "\nOptions:\n";
   for (const Option& option : OptionTable) {
-    text += item(Spelling(option), option.help);
+    std::string_view help = PlatformOptionHelp(option.name);
+    text += item(Spelling(option), help.empty() ? option.help : help);
     std::string_view platform = PlatformHelpSpelling();
     if (option.request == Request::Help && !platform.empty()) {
       text += item(std::string(platform), "the same as " + std::string(option.name));
@@ -205,6 +206,8 @@ std::string UsageErrorText(const CommandLine& command_line) {
     case UsageError::InvalidValue:
       return "invalid value '" + argument + "' for '" + option + "' (" + values + ")";
     case UsageError::RepeatedOption: return "'" + option + "' given twice";
+    case UsageError::SecondRequest:
+      return "only one request is taken: '" + argument + "' follows another";
     case UsageError::UnknownArgument: break;
   }
   return "unknown argument '" + argument + "'";

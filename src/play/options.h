@@ -16,9 +16,16 @@
 
 enum class Request { Play, Help, Version, UsageError };
 
-// What a usage error is: an argument not understood, or a setting without a value (at the
-// end, or before another option), with one it does not take, or given twice.
-enum class UsageError { UnknownArgument, MissingValue, InvalidValue, RepeatedOption };
+// What a usage error is: an argument not understood, a setting without a value (at the end,
+// or before another option), with one it does not take, or given twice, or a request after
+// another (only one is taken).
+enum class UsageError {
+  UnknownArgument,
+  MissingValue,
+  InvalidValue,
+  RepeatedOption,
+  SecondRequest
+};
 
 struct Option;
 
@@ -56,8 +63,8 @@ struct Option {
 std::span<const Option> Options();
 
 // Reads the arguments after the program's name (argv[0]). A setting may stand anywhere,
-// once; besides the settings one request at most: another argument is not understood,
-// whatever it is. A setting's value follows '=' or comes as the next argument; an argument
+// once; besides the settings one request at most (a second is refused as such), and no
+// other argument. A setting's value follows '=' or comes as the next argument; an argument
 // that starts with '-' is an option, never a value.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
@@ -75,6 +82,10 @@ std::string_view PlatformHelpSpelling();
 // The help's last line: where the player reads more, in the documents that come with the
 // program on this platform; empty where none does.
 std::string_view PlatformHelpDocuments();
+
+// What the option named `name` does on this platform, where that differs from the table's
+// help (Option::help); empty where the table's help holds.
+std::string_view PlatformOptionHelp(std::string_view name);
 
 // Carries out a request other than Play: writes its text (help and version to standard
 // output, a usage error to standard error) and gives the process's exit status: 0, or 2

@@ -35,8 +35,11 @@ IoStatus ConvertingStreams::Read(std::uint8_t* buffer, std::size_t capacity, std
       if (!status.failed()) continue;
     }
     if (input_echoed_) {
-      // What was typed earlier shows above: the cursor stays where the program left it.
-      if (!typed.typed_earlier) cursor_.Shown(buffer, *count);
+      // What was typed earlier showed above, or was cleared away since: it shows again at the
+      // prompt where it plays, on a converted terminal.
+      if (typed.typed_earlier && converting_ && !status.failed())
+        status = ShowTyped(buffer, *count);
+      if (!typed.typed_earlier || converting_) cursor_.Shown(buffer, *count);
       after_input_ = true;
     }
     return status;
@@ -58,6 +61,20 @@ IoStatus ConvertingStreams::Write(const std::uint8_t* data, std::size_t size) {
     }
   }
   return WritePieces(RawStreams::Output, data, size);
+}
+
+IoStatus ConvertingStreams::ShowTyped(const std::uint8_t* data, std::size_t size) {
+  // As the terminal echoes: a control byte but the line's end and a tab as ^ and a letter,
+  // so that a key that sends one (an arrow's escape) shows and does not act.
+  std::string echo;
+  for (std::size_t i = 0; i < size; ++i) {
+    std::uint8_t byte = data[i];
+    bool control = (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
+    if (control) echo.push_back('^');
+    echo.push_back(static_cast<char>(control ? byte ^ 0x40 : byte));
+  }
+  return raw_.WriteExact(RawStreams::Output, reinterpret_cast<const std::uint8_t*>(echo.data()),
+                         echo.size());
 }
 
 IoStatus ConvertingStreams::ShowLineAgain() {

@@ -3,8 +3,9 @@
 // Each platform supplies only its raw streams and its conversion (RawStreams below); what a
 // converted terminal is given besides the text is decided here alone: a new line before the
 // report, at the end, and before text written after input that left the cursor off the
-// start of a line (a line ended by the end of input, a line typed while the program wrote);
-// and the line awaiting an answer shown again when the program goes on after a stop.
+// start of a line (a line ended by the end of input); a line typed before its prompt showed,
+// shown again at the prompt where it plays; and the line awaiting an answer shown again when
+// the program goes on after a stop.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,9 @@
 struct TypedInput {
   // Told: where the program's text left the cursor, in columns from the start of its line.
   int column = 0;
-  // The bytes had been typed before the read began, while the program wrote: the terminal
-  // showed them then, before the text written last, which the cursor now follows.
+  // The bytes had been typed before the read began, before the program started or while it
+  // wrote: the terminal showed them then, before the text written last (or they were
+  // cleared away since). A converted terminal shows them again where they play.
   bool typed_earlier = false;
   // Nothing was read: the program was stopped (Ctrl-Z) and has gone on, and the terminal's
   // screen may have other text at the end. The line awaiting an answer is to be shown again;
@@ -103,6 +105,8 @@ class ConvertingStreams final : public SystemStreams {
   IoStatus WritePieces(RawStreams::Stream stream, const std::uint8_t* data, std::size_t size);
   // The program's text on the cursor's line, written again from the line's start.
   IoStatus ShowLineAgain();
+  // What was typed, in the terminal's own encoding, shown as its echo would show it.
+  IoStatus ShowTyped(const std::uint8_t* data, std::size_t size);
 
   RawStreams& raw_;
   bool converting_ = false;    // standard output takes converted text

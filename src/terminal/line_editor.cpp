@@ -31,33 +31,6 @@ TypedCharacter ShownCharacter(const std::uint8_t* bytes, std::size_t size,
 
 }  // namespace
 
-EchoEnd EndOfEcho(std::string_view echo, TypedCharacters& characters) {
-  EchoEnd end;
-  auto bytes = reinterpret_cast<const std::uint8_t*>(echo.data());
-  for (std::size_t at = 0; at < echo.size();) {
-    std::uint8_t byte = bytes[at];
-    if (!IsControl(byte)) {
-      TypedCharacter character = ShownCharacter(bytes + at, echo.size() - at, characters);
-      end.column += character.columns;
-      at += character.size;
-      continue;
-    }
-    ++at;
-    if (byte == '\n') {
-      ++end.line_feeds;
-      end.column = 0;
-      continue;
-    }
-    // Back to a column that only the start of the echo tells.
-    bool relative = byte == '\r' || byte == '\t' || (byte == '\b' && end.column == 0);
-    if (relative && end.line_feeds == 0) end.exact = false;
-    if (byte == '\r') end.column = 0;
-    if (byte == '\b' && end.column > 0) --end.column;
-    if (byte == '\t') end.column = (end.column / TabStop + 1) * TabStop;
-  }
-  return end;
-}
-
 bool LineEditor::Enabled(int index, std::uint8_t byte) const {
   return mode_.c_cc[index] != _POSIX_VDISABLE && mode_.c_cc[index] == byte;
 }

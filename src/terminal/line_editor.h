@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // One character of typed text: its bytes and the columns it takes on screen.
 struct TypedCharacter {
@@ -28,17 +27,6 @@ class TypedCharacters {
  protected:
   ~TypedCharacters() = default;
 };
-
-// Where an echo leaves the cursor: the line feeds it wrote, and the column it ends in,
-// counted from the start of its last line (or from where it started, with no line feed).
-// Not `exact` when a tab before the first line feed makes the column depend on where the
-// echo started.
-struct EchoEnd {
-  int line_feeds = 0;
-  int column = 0;
-  bool exact = true;
-};
-EchoEnd EndOfEcho(std::string_view echo, TypedCharacters& characters);
 
 class LineEditor {
  public:

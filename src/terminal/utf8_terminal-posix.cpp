@@ -141,18 +141,19 @@ std::string_view CodesetOfLocaleName(std::string_view name) {
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
-std::unique_ptr<PosixTerminal> PosixTerminal::For(int fd, bool ambiguous_narrow) {
+std::unique_ptr<PosixTerminal> PosixTerminal::For(int fd, bool shift_jis_served) {
   if (isatty(fd) == 0) return nullptr;
   TerminalLocale terminal = TerminalLocaleOfUser();
   if (terminal.widths == nullptr) return nullptr;
   if (terminal.encoding != Encoding::ShiftJis) {
     return WithWidthsOf(terminal.widths, IconvName(terminal.encoding));
   }
-  if (!ambiguous_narrow) {
+  if (!shift_jis_served) {
     freelocale(terminal.widths);
     return nullptr;
   }
-  std::unique_ptr<PosixTerminal> kept = WithWidthsOf(terminal.widths, "UTF-8");
+  // Code page 932, as the program's own text: the ● asked with, and what is typed.
+  std::unique_ptr<PosixTerminal> kept = WithWidthsOf(terminal.widths, "CP932");
   if (kept != nullptr) kept->KeepShiftJis();
   return kept;
 }

@@ -1,9 +1,9 @@
 // A terminal that the program's exact bytes do not suit (POSIX): one that does not decode
 // Shift_JIS, served in UTF-8, or in EUC-JP where its locale says so; and one that does decode
-// Shift_JIS but draws the characters of ambiguous width one column wide, as the player has
-// said, served the exact bytes with the fillers in Shift_JIS. Every character is converted by
-// the C library's iconv, and its width on screen is the C library's wcwidth in a UTF-8 locale
-// (an EUC-JP terminal draws what it decodes as a UTF-8 one does), so that the fillers of
+// Shift_JIS but may draw the characters of ambiguous width one column wide (the player says
+// so, or it is asked), served the exact bytes with the fillers in Shift_JIS. Every character is
+// converted by the C library's iconv, and its width on screen is the C library's wcwidth in a UTF-8
+// locale (an EUC-JP terminal draws what it decodes as a UTF-8 one does), so that the fillers of
 // terminal_text.h keep the columns in line. What is typed on the terminal is in its
 // encoding too: the line editor takes its characters from here.
 #pragma once
@@ -35,13 +35,15 @@ class PosixTerminal final : public CharacterConversion<PosixTerminal, char>,
  public:
   // The conversion for the terminal behind `fd`, or nullptr when it takes the exact bytes: a
   // file, a pipe, a character device that is not a terminal, or a terminal whose locale is a
-  // Shift_JIS one, installed or not (then its name says so), unless `ambiguous_narrow` (the
+  // Shift_JIS one, installed or not (then its name says so), unless `shift_jis_served` (the
   // player has said that the terminal draws the characters of ambiguous width one column
-  // wide): that one gets the exact bytes with fillers. An EUC-JP locale, installed or not,
+  // wide, or the terminal is to be asked): that one gets the exact bytes with fillers in
+  // Shift_JIS, and none once it is known to draw them two columns wide (DrawAmbiguousWide);
+  // the ● of the question and what is typed are Shift_JIS too. An EUC-JP locale, installed or not,
   // gets EUC-JP. A locale that cannot tell (the C locale, or one not installed whose name
   // says nothing of these) is taken as UTF-8 with the widths of C.UTF-8, and so is one of
   // any other character set.
-  static std::unique_ptr<PosixTerminal> For(int fd, bool ambiguous_narrow);
+  static std::unique_ptr<PosixTerminal> For(int fd, bool shift_jis_served);
   // The conversion for a terminal that follows the widths of the UTF-8 locale `name` and
   // takes the character set `codeset` ("UTF-8", "EUC-JP-MS"); nullptr when that locale or
   // the conversions are missing.

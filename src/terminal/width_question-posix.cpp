@@ -1,10 +1,9 @@
 // The question of the ambiguous width, and the reading of what is typed meanwhile (POSIX; see
-// width_question.h): the questions and the waits for their answers, keys typed before the
-// start wiped to show at the first prompt, and the terminal's input read by the program's own
-// line editing until the answers are in, by the terminal's afterwards.
+// width_question.h): the questions and the waits for their answers, and the terminal's input
+// read by the program's own line editing until the answers are in (keys typed before the
+// start among it, shown at the first prompt), by the terminal's afterwards.
 #include <errno.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,7 +12,6 @@
 
 #include "terminal/answering_terminals.h"
 #include "terminal/terminal_settings.h"
-#include "terminal/typed_ahead.h"
 #include "terminal/width_question.h"
 
 namespace {
@@ -76,10 +74,6 @@ AmbiguousWidth WidthQuestion::Ask(int in_fd, int out_fd, PosixTerminal& terminal
   out_fd_ = out_fd;
   const char* term = std::getenv("TERM");
   patient_ = term != nullptr && TermAnswersCursorReports(term);
-  int taken_in = 0;
-  if (ioctl(in_fd, FIONREAD, &taken_in) == 0 && taken_in > 0) {
-    ahead_unread_ = static_cast<std::size_t>(taken_in);
-  }
   asking_ = true;
   if (Put(Where, 1, Phase::Where)) WaitForAnswers();
   asking_ = false;
@@ -143,20 +137,6 @@ void WidthQuestion::Advance() {
 
 void WidthQuestion::PutDrawn(CursorPosition where) {
   std::string moves;
-  if (ahead_size_ > 0 && (mode_.c_lflag & ECHO) != 0) {
-    // The keys typed before, as the terminal showed them.
-    LineEditor shown(mode_, *terminal_);
-    std::string echo;
-    for (std::size_t i = 0; i < ahead_size_; ++i) {
-      shown.Type(static_cast<std::uint8_t>(typed_[i]), &echo);
-    }
-    std::optional<Wipe> wipe = WipeOfTypedAhead(EndOfEcho(echo, *terminal_), where);
-    if (wipe) {
-      moves = wipe->moves;
-      where = wipe->start;
-      ahead_wiped_ = true;
-    }
-  }
   // The board starts at the start of a line, and the ● there measures it best: in the last
   // columns of a line it would wrap, or leave the cursor on the last column, and read narrow
   // on any terminal.
@@ -207,18 +187,14 @@ std::size_t WidthQuestion::TypedOf(const std::uint8_t* block, ssize_t got, std::
 
 ssize_t WidthQuestion::ReadTyped() {
   std::uint8_t block[Block];
-  // What the terminal took in before the question is read on its own.
-  bool ahead = ahead_unread_ > 0;
-  ssize_t got = read(in_fd_, block, ahead && ahead_unread_ < Block ? ahead_unread_ : Block);
+  ssize_t got = read(in_fd_, block, Block);
   if (got < 0) return got;
-  if (ahead) ahead_unread_ -= static_cast<std::size_t>(got);
   std::uint8_t typed[Block + PositionReports::MaxHeld];
   std::size_t size = TypedOf(block, got, typed);
   typed_ended_ = got == 0;
   std::size_t room = MaxTyped - typed_.size();
   if (size > room) size = room;
   typed_.append(reinterpret_cast<const char*>(typed), size);
-  if (ahead) ahead_size_ += size;
   Advance();
   NoteAnswersOnTheirWay(reports_.Awaited(), answers_deadline_, WaitAfterEnd());
   return got;
@@ -226,15 +202,11 @@ ssize_t WidthQuestion::ReadTyped() {
 
 void WidthQuestion::Edit() {
   std::string echo;
-  std::string dropped;
   std::size_t used = 0;
   for (; used < typed_.size() && !editor_->LineReady(); ++used) {
-    // The terminal showed keys typed before the question where they were typed.
-    bool shown_already = used < ahead_size_ && !ahead_wiped_;
-    editor_->Type(static_cast<std::uint8_t>(typed_[used]), shown_already ? &dropped : &echo);
+    editor_->Type(static_cast<std::uint8_t>(typed_[used]), &echo);
   }
   typed_.erase(0, used);
-  ahead_size_ = ahead_size_ > used ? ahead_size_ - used : 0;
   if (typed_.empty() && typed_ended_ && !editor_->LineReady()) {
     typed_ended_ = false;
     editor_->End();
@@ -315,6 +287,11 @@ ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t 
       return static_cast<ssize_t>(size);
     }
     line_mode_at_ = line_mode_size_ = 0;
+    if (line_mode_ended_) {
+      // The end of input that came after them, once: a terminal's is not there to read again.
+      line_mode_ended_ = false;
+      return 0;
+    }
     typed->typed_earlier = line_waited_;
     line_waited_ = false;
     if (!reports_.Pending()) return read(fd, buffer, capacity);
@@ -322,6 +299,7 @@ ssize_t WidthQuestion::ReadInLineMode(int fd, std::uint8_t* buffer, std::size_t 
     ssize_t got = read(fd, block, sizeof block);
     if (got < 0) return got;
     line_mode_size_ = TypedOf(block, got, line_mode_typed_);
+    line_mode_ended_ = got == 0 && line_mode_size_ > 0;
     Advance();
     if (got == 0 && line_mode_size_ == 0) return 0;
   }

@@ -62,7 +62,9 @@ class WidthQuestion {
 
   // Asks the terminal, whose text `terminal` converts, and gives Wide or Narrow; Narrow
   // too when no answer came in time or the question could not be put. Keys typed before the
-  // program started are wiped where the terminal showed them, to show at the first prompt.
+  // program started stay where the terminal showed them (what came on screen since, a
+  // script's text or a clear, is not the program's to erase), and show again at the first
+  // prompt, where they play.
   // The terminal's settings are as they were once the answers are in, at the latest when
   // the program ends, also when a signal ends it.
   AmbiguousWidth Ask(int in_fd, int out_fd, PosixTerminal& terminal);
@@ -148,13 +150,7 @@ class WidthQuestion {
   // game reads, as if typed at its prompt. Shown at once, it would move the cursor between
   // the two answers, and stand before the board.
   std::string typed_;
-  bool typed_ended_ = false;  // the input ended after typed_
-  // Keys typed before the question, which the terminal took in and showed itself: at the
-  // start of typed_ once read, their echo is dropped unless they were wiped from where the
-  // terminal showed them.
-  std::size_t ahead_unread_ = 0;
-  std::size_t ahead_size_ = 0;
-  bool ahead_wiped_ = false;
+  bool typed_ended_ = false;      // the input ended after typed_
   bool show_line_again_ = false;  // the program went on after a stop
   bool line_waited_ = false;      // a whole line waited when the program last wrote
 
@@ -162,4 +158,5 @@ class WidthQuestion {
   std::uint8_t line_mode_typed_[Block + PositionReports::MaxHeld] = {};
   std::size_t line_mode_size_ = 0;
   std::size_t line_mode_at_ = 0;
+  bool line_mode_ended_ = false;  // the input ended after them: read as such next
 };

@@ -87,15 +87,23 @@ TEST(Options, HelpIsAShortUsageTextOnStandardOutput) {
           << "not plain ASCII: " << line;
     }
     // Where to read more, in what comes with the program: the manual page, installed with it;
-    // Windows has none, and its zip holds README.txt; the page and the web zip carry neither,
-    // so the Node entry names nothing it lacks.
+    // Windows has none, and its zip holds README.txt; the Node entry is built from the
+    // sources, and names their documents. Under Node the terminal is not asked and no
+    // report is held: its help promises neither.
+    std::string last_paragraph;
+    for (auto line = lines.rbegin(); line != lines.rend() && !line->empty(); ++line) {
+      last_paragraph = *line + " " + last_paragraph;
+    }
     if (e2e::ProgramIsNodeEntry()) {
-      for (const char* lacking : {"ishioki(6)", "manual", "README"}) {
-        EXPECT_EQ(run.out.find(lacking), std::string::npos) << "names " << lacking;
+      for (const char* document : {"README.md", "doc/ishioki.6", "doc/web.md"}) {
+        EXPECT_NE(last_paragraph.find(document), std::string::npos) << last_paragraph;
+      }
+      for (const char* promise : {"to ask", "until a key"}) {
+        EXPECT_EQ(run.out.find(promise), std::string::npos) << "promises " << promise;
       }
     } else {
       const char* documents = e2e::ProgramIsWindows() ? "README.txt" : "ishioki(6)";
-      EXPECT_NE(lines.back().find(documents), std::string::npos) << lines.back();
+      EXPECT_NE(last_paragraph.find(documents), std::string::npos) << last_paragraph;
     }
     EXPECT_NE(run.out.find("ISHIOKI_AMBIGUOUS_WIDTH"), std::string::npos);
     if (e2e::ProgramIsWindows()) {
@@ -156,7 +164,8 @@ TEST(Options, AnyOtherArgumentIsAUsageErrorAndNoGameStarts) {
       {{"--"}, "unknown argument '--'"},
       {{""}, "unknown argument ''"},
       {{"--help", "foo"}, "unknown argument 'foo'"},
-      {{"--version", "--help"}, "unknown argument '--help'"},
+      {{"--version", "--help"}, "only one request is taken: '--help' follows another"},
+      {{"--help", "--version"}, "only one request is taken: '--version' follows another"},
       {{"foo", "--help"}, "unknown argument 'foo'"},
   };
   if (!e2e::ProgramIsWindows()) cases.push_back({{"/?"}, "unknown argument '/?'"});

@@ -256,11 +256,13 @@ ScriptedRun RunScripted(const Script& script,
     Clock::time_point due_sent_at{};
     Clock::time_point ended_at{};
     std::size_t prompts_answered = 0;
-    for (bool running = true; running;) {
-      running = child.Running();
-      if (!running) ended_at = Clock::now();
+    // Answers due after Ctrl-C come even if the program has gone: a program that left
+    // without waiting for them leaves them to the shell.
+    for (bool running = true; running || (interrupted && !due_sent);) {
+      running = running && child.Running();
+      if (!running && ended_at == Clock::time_point{}) ended_at = Clock::now();
       pollfd ready{master, POLLIN, 0};
-      while (poll(&ready, 1, running ? 10 : 0) > 0) {
+      while (poll(&ready, 1, running || !due_sent ? 10 : 0) > 0) {
         char block[4096];
         ssize_t got = read(master, block, sizeof block);
         if (got <= 0) break;
@@ -362,6 +364,13 @@ bool SettingsComeBack(const std::string& device, const std::string& settings) {
 
 using TerminalQuestionTest = PseudoTerminalTest;
 
+// A case of the tables below: a terminal's script, and what it shows.
+struct ScriptCase {
+  const char* name;
+  Script script;
+  std::string output;
+};
+
 // ---- Tests ---------------------------------------------------------------------------------
 
 TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
@@ -376,12 +385,7 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
     script.first_ahead = which != 0;
     return script;
   };
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"two columns", Answering(TwoColumns), Question + wide},
       {"one column", Answering(OneColumn), Question + narrow},
       {"the first answer 0.4 s late", late(0, TwoColumns, 400), Question + wide},
@@ -390,7 +394,7 @@ TEST_F(TerminalQuestionTest, AnswersInTimeOrLateAreUsedAndNeverShownNorPlayed) {
       {"two columns 1.5 s late", late(1, TwoColumns, 1500), Question + wide},
       {"one column 0.4 s late", late(1, OneColumn, 400), Question + narrow},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedRun run = RunScripted(c.script);
     EXPECT_EQ(run.exit_status, 0);
@@ -405,11 +409,6 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
   // narrow; once the terminal has said how it draws, the next board is drawn so. A first
   // answer that comes at the prompt says where the cursor stood at the start, long gone: the
   // terminal is asked again there.
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
   Script unknown_late = Silent(Unknown);
   unknown_late.replies = {{First, milliseconds(0), true}, {AtPrompt}, {AtPromptTwoColumns}};
   Script unknown_late_narrow = unknown_late;
@@ -417,19 +416,29 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
   // Not even a known terminal waits for ever.
   Script second_at_prompt = Answering(TwoColumns);
   second_at_prompt.replies[1].at_prompt = true;
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"the first answer at the prompt", unknown_late, Where + NarrowThenWide(Question)},
       {"the first answer at the prompt, one column", unknown_late_narrow,
        Where + AtFirstPrompt(expected::Utf8SampleGame(), Question)},
       {"the second answer at the prompt", second_at_prompt, Question + NarrowThenWide("")},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.echo = true;
+    // The first move's 2 typed before the start, its 3 once the answers are in: with a line
+    // under way, the program edits it itself however long the answers take, so that what
+    // is tested is where they count, not how soon the machine lets them come.
+    script.type_ahead = "2";
+    script.at_prompts[0] = "3\n";
+    std::string output = Echoed(c.output);
+    std::size_t asked_again = output.find(" ? " + Question + "23\n");
+    if (asked_again != std::string::npos) {
+      output.replace(asked_again, 3 + Question.size() + 3, " ? 2" + Question + "3\n");
+    }
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(c.output)));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, "2" + output));
     EXPECT_EQ(run.stty_after, run.stty_before);
     EXPECT_EQ(run.left_for_the_shell, "");
   }
@@ -437,17 +446,12 @@ TEST_F(TerminalQuestionTest, AnswersAfterTheFirstBoardCountFromTheNextBoard) {
 
 TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
   std::string narrow = expected::Utf8SampleGame();
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"never, from a terminal not known to answer", Silent(Unknown), Where + narrow},
       {"never, from a terminal known to answer", Silent(Known), Where + narrow},
       {"only the first", Answering(""), Question + narrow},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.replies.resize(script.first_ahead ? 1 : 0);
@@ -460,19 +464,41 @@ TEST_F(TerminalQuestionTest, AnswersThatNeverComeNeitherShowNorPlay) {
   }
 }
 
+// A terminal that never answers, whose own echo and line editing are waited for at the first
+// prompt: *came_back tells whether they came back.
+Script BackInLineMode(bool* came_back) {
+  Script script = Silent(Unknown);
+  script.echo = true;
+  script.at_first_prompt = [came_back](const std::string& device, const std::string& before,
+                                       pid_t) { *came_back = SettingsComeBack(device, before); };
+  return script;
+}
+
 TEST_F(TerminalQuestionTest, ATerminalThatNeverAnswersGetsItsSettingsBack) {
   // Five seconds after the question, with nothing typed, the terminal echoes and edits its
   // lines itself again; the moves typed then are echoed by it.
-  Script script = Silent(Unknown);
-  script.echo = true;
   bool came_back = false;
-  script.at_first_prompt = [&](const std::string& device, const std::string& before, pid_t) {
-    came_back = SettingsComeBack(device, before);
-  };
+  Script script = BackInLineMode(&came_back);
   ScriptedRun run = RunScripted(script);
   EXPECT_TRUE(came_back) << "the program still edits the lines itself";
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(Where + expected::Utf8SampleGame())));
+  EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST_F(TerminalQuestionTest, WhatLooksLikeAnAnswerIsTypedInputOnceTheInputEnds) {
+  // The terminal never answers, and edits its lines itself again; the answer is still picked
+  // out of the input, and the start of one is held back until the rest shows. Typed and
+  // ended with Ctrl-D, then the input ended with another: it was typed after all, and it is
+  // read as the move, not a number.
+  bool came_back = false;
+  Script script = BackInLineMode(&came_back);
+  script.at_prompts = {"\x1b[1;\x04\x04"};
+  ScriptedRun run = RunScripted(script);
+  EXPECT_TRUE(came_back) << "the program still edits the lines itself";
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.terminal.find("入力値が数値ではありません"), std::string::npos)
+      << expected::Escaped(run.terminal);
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
@@ -543,15 +569,16 @@ TEST_F(TerminalQuestionTest, TheEndOfInputDuringTheQuestionEndsTheGameAtItsFirst
   EXPECT_EQ(run.stty_after, run.stty_before);
 }
 
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfTypedThere) {
-  // The terminal showed them where its cursor stood before the program started. Once it has
-  // said where the cursor is, they are wiped there, and the board starts at the start of a
-  // line; they show at the first prompt and play there.
+TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayAndShowAgainAtTheFirstPrompt) {
+  // The terminal showed them where its cursor stood before the program started; what came on
+  // screen since (a script's text, a clear) is not the program's to know, so nothing there is
+  // erased. They show again at the first prompt and play there, whether the terminal answers
+  // or not; the board starts at the start of a line.
   struct Case {
     const char* name;
     std::string ahead;
-    std::string first;  // the terminal's first answer: where its cursor is after them
-    std::string wipe;
+    std::vector<std::string> replies;  // the terminal's answers: where its cursor is
+    std::string before_drawn;
     std::vector<std::string> at_prompts;
     std::size_t first_prompt;
   };
@@ -562,55 +589,26 @@ TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartShowAtTheFirstPromptAsIfType
   ended[0] = "5\n";
   ended.insert(ended.begin(), "");
   const Case cases[] = {
-      {"a line", "23\n", "\x1b[6;1R", "\x1b[1A\x1b[1G\x1b[J", later, 1},
-      {"one key", "2", "\x1b[5;2R", "\x1b[1G\x1b[J", finishing, 0},
-      {"a line and a key", "23\n4", "\x1b[6;2R", "\x1b[1A\x1b[1G\x1b[J", ended, 0},
-      // After text of a script's own: the board starts on the next line.
-      {"one key after other text", "2", "\x1b[5;9R", "\x1b[8G\x1b[J\r\n", finishing, 0},
+      {"a line", "23\n", {"\x1b[6;1R", "\x1b[6;3R"}, "", later, 1},
+      {"one key", "2", {"\x1b[5;2R", "\x1b[6;3R"}, "\r\n", finishing, 0},
+      {"a line and a key", "23\n4", {"\x1b[6;2R", "\x1b[7;3R"}, "\r\n", ended, 0},
+      {"a line, never answered", "23\n", {}, "", later, 1},
+      {"one key, never answered", "2", {}, "", finishing, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Script script = Answering(TwoColumns);
-    script.replies[0].text = c.first;
+    bool answered = !c.replies.empty();
+    Script script = answered ? Answering(c.replies[1]) : Silent(Unknown);
+    if (answered) script.replies[0].text = c.replies[0];
     script.type_ahead = c.ahead;
     script.echo = true;
     script.at_prompts = c.at_prompts;
     script.first_prompt = c.first_prompt;
+    std::string game = answered ? Where + c.before_drawn + Drawn + expected::Utf8WideSampleGame()
+                                : Where + expected::Utf8SampleGame();
     ScriptedRun run = RunScripted(script);
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(
-        run.terminal, c.ahead + Where + c.wipe + Drawn + Echoed(expected::Utf8WideSampleGame())));
-    EXPECT_EQ(run.stty_after, run.stty_before);
-  }
-}
-
-TEST_F(TerminalQuestionTest, KeysTypedBeforeTheStartStayWhereTheyShowedWhenNoAnswerPlacesThem) {
-  // A terminal that never answers says nothing of where its cursor is: the keys it showed
-  // stay there, and play without showing twice.
-  struct Case {
-    const char* name;
-    std::string ahead;
-    std::vector<std::string> at_prompts;
-    std::string at_first_prompt;  // shown there
-  };
-  std::vector<std::string> finishing(Moves.begin() + 1, Moves.end());
-  finishing.insert(finishing.begin(), "3\n");
-  const Case cases[] = {
-      {"a line", "23\n", std::vector<std::string>(Moves.begin() + 1, Moves.end()), ""},
-      {"one key", "2", finishing, "3\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Script script = Silent(Unknown);
-    script.type_ahead = c.ahead;
-    script.echo = true;
-    script.at_prompts = c.at_prompts;
-    script.first_prompt = c.ahead == "23\n" ? 1 : 0;
-    std::string output = Echoed(Where + expected::Utf8SampleGame());
-    output.replace(output.find(" ? 23\n") + 3, 3, c.at_first_prompt);
-    ScriptedRun run = RunScripted(script);
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + output));
+    EXPECT_TRUE(expected::SameOutput(run.terminal, c.ahead + Echoed(game)));
     EXPECT_EQ(run.stty_after, run.stty_before);
   }
 }
@@ -690,11 +688,6 @@ TEST_F(TerminalQuestionTest, OnlyACursorTwoColumnsOnOnItsLineMeansWide) {
 TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
   // The settings come back, and answers still on their way reach no shell: they are waited
   // for and dropped, but no longer once they are in.
-  struct Case {
-    const char* name;
-    Script script;
-    std::string output;
-  };
   Script before_any = Answering(TwoColumns);
   before_any.first_ahead = false;
   before_any.replies.clear();
@@ -706,11 +699,11 @@ TEST_F(TerminalQuestionTest, CtrlCDuringTheQuestionLeavesNothingBehind) {
   amid.interrupt_on = "●\x1b[6n";
   amid.answers_after = milliseconds(400);
   amid.answers_due = TwoColumns;
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"before any answer", before_any, Where},
       {"amid the answers", amid, Question},
   };
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     SCOPED_TRACE(c.name);
     Script script = c.script;
     script.at_prompts.clear();
@@ -785,9 +778,11 @@ TEST_F(TerminalQuestionTest, CtrlZLeavesTheShellItsSettingsAndFgShowsThePromptAg
     ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
     std::string before = shell.Settings();
     ASSERT_FALSE(before.empty()) << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + "\n", " ? "))
+    // The 2 typed while the question is out: the program holds it, shows it at the prompt and
+    // edits that line itself until it ends, however long the machine takes to get there.
+    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + "\n", Where))
         << expected::Escaped(shell.screen());
-    ASSERT_TRUE(shell.Type("2", "2"));
+    ASSERT_TRUE(shell.Type("2", Utf8MovePrompt + "2")) << expected::Escaped(shell.screen());
     ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
     EXPECT_EQ(shell.Settings(), before);
     // Once going on, the program shows the prompt again with what was typed, and edits again:
@@ -840,6 +835,32 @@ TEST_F(TerminalQuestionTest, FgShowsThePromptAgainAndPlays) {
   }
 }
 
+TEST_F(TerminalQuestionTest, AHeldReportStillWaitsForAKeyAfterCtrlZAndFg) {
+  // With --hold-report, the end of input at a move prompt brings the report and its hold;
+  // stopped there and brought back, the hold still waits, and the key that ends it is the
+  // program's, not the shell's.
+  PseudoTerminal pty = OpenPseudoTerminal([](termios&) {});
+  ASSERT_GE(pty.master, 0);
+  {
+    Shell shell(pty);
+    ASSERT_TRUE(shell.Type("", "$ ")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type(std::string(ISHIOKI_PROGRAM) + " --ambiguous-width=2 --hold-report\n",
+                           Utf8MovePrompt))
+        << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x04", "何かキーを押すと閉じます。"))
+        << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("\x1a", "Stopped")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("fg\n", "--hold-report")) << expected::Escaped(shell.screen());
+    ASSERT_TRUE(shell.Type("x", "$ ")) << expected::Escaped(shell.screen());
+    EXPECT_TRUE(shell.Type("echo typed-$((6*7))\n", "typed-42"))
+        << expected::Escaped(shell.screen());
+    EXPECT_EQ(shell.screen().find("xecho"), std::string::npos) << "the key reached the shell";
+    shell.Type("exit\n", "exit");
+  }
+  close(pty.slave);
+  close(pty.master);
+}
+
 // Whether the signal `number` is in the set that a line of /proc/<pid>/status names
 // ("SigIgn:", "SigCgt:").
 bool InSignalSet(pid_t process, const std::string& set, int number) {
@@ -854,25 +875,25 @@ bool InSignalSet(pid_t process, const std::string& set, int number) {
 }
 
 TEST_F(TerminalQuestionTest, SignalsIgnoredFromTheStartStayIgnored) {
-  // Under nohup (here a shell's trap) SIGHUP is ignored from the start. While the program
-  // edits the lines itself (the terminal never answers), it catches SIGINT to give the
-  // terminal its settings back, but leaves SIGHUP ignored: a hangup changes nothing, and the
-  // moves typed after it are echoed once.
+  // Under nohup (here a shell's trap) SIGHUP is ignored from the start, and so may SIGCONT
+  // be. While the program edits the lines itself (the terminal never answers), it catches
+  // SIGINT to give the terminal its settings back, but leaves SIGHUP and SIGCONT ignored: a
+  // hangup changes nothing, and the moves typed after it are echoed once.
   Script script = Silent(Unknown);
   script.echo = true;
-  bool hangup_ignored = false;
-  bool hangup_caught = true;
+  bool ignored = false;
+  bool caught = true;
   bool interrupt_caught = false;
   script.at_first_prompt = [&](const std::string&, const std::string&, pid_t program) {
-    hangup_ignored = InSignalSet(program, "SigIgn:", SIGHUP);
-    hangup_caught = InSignalSet(program, "SigCgt:", SIGHUP);
+    ignored = InSignalSet(program, "SigIgn:", SIGHUP) && InSignalSet(program, "SigIgn:", SIGCONT);
+    caught = InSignalSet(program, "SigCgt:", SIGHUP) || InSignalSet(program, "SigCgt:", SIGCONT);
     interrupt_caught = InSignalSet(program, "SigCgt:", SIGINT);
     kill(program, SIGHUP);
   };
   ScriptedRun run =
-      RunScripted(script, {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", ISHIOKI_PROGRAM});
-  EXPECT_TRUE(hangup_ignored);
-  EXPECT_FALSE(hangup_caught);
+      RunScripted(script, {"/bin/sh", "-c", "trap '' HUP CONT; exec \"$0\"", ISHIOKI_PROGRAM});
+  EXPECT_TRUE(ignored);
+  EXPECT_FALSE(caught);
   EXPECT_TRUE(interrupt_caught);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, Echoed(Where + expected::Utf8SampleGame())));
@@ -897,11 +918,11 @@ TEST_F(TerminalQuestionTest, NoBoardIsGluedToAPromptLine) {
         UpToPrompt(answering ? expected::Utf8WideSampleGame() : expected::Utf8SampleGame(), 1);
     return game.substr(0, game.size() - 2) + "no\r\n" + again + ReadPastEnd;
   };
+  // The terminal shows both at once; the second shows again at its prompt, where it plays.
   auto two_lines_at_once = [&](bool answering) {
     std::string game = Echoed(game_of(answering));
     if (!answering) return game;  // each shown at its prompt by the program
     game.replace(game.find(" ? 23\n"), 6, " ? 23\n45\n");
-    game.replace(game.find(" ? 45\n"), 6, " ? \r\n");
     return game;
   };
   struct Case {
@@ -947,6 +968,41 @@ TEST_F(TerminalQuestionTest, AnEucJpTerminalIsAskedInEucJp) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_TRUE(expected::SameOutput(run.terminal, expected::EucJpOf(Question + output)));
   EXPECT_EQ(run.stty_after, run.stty_before);
+}
+
+TEST_F(TerminalQuestionTest, AShiftJisTerminalKnownToAnswerIsAskedInShiftJis) {
+  // luit -encoding SJIS in a plain xterm draws the characters of ambiguous width one column
+  // wide: the exact bytes then get fillers, in Shift_JIS; a terminal drawing them two columns
+  // wide gets the exact bytes alone. The ● and the echo of what is typed are Shift_JIS. A
+  // terminal not known to answer is not asked: the exact bytes, as ever.
+  Script unknown = Silent(Unknown);
+  unknown.echo = false;
+  const ScriptCase cases[] = {
+      {"one column", Answering(OneColumn), Question + expected::Utf8SampleGame()},
+      {"two columns", Answering(TwoColumns), Question + expected::Utf8WideSampleGame()},
+      {"not known to answer", unknown, expected::SampleGame()},
+  };
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script = c.script;
+    script.locale = "xx_XX.SJIS";
+    script.amid = {{expected::ShiftJisOf("２"), ""}, {"\x7f", ""}, {"23\n", ""}};
+    if (!c.script.replies.empty()) {
+      script.echo = true;
+      script.at_prompts.erase(script.at_prompts.begin());
+      script.first_prompt = 1;
+    }
+    std::string output = c.output;
+    if (script.echo) {
+      output = Echoed(output);
+      output.replace(output.find(" ? 23\n") + 3, 3, "２\b \b\b \b23\n");
+      output = expected::ShiftJisOf(output);
+    }
+    ScriptedRun run = RunScripted(script);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(expected::SameOutput(run.terminal, output));
+    EXPECT_EQ(run.stty_after, run.stty_before);
+  }
 }
 
 TEST_F(TerminalQuestionTest, DumbTerminalsAndInputFromElsewhereAreNotAsked) {

@@ -94,6 +94,24 @@ if(NOT metainfo_text MATCHES "<release version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_
   message(FATAL_ERROR "the metainfo's newest release is \"${CMAKE_MATCH_1}\", not ${VERSION}: "
                       "NEWS needs its notes")
 endif()
+# A menu hides the entry where its program is not on PATH; the software centres find the
+# game by the same Japanese words as the menu.
+file(READ "${entry}" entry_text)
+if(NOT entry_text MATCHES "\nTryExec=ishioki\n")
+  message(FATAL_ERROR "the desktop entry has no TryExec=ishioki: a menu would show it without "
+                      "the program")
+endif()
+if(NOT entry_text MATCHES "\nKeywords\\[ja\\]=([^\n]*)")
+  message(FATAL_ERROR "the desktop entry has no Japanese keywords")
+endif()
+set(words "${CMAKE_MATCH_1}")
+list(REMOVE_ITEM words "")
+foreach(word IN LISTS words)
+  if(NOT metainfo_text MATCHES "<keyword xml:lang=\"ja\">${word}</keyword>")
+    message(FATAL_ERROR "the metainfo's Japanese keywords lack ${word}, which the menu has")
+  endif()
+endforeach()
+
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entry}"

@@ -14,11 +14,14 @@
 // when it first shows the terminal, allowed by its hash like the others. Packed, it is a
 // third of its size: less to send and less to read. The browser's bars take the colour of
 // the page's background (--theme), light and dark.
+// The single file carries the WebAssembly inline, as base64 (program-module.js decodes it).
 // With --served, the same page is also written as the served folder's index.html, with its
 // web app manifest and icons linked, the manifest naming the service worker that the page
 // registers (see build-site.cjs and offline.js), and a policy that allows the manifest, its
 // icons and the worker from the page's own origin (Chromium takes no icon that img-src
-// forbids); the rest is the single file's, byte for byte.
+// forbids); there the WebAssembly is a file of its own beside it (copied into the folder),
+// preloaded from the page's head and compiled while it downloads (connect-src 'self'); the
+// rest is the single file's, byte for byte.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -74,7 +77,9 @@ function policy(served) {
     `script-src ${[early, firstBoard, terminalScript, ...scripts].map(hashOf).join(' ')} ` +
       "'wasm-unsafe-eval'",
     "style-src 'unsafe-inline'",
-    ...(served ? ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"] : []),
+    ...(served
+      ? ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'", "connect-src 'self'"]
+      : []),
     "base-uri 'none'",
     "form-action 'none'",
   ].join('; ');
@@ -83,6 +88,8 @@ function policy(served) {
 function servedLinks() {
   const icon = (purpose) => site.icons.find((i) => i.purpose === purpose && i.size === 192);
   return (
+    `<link id="program-file" rel="preload" href="${site.program}" as="fetch" ` +
+    `type="application/wasm" crossorigin>\n` +
     `<link rel="manifest" href="${site.manifest}" ` +
     `data-service-worker="${site.serviceWorker}">\n` +
     `<link rel="icon" href="${icon('any').file}" type="image/png" sizes="192x192">\n` +
@@ -116,7 +123,9 @@ const pageOf = (template, served, board) =>
     .replace('@FIRST_BOARD@', () => `<script>${firstBoard}</script>`)
     .replace('@VERSION@', () => options.version)
     .replace('@NOTICES@', () => notices)
-    .replace('@WASM@', () => wasm)
+    .replace('@PROGRAM@\n', () =>
+      served ? '' : `<script id="program-wasm" type="application/octet-stream">${wasm}</script>\n`,
+    )
     .replace('@TERMINAL@', () => terminalPacked)
     .replace('@SCRIPTS@', () => scripts.map((text) => `<script>${text}</script>`).join('\n'));
 Promise.all([readTemplate(), boardRows()]).then(
@@ -125,6 +134,7 @@ Promise.all([readTemplate(), boardRows()]).then(
     if (options.served) {
       fs.mkdirSync(options.served, {recursive: true});
       fs.writeFileSync(path.join(options.served, 'index.html'), pageOf(template, true, board));
+      fs.copyFileSync(options.wasm, path.join(options.served, site.program));
     }
   },
   (error) => {

@@ -1,5 +1,5 @@
-// The served folder's files beside its index.html (which build-page.cjs writes): the icons,
-// the web app manifest and the service worker.
+// The served folder's files beside its index.html and the program's WebAssembly (which
+// build-page.cjs writes): the icons, the web app manifest and the service worker.
 //   node build-site.cjs icons <icon folder> <python> <the icon's drawing script>
 //     draws the icons of site-files.cjs with the program's own drawing
 //   node build-site.cjs site <site folder> <icon folder> <page.css> <service-worker.js>
@@ -63,7 +63,12 @@ function manifest(css, {ja, en}) {
 
 async function writeSite(folder, iconFolder, cssPath, workerPath) {
   const words = await wordTables();
-  const hashed = ['index.html', site.manifest, ...site.icons.map((icon) => icon.file)];
+  const hashed = [
+    'index.html',
+    site.program,
+    site.manifest,
+    ...site.icons.map((icon) => icon.file),
+  ];
   const files = [...hashed, site.serviceWorker];
   // What an older build left and this one does not write goes.
   for (const name of fs.readdirSync(folder)) {

@@ -1,7 +1,9 @@
-// The files of the served folder beside its page (index.html): the web app manifest, the
-// service worker and the icons, named here once for the build's scripts.
+// The files of the served folder beside its page (index.html): the program's WebAssembly,
+// the web app manifest, the service worker and the icons, named here once for the build's
+// scripts.
 'use strict';
 module.exports = {
+  program: 'ishioki.wasm',
   manifest: 'manifest.webmanifest',
   serviceWorker: 'service-worker.js',
   icons: [

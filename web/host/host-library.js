@@ -7,6 +7,7 @@
 //   write(fd, bytes)    0, or the system's error number
 //   read(capacity, done)  calls done(bytes) with at most `capacity` bytes (none at the end of
 //                       input) or done(errorNumber); at once, or later when input arrives
+//   fileName            the name of the program's own file, for the report (optional)
 mergeInto(LibraryManager.library, {
   ishioki_stream_kind: function(fd) {
     return Module['host'].kind(fd);
@@ -14,6 +15,44 @@ mergeInto(LibraryManager.library, {
 
   ishioki_write: function(fd, data, size) {
     return Module['host'].write(fd, HEAPU8.slice(data, data + size));
+  },
+
+  // The name of the program's own file as the report shows it: the host's fileName (the Node
+  // entry's own file), or the program's name where the host has no file (the page). In
+  // Shift_JIS like the rest of the report; a character that code page 932 lacks becomes "?",
+  // as in the native program's report.
+  ishioki_program_file_name__deps: ['$shiftJisOfText'],
+  ishioki_program_file_name: function(name, capacity) {
+    var bytes = shiftJisOfText(Module['host'].fileName || 'ishioki');
+    var size = Math.min(bytes.length, capacity);
+    HEAPU8.set(bytes.subarray(0, size), name);
+    return size;
+  },
+  // Each character's code is found by decoding the code page's codes until one gives it: a
+  // few thousand decodings for a name with characters beyond ASCII, done once.
+  $shiftJisOfText: function(text) {
+    var decoder = new TextDecoder('shift_jis');
+    var codeOf = function(character) {
+      for (var single = 0xa1; single <= 0xdf; single++) {
+        if (decoder.decode(new Uint8Array([single])) === character) return [single];
+      }
+      for (var lead = 0x81; lead <= 0xfc; lead++) {
+        if (lead >= 0xa0 && lead <= 0xdf) continue;
+        for (var trail = 0x40; trail <= 0xfc; trail++) {
+          if (trail === 0x7f) continue;
+          if (decoder.decode(new Uint8Array([lead, trail])) === character) return [lead, trail];
+        }
+      }
+      return [0x3f];
+    };
+    var out = [];
+    for (var at = 0; at < text.length; ) {
+      var code = text.codePointAt(at);
+      var character = String.fromCodePoint(code);
+      at += character.length;
+      out.push.apply(out, code < 0x80 ? [code] : codeOf(character));
+    }
+    return Uint8Array.from(out);
   },
 
   // Asyncify unwinds the program while the host waits, and rewinds it when input arrives; a
@@ -34,16 +73,25 @@ mergeInto(LibraryManager.library, {
 
   // One character of code page 932: the decoder of the WHATWG Encoding Standard for
   // "shift_jis" is that code page's table (0x8160 is U+FF5E), in browsers and in Node alike.
+  // Each character is decoded once and remembered: the board's few characters come back in
+  // every statement, and a decoder's call costs the program's first run on a slow phone.
   $shiftJisDecoder: null,
-  ishioki_decode_shift_jis__deps: ['$shiftJisDecoder'],
+  $shiftJisDecoded: {},
+  ishioki_decode_shift_jis__deps: ['$shiftJisDecoder', '$shiftJisDecoded'],
   ishioki_decode_shift_jis: function(lead, trail, size) {
+    var key = size === 2 ? lead * 256 + trail : lead;
+    var known = shiftJisDecoded[key];
+    if (known !== undefined) return known;
     if (!shiftJisDecoder) shiftJisDecoder = new TextDecoder('shift_jis', {fatal: true});
+    var code;
     try {
       var text = shiftJisDecoder.decode(new Uint8Array(size === 2 ? [lead, trail] : [lead]));
-      return text.length === 1 ? text.charCodeAt(0) : 0xFFFD;
+      code = text.length === 1 ? text.charCodeAt(0) : 0xFFFD;
     } catch (e) {
-      return 0xFFFD;
+      code = 0xFFFD;
     }
+    shiftJisDecoded[key] = code;
+    return code;
   },
 
   // The C library's own writes (the help, the version, a usage error) go to the host too, so

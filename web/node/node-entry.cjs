@@ -138,6 +138,11 @@ const kTerminalKinds = {'': 2, shift_jis: 3, 'euc-jp': 4};
 // subprocess.DEVNULL or Node's own stdio 'ignore' hand over /dev/null just so. The program
 // then reads the end of input from it, and writes into nothing.
 const host = {
+  // The report names the file the program runs from, as the native program's does: this
+  // entry's own, under whatever name it was given; through a symlink, its real name, as Node
+  // resolves the entry's path before it runs.
+  fileName: path.basename(__filename),
+
   kind(fd) {
     let info;
     try {

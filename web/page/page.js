@@ -12,7 +12,6 @@
 // (sharing.js), and a notice when the served page's new version has come (offline.js).
 // The program's module factory is a script of its own before this one
 // (globalThis.createIshioki).
-import {bytesOfBase64} from './base64.js';
 import {setUpBoardView} from './board-view.js';
 import {setUpEndNotice} from './end-notice.js';
 import {setUpGameControls} from './game-controls.js';
@@ -22,6 +21,7 @@ import {makeLayout} from './layout.js';
 import {setUpLoading} from './loading.js';
 import {setUpMoveList} from './move-list-view.js';
 import {keepOfflineCopy} from './offline.js';
+import {loadProgram} from './program-module.js';
 import {makeRunner} from './program-run.js';
 import {setUpRules} from './rules.js';
 import {setUpSharing} from './sharing.js';
@@ -32,11 +32,10 @@ import {makeTranscript} from './transcript.js';
 
 function main() {
   const restartButton = document.getElementById('restart');
-  const wasmBinary = bytesOfBase64(document.getElementById('program-wasm').textContent);
   const transcript = makeTranscript();
   const runner = makeRunner(
     transcript,
-    wasmBinary,
+    loadProgram(document),
     heldStart(globalThis.createIshioki, location.search),
   );
   const boardView = setUpBoardView(runner, transcript);

@@ -23,7 +23,9 @@ import {makeHost} from './program-host.js';
 import {makeRunOutput} from './run-output.js';
 import {endRun, giveUp, newRun, promptWaiting} from './run-state.js';
 
-export function makeRunner(transcript, wasmBinary, createProgram) {
+// `program`: what every run hands the module factory besides its host (program-module.js:
+// the module compiled once).
+export function makeRunner(transcript, program, createProgram) {
   const events = new EventTarget();
   let run = null;
   const current = () => run;
@@ -72,7 +74,7 @@ export function makeRunner(transcript, wasmBinary, createProgram) {
     tell('start', {replay: lines.length > 0});
     createProgram({
       host: makeHost(self, {current, output, tell, schedulePump: pump.schedule}),
-      wasmBinary,
+      ...program,
       thisProgram: 'ishioki',
       onExit: (status) => {
         if (run === self && !self.ended) finish(self, status, false);

@@ -1,6 +1,9 @@
 // The terminal (xterm.js, in the page's own font), made only when its view is first shown:
-// its script unpacked and run (terminal-script.js), and given once the font it measures as
-// it opens is ready.
+// its script unpacked and run (terminal-script.js), the terminal made in a task after that
+// (running the script and making the terminal each take a slow phone's main thread about
+// 100 ms: one task each, not one of 200 ms), and given once the font it measures as it
+// opens is ready.
+import {nextTask} from './later.js';
 import {kColumns, kMinRows} from './sizing.js';
 import {runTerminalScript} from './terminal-script.js';
 import {cursorShouldBlink, themeNow} from './themes.js';
@@ -21,6 +24,7 @@ function fontReady() {
 export function terminalMaker(runner) {
   return async function makeTerminal() {
     await runTerminalScript();
+    await nextTask();
     const terminal = new globalThis.Terminal({
       cols: kColumns,
       rows: kMinRows,

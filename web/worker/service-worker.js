@@ -5,7 +5,8 @@
 // older build's); once this worker is active the caches of older builds of the same folder
 // are dropped. The files are answered from the cache first, the network only for anything
 // else; a navigation in the folder gets the page. The page is one file with everything
-// inline, so a new worker can take over at once: a page already open needs nothing more.
+// inline but its WebAssembly (ishioki.wasm, kept with it and compiled once as the page
+// opens), so a new worker can take over at once: a page already open needs nothing more.
 const kCachePrefix = `ishioki ${self.registration.scope} `;
 const kCacheName = `${kCachePrefix}${kBuild.version}`;
 

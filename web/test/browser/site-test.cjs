@@ -13,7 +13,10 @@
 //   finds nothing there, with every rule), and its button loads it, the game under way kept.
 //   The single file, served over HTTP on its own, registers no worker.
 //   The served page's Content-Security-Policy is the single file's with img-src,
-//   manifest-src and worker-src 'self' added, and nothing else; nothing logs an error.
+//   manifest-src, worker-src and connect-src 'self' added (its WebAssembly a file beside it),
+//   and nothing else; nothing logs an error.
+//   The page requests its WebAssembly once as it opens (preloaded, and compiled from that
+//   response as it comes, which the server names application/wasm).
 // Every step waits for a state (the worker active and in control, a square waiting for a
 // tap, the stone on it), never for a time.
 //     node site-test.cjs <build-web/site> <build-web/ishioki.html> [screenshot folder]
@@ -37,6 +40,7 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 // ---- The server --------------------------------------------------------------------------
@@ -205,8 +209,8 @@ function checkPolicy(files) {
   const single = policyOf(fs.readFileSync(singlePage));
   check.deepEqual(
     [...served].filter((d) => !single.has(d)).sort(),
-    ["img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
-    "the served page's policy adds other than its manifest, icons and worker",
+    ["connect-src 'self'", "img-src 'self'", "manifest-src 'self'", "worker-src 'self'"],
+    "the served page's policy adds other than its WebAssembly, manifest, icons and worker",
   );
   check.deepEqual(
     [...single].filter((d) => !served.has(d)),
@@ -248,10 +252,20 @@ async function main() {
     page.on('dialog', (dialog) => dialog.accept());
     await page.evaluateOnNewDocument(countRegistrations);
     const origin = `http://127.0.0.1:${server.address().port}`;
+    // The page's own requests (not its worker's) of its WebAssembly.
+    const programRequests = [];
+    page.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) programRequests.push(request.url());
+    });
     await page.goto(`${origin}/`, {waitUntil: 'load'});
     const client = await page.createCDPSession();
     const first = await controlledCaches(page);
     check.equal(first.scope, `${origin}/`);
+    check.deepEqual(
+      programRequests,
+      [`${origin}/ishioki.wasm`],
+      "the page's WebAssembly was not requested once as it opened",
+    );
     check.deepEqual(await page.evaluate(() => window.registrations), ['service-worker.js']);
     const names = Object.keys(first.caches);
     check.equal(names.length, 1, `caches: ${names}`);

@@ -49,3 +49,30 @@ for (const [copied, missing] of [
     assert.equal(run.status, 1);
   });
 }
+
+// The report names the file the program runs from, as the native program's does: the entry
+// under its own name, a renamed copy under its new one (Japanese included, in the report's
+// Shift_JIS), and through a symlink the file it leads to.
+for (const [entry, started] of [
+  ['ishioki.cjs', 'ishioki.cjs'],
+  ['石置き.cjs', '石置き.cjs'],
+  ['game.cjs', 'link.cjs'],
+]) {
+  test(`started as ${started}, the report names ${entry}`, () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ishioki-node-entry-'));
+    try {
+      fs.copyFileSync(path.join(build, 'ishioki.cjs'), path.join(folder, entry));
+      for (const name of ['ishioki.js', 'ishioki.wasm']) {
+        fs.copyFileSync(path.join(build, name), path.join(folder, name));
+      }
+      if (started !== entry) fs.symlinkSync(entry, path.join(folder, started));
+      // No input: the end of input at the first prompt ends the game with the report.
+      const run = spawnSync(process.execPath, [path.join(folder, started)], {input: ''});
+      const report = new TextDecoder('shift_jis').decode(run.stdout);
+      assert.match(report, new RegExp(`EInOutErrorがモジュール ${entry} の [0-9A-F]{8} で`));
+      assert.equal(run.status, 1);
+    } finally {
+      fs.rmSync(folder, {recursive: true, force: true});
+    }
+  });
+}
