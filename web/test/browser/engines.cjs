@@ -25,7 +25,9 @@
 //   openBeside()           (Chromium and Firefox) the page in a new tab of the same
 //                          browser, this one kept open: the new tab
 //   pointerOff()           the mouse moved to the viewport's top left corner, off the board
-//                          (a desktop's pointer stays where it clicked, hovering there)
+//                          (a desktop's pointer stays where it clicked, and a tap leaves
+//                          Firefox hovering where it touched): by way of (1, 1), since a
+//                          move to where the mouse already is moves nothing
 //   screenshot(file)       the viewport as a PNG, taken once a frame of what the page holds
 //                          now has been painted (afterPaint)
 //   problems               uncaught errors and error messages in the page's console
@@ -183,7 +185,10 @@ function puppeteerTab(name, page, viewport, url) {
       await next.goto(url, {waitUntil: 'load'});
       return tab;
     },
-    pointerOff: () => page.mouse.move(0, 0),
+    async pointerOff() {
+      await page.mouse.move(1, 1);
+      await page.mouse.move(0, 0);
+    },
     async screenshot(file) {
       await afterPaint(this);
       await page.screenshot({path: file});
@@ -382,7 +387,10 @@ function webDriverTab(session, pointerType, url) {
           type: 'pointer',
           id: pointerId,
           parameters: {pointerType},
-          actions: [{type: 'pointerMove', x: 0, y: 0, origin: 'viewport'}],
+          actions: [
+            {type: 'pointerMove', x: 1, y: 1, origin: 'viewport'},
+            {type: 'pointerMove', x: 0, y: 0, origin: 'viewport'},
+          ],
         },
       ]),
     async screenshot(file) {
