@@ -56,6 +56,13 @@ function lookAtPage() {
       height: b.height,
     };
   };
+  // The empty squares drawn unlike the rest of them: the one the pointer hovers, if any.
+  const drawnHovered = (board) => {
+    const empty = board ? [...board.querySelectorAll('[role="gridcell"][data-state="空き"]')] : [];
+    const fills = empty.map((e) => getComputedStyle(e).backgroundColor);
+    const usual = fills.find((fill) => fills.filter((other) => other === fill).length > 1);
+    return empty.filter((e, i) => fills[i] !== usual);
+  };
   const grid = [...document.querySelectorAll('[role="grid"]')].find(
     (e) => e.getClientRects().length > 0,
   );
@@ -126,7 +133,7 @@ function lookAtPage() {
         ? boxOf(terminal.closest('#terminal') || terminal)
         : null,
     heading: boxOf(document.querySelector('h1')),
-    hovered: [...document.querySelectorAll('[role="gridcell"]:hover')].map(nameOf),
+    hovered: drawnHovered(grid).map(nameOf),
     focused: document.activeElement && document.activeElement.getAttribute('aria-label'),
     view: {
       width: document.documentElement.clientWidth,
@@ -166,11 +173,23 @@ async function playSquare(tab, number, then, what) {
   return waitForLook(tab, (seen) => moveWaits(seen) && then(seen), `${what}: after ${number}`);
 }
 
-// The page as it is painted, once the pointer has left the board and no square is drawn
-// hovered (a desktop's pointer stays on the square it clicked), and what the page then shows.
+// The pointer moved off the board until no square is drawn hovered (a desktop's pointer
+// stays on the square it clicked; a tap's own hover can come after the move, in Chromium
+// with its gesture, so the move is made again while one is): what the page then shows.
+async function pointerOffBoard(tab, what) {
+  const deadline = Date.now() + 60000;
+  let look;
+  do {
+    await tab.pointerOff();
+    look = await tab.evaluate(lookAtPage);
+    if (look.hovered.length === 0) return look;
+  } while (Date.now() < deadline);
+  check.fail(`${what}: a square still drawn hovered: ${look.hovered}`);
+}
+
+// The page as it is painted, the pointer off the board, and what the page then shows.
 async function screenshot(tab, name, what) {
-  await tab.pointerOff();
-  const look = await waitForLook(tab, (l) => l.hovered.length === 0, `${what}: no square hovered`);
+  const look = await pointerOffBoard(tab, what);
   const file = path.join(screenshotFolder || require('os').tmpdir(), `look-${name}.png`);
   await tab.screenshot(file);
   return {shot: decodePng(require('fs').readFileSync(file)), look};
