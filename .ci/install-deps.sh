@@ -45,6 +45,7 @@ wanted=(
   "libwebkit2gtk-4.1-0:/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
   "xvfb:/usr/bin/Xvfb"  # the X display MiniBrowser needs
   "locales:/usr/share/i18n/locales/ja_JP"  # the locale WebKit takes its languages from (localedef)
+  "python3:/usr/bin/python3"  # the sources' checks (function size, the map in HACKING.md)
   # The page's own font, cut down from BIZ UDGothic by fontTools at build time (WOFF2: brotli)
   "fonts-morisawa-bizud-gothic:/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf"
   "python3-fonttools:/usr/lib/python3/dist-packages/fontTools/subset/__init__.py"

@@ -12,7 +12,7 @@ TEST(AnsweringTerminalsTest, AFamilyIsKnownByItsWholeName) {
     EXPECT_TRUE(TermAnswersCursorReports(term)) << term;
   }
   for (const char* term : {"", "dumb", "unknown", "xterminal", "XTERM", "eterm-color", "ansi", "vt",
-                           "ishioki-test", "emacs", "network"}) {
+                           "ishioki-test", "emacs", "network", "vt1000", "stx"}) {
     EXPECT_FALSE(TermAnswersCursorReports(term)) << term;
   }
 }

@@ -12,24 +12,25 @@
 
 namespace {
 
-std::vector<int> CellsHolding(Cell code) {
+std::vector<int> CellsHolding(const TBoard& board, Cell code) {
   std::vector<int> cells;
   for (int pos = 0; pos < BoardCells; ++pos) {
-    if (Board[pos] == code) cells.push_back(pos);
+    if (board[pos] == code) cells.push_back(pos);
   }
   return cells;
 }
 
 TEST(ResetBoard, LeavesExactlyThePlayableSquaresEmptyWhateverCameBefore) {
-  for (Cell& cell : Board) cell = White;
-  ResetBoard();
+  TBoard board;
+  for (Cell& cell : board) cell = White;
+  ResetBoard(board);
 
   std::vector<int> playable;
   for (int row = 1; row <= 5; ++row) {
     for (int column = 1; column <= 8; ++column) playable.push_back(row * 10 + column);
   }
-  EXPECT_EQ(CellsHolding(Empty), playable);
-  EXPECT_EQ(CellsHolding(Blocked).size(), 30u);
+  EXPECT_EQ(CellsHolding(board, Empty), playable);
+  EXPECT_EQ(CellsHolding(board, Blocked).size(), 30u);
 }
 
 struct Placement {
@@ -48,13 +49,14 @@ class PlaceStoneTest : public testing::TestWithParam<Placement> {};
 
 TEST_P(PlaceStoneTest, BlocksTheFourNeighboursAndNothingElse) {
   const Placement& p = GetParam();
-  ResetBoard();
-  PlaceStone(p.stone, White);
+  TBoard board;
+  ResetBoard(board);
+  PlaceStone(board, p.stone, White);
 
-  EXPECT_EQ(Board[p.stone], White);
-  for (int pos : p.blocked) EXPECT_EQ(Board[pos], Blocked) << "cell " << pos;
-  for (int pos : p.still_empty) EXPECT_EQ(Board[pos], Empty) << "cell " << pos;
-  EXPECT_EQ(CellsHolding(Empty).size(), p.empty_left);
+  EXPECT_EQ(board[p.stone], White);
+  for (int pos : p.blocked) EXPECT_EQ(board[pos], Blocked) << "cell " << pos;
+  for (int pos : p.still_empty) EXPECT_EQ(board[pos], Empty) << "cell " << pos;
+  EXPECT_EQ(CellsHolding(board, Empty).size(), p.empty_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,28 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PlaceStone, ASquareBetweenTwoStonesStaysBlockedAndBothStonesStay) {
-  ResetBoard();
-  PlaceStone(23, Black);
-  PlaceStone(25, White);
-  EXPECT_EQ(Board[23], Black);
-  EXPECT_EQ(Board[25], White);
-  EXPECT_EQ(Board[24], Blocked);
-  EXPECT_EQ(CellsHolding(Empty).size(), 40u - 2u - 7u);
+  TBoard board;
+  ResetBoard(board);
+  PlaceStone(board, 23, Black);
+  PlaceStone(board, 25, White);
+  EXPECT_EQ(board[23], Black);
+  EXPECT_EQ(board[25], White);
+  EXPECT_EQ(board[24], Blocked);
+  EXPECT_EQ(CellsHolding(board, Empty).size(), 40u - 2u - 7u);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-std::string DrawnBytes(int times = 1) {
+std::string DrawnBytes(const TBoard& board, int times = 1) {
   MemoryStreams streams("");
-  BindConsole(&streams);
-  for (int i = 0; i < times; ++i) DrawBoard();
-  FlushOutput();
+  Console console(streams);
+  for (int i = 0; i < times; ++i) DrawBoard(console, board, CellGlyphs);
+  console.FlushOutput();
   return streams.output();
 }
 
 TEST(DrawBoard, EmptyBoardIsTwelveLinesOf38BytesAndLineEnds) {
-  ResetBoard();
-  std::string drawn = DrawnBytes();
+  TBoard board;
+  ResetBoard(board);
+  std::string drawn = DrawnBytes(board);
 
   EXPECT_EQ(drawn.size(), 480u);
   EXPECT_TRUE(expected::SameOutput(drawn, expected::Board(expected::EmptyBoard)));
@@ -105,25 +109,29 @@ TEST(DrawBoard, EmptyBoardIsTwelveLinesOf38BytesAndLineEnds) {
 }
 
 TEST(DrawBoard, ShowsStonesAndBlockedSquares) {
-  ResetBoard();
-  PlaceStone(23, Black);
-  PlaceStone(45, White);
+  TBoard board;
+  ResetBoard(board);
+  PlaceStone(board, 23, Black);
+  PlaceStone(board, 45, White);
   EXPECT_TRUE(expected::SameOutput(
-      DrawnBytes(), expected::Board({"..x.....", ".xBx....", "..x.x...", "...xWx..", "....x..."})));
+      DrawnBytes(board),
+      expected::Board({"..x.....", ".xBx....", "..x.x...", "...xWx..", "....x..."})));
 }
 
 TEST(DrawBoard, DrawingChangesNothing) {
-  ResetBoard();
-  PlaceStone(58, Black);
-  std::string once = DrawnBytes();
-  EXPECT_EQ(DrawnBytes(2), once + once);
+  TBoard board;
+  ResetBoard(board);
+  PlaceStone(board, 58, Black);
+  std::string once = DrawnBytes(board);
+  EXPECT_EQ(DrawnBytes(board, 2), once + once);
 }
 
 TEST(DrawBoard, OnACharacterDeviceEveryStatementIsHandedOverAsItEnds) {
-  ResetBoard();
-  MemoryStreams console("", /*is_char_device=*/true);
-  BindConsole(&console);
-  DrawBoard();
+  TBoard board;
+  ResetBoard(board);
+  MemoryStreams device("", /*is_char_device=*/true);
+  Console console(device);
+  DrawBoard(console, board, CellGlyphs);
 
   // Caption and top frame; per row its label, then each glyph and each bar on its own, the
   // line end, and the separator or the bottom frame.
@@ -137,8 +145,8 @@ TEST(DrawBoard, OnACharacterDeviceEveryStatementIsHandedOverAsItEnds) {
     expected_writes.push_back(2);
     expected_writes.push_back(40);
   }
-  EXPECT_EQ(console.writes(), expected_writes);
-  EXPECT_EQ(console.output().size(), 480u);
+  EXPECT_EQ(device.writes(), expected_writes);
+  EXPECT_EQ(device.output().size(), 480u);
 }
 
 }  // namespace

@@ -20,12 +20,14 @@ class ReaderTest : public testing::TestWithParam<std::size_t> {
   MemoryStreams& Input(std::string bytes) {
     streams_ = std::make_unique<MemoryStreams>(std::move(bytes));
     streams_->read_block_limit = GetParam();
-    BindConsole(streams_.get());
+    console_ = std::make_unique<Console>(*streams_);
     return *streams_;
   }
+  Console& console() { return *console_; }
 
  private:
   std::unique_ptr<MemoryStreams> streams_;
+  std::unique_ptr<Console> console_;
 };
 
 std::string BlockName(const testing::TestParamInfo<std::size_t>& info) {
@@ -38,8 +40,8 @@ struct Rest {
   char first;  // 0 for an empty rest
 };
 
-Rest RestOfLine() {
-  LineText text = ReadText();
+Rest RestOfLine(Console& console) {
+  LineText text = console.ReadText();
   return {text.length, text.length > 0 ? static_cast<char>(text.first) : '\0'};
 }
 
@@ -86,6 +88,8 @@ TEST_P(ReadNumberTest, ConvertsEveryTokenForm) {
       {"abc", 0, 106, {0, 0}},
       {"25abc", 0, 106, {0, 0}},
       {"1.5", 0, 106, {0, 0}},
+      {"2:5", 0, 106, {0, 0}},  // the bytes either side of the digits are no digits
+      {"2/5", 0, 106, {0, 0}},
       {"-$19", 0, 106, {0, 0}},
       {"+0x19", 0, 106, {0, 0}},
       {"00x19", 0, 106, {0, 0}},
@@ -112,14 +116,14 @@ TEST_P(ReadNumberTest, ConvertsEveryTokenForm) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE("input \"" + c.input + "\"");
     Input(c.input);
-    NumberRead number = ReadNumber();
+    NumberRead number = console().ReadNumber();
     EXPECT_TRUE(number.found);
-    EXPECT_EQ(CurrentStatus().code, c.status);
+    EXPECT_EQ(console().CurrentStatus().code, c.status);
     if (c.status == 0) {
       EXPECT_EQ(number.value, c.value);
     }
-    ClearStatus();
-    Rest rest = RestOfLine();
+    console().ClearStatus();
+    Rest rest = RestOfLine(console());
     EXPECT_EQ(rest.length, c.rest.length);
     EXPECT_EQ(rest.first, c.rest.first);
   }
@@ -132,39 +136,47 @@ TEST_P(ReadNumberTest, FindsNoTokenAtTheEndOfInputOrAByte26) {
                             "  \r\n\x1a 25\r\n"}) {
     SCOPED_TRACE("input \"" + input + "\"");
     MemoryStreams& streams = Input(input);
-    NumberRead number = ReadNumber();
+    NumberRead number = console().ReadNumber();
     EXPECT_FALSE(number.found);
     EXPECT_EQ(number.value, 0);
-    EXPECT_EQ(CurrentStatus().code, 0) << "meeting the end is no error";
-    EXPECT_TRUE(InputEnded());
+    EXPECT_EQ(console().CurrentStatus().code, 0) << "meeting the end is no error";
+    EXPECT_TRUE(console().InputEnded());
     // The end is final: nothing more is asked of the system.
-    EXPECT_FALSE(ReadNumber().found);
+    EXPECT_FALSE(console().ReadNumber().found);
     EXPECT_EQ(streams.reads_after_end(), 0);
   }
+}
+
+// A token of the longest length ends the reading of it: nothing beyond it is asked of the
+// system, so that a terminal's player is not waited for after a full token.
+TEST_P(ReadNumberTest, AsksNothingBeyondATokenOfTheLongestLength) {
+  Input(std::string(30, '0') + "25");
+  EXPECT_EQ(console().ReadNumber().value, 25);
+  EXPECT_FALSE(console().InputEnded()) << "the input was read past the token";
 }
 
 TEST_P(ReadNumberTest, TakesATokenDirectlyBeforeTheEnd) {
   Input(
       "58\x1a"
       "36");
-  EXPECT_EQ(ReadNumber().value, 58);
-  EXPECT_FALSE(ReadNumber().found);
+  EXPECT_EQ(console().ReadNumber().value, 58);
+  EXPECT_FALSE(console().ReadNumber().found);
 
   Input("47");
-  EXPECT_EQ(ReadNumber().value, 47);
-  EXPECT_FALSE(ReadNumber().found);
+  EXPECT_EQ(console().ReadNumber().value, 47);
+  EXPECT_FALSE(console().ReadNumber().found);
 }
 
 TEST_P(ReadNumberTest, NothingAfterAByte26IsEverRead) {
   MemoryStreams& streams = Input("1\x1a\r\n2\r\n");
-  ReadNumber();
-  SkipLine();
-  ReadText();
-  ReadNumber();
+  console().ReadNumber();
+  console().SkipLine();
+  console().ReadText();
+  console().ReadNumber();
   if (GetParam() == 1) {
     EXPECT_EQ(streams.input_consumed(), 2u);
   }
-  EXPECT_TRUE(InputEnded());
+  EXPECT_TRUE(console().InputEnded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ReadNumberTest, testing::Values(WholeBlocks, 1), BlockName);
@@ -200,8 +212,8 @@ TEST_P(SkipLineTest, ConsumesOneLineEndOfAnyKind) {
   for (const SkipCase& c : cases) {
     SCOPED_TRACE("input \"" + c.input + "\"");
     Input(c.input);
-    SkipLine();
-    LineText text = ReadText();
+    console().SkipLine();
+    LineText text = console().ReadText();
     EXPECT_EQ(text.length, c.next_line.length);
     EXPECT_EQ(text.length > 0 ? static_cast<char>(text.first) : '\0', c.next_line.first);
     EXPECT_EQ(text.ended_first, c.ended);
@@ -210,11 +222,12 @@ TEST_P(SkipLineTest, ConsumesOneLineEndOfAnyKind) {
 
 TEST_P(SkipLineTest, DiscardsTheRestOfALineThatFailedToConvert) {
   Input("abc 25\r\n36\r\n");
-  ReadNumber();
-  SkipLine();
-  EXPECT_EQ(CurrentStatus().code, 106) << "the skipper neither tests nor clears the status";
-  ClearStatus();
-  EXPECT_EQ(ReadNumber().value, 36);
+  console().ReadNumber();
+  console().SkipLine();
+  EXPECT_EQ(console().CurrentStatus().code, 106)
+      << "the skipper neither tests nor clears the status";
+  console().ClearStatus();
+  EXPECT_EQ(console().ReadNumber().value, 36);
 }
 
 TEST_P(SkipLineTest, LinesEndTheSameWithCrLfCrAndLf) {
@@ -224,12 +237,12 @@ TEST_P(SkipLineTest, LinesEndTheSameWithCrLfCrAndLf) {
     SCOPED_TRACE("input \"" + input + "\"");
     Input(input);
     std::vector<std::int32_t> numbers;
-    for (NumberRead n = ReadNumber(); n.found; n = ReadNumber()) {
+    for (NumberRead n = console().ReadNumber(); n.found; n = console().ReadNumber()) {
       numbers.push_back(n.value);
-      SkipLine();
+      console().SkipLine();
     }
     EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3}));
-    EXPECT_EQ(CurrentStatus().code, 0);
+    EXPECT_EQ(console().CurrentStatus().code, 0);
   }
 }
 
@@ -264,30 +277,30 @@ TEST_P(ReadTextTest, ReadsTheRestOfTheLineUnchanged) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE("input \"" + c.input.substr(0, 20) + "\"");
     Input(c.input);
-    LineText text = ReadText();
+    LineText text = console().ReadText();
     EXPECT_EQ(text.length, c.length);
     if (c.length > 0) {
       EXPECT_EQ(static_cast<char>(text.first), c.first);
     }
     EXPECT_EQ(text.ended_first, c.ended_first);
-    EXPECT_EQ(CurrentStatus().code, 0);
+    EXPECT_EQ(console().CurrentStatus().code, 0);
   }
 }
 
 TEST_P(ReadTextTest, LeavesTheLineEndForTheSkipper) {
   Input("no\r\ny\r\n");
-  EXPECT_EQ(ReadText().length, 2u);
-  EXPECT_EQ(ReadText().length, 0u) << "the line end is not consumed";
-  SkipLine();
-  EXPECT_TRUE(ReadText().Equals('y'));
+  EXPECT_EQ(console().ReadText().length, 2u);
+  EXPECT_EQ(console().ReadText().length, 0u) << "the line end is not consumed";
+  console().SkipLine();
+  EXPECT_TRUE(console().ReadText().Equals('y'));
 }
 
 TEST_P(ReadTextTest, AfterTheEndEveryReadIsEmptyAndAsksNothingMore) {
   MemoryStreams& streams = Input("y");
-  EXPECT_TRUE(ReadText().Equals('y'));
-  SkipLine();
-  EXPECT_TRUE(ReadText().ended_first);
-  EXPECT_TRUE(ReadText().ended_first);
+  EXPECT_TRUE(console().ReadText().Equals('y'));
+  console().SkipLine();
+  EXPECT_TRUE(console().ReadText().ended_first);
+  EXPECT_TRUE(console().ReadText().ended_first);
   EXPECT_EQ(streams.reads_after_end(), 0);
 }
 
@@ -296,15 +309,15 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ReadTextTest, testing::Values(WholeBlocks, 1), 
 TEST(Readers, AFailedReadOrOpenSetsTheStatus) {
   MemoryStreams streams("25\r\n");
   streams.open_input_status = StatusInputNotOpen;
-  BindConsole(&streams);
-  EXPECT_FALSE(ReadNumber().found);
-  EXPECT_EQ(CurrentStatus().code, 104);
+  Console console(streams);
+  EXPECT_FALSE(console.ReadNumber().found);
+  EXPECT_EQ(console.CurrentStatus().code, 104);
 
   MemoryStreams failing("25\r\n");
   failing.read_status = IoStatus{5};
-  BindConsole(&failing);
-  EXPECT_FALSE(ReadText().ended_first) << "a failed read is not the end of input";
-  EXPECT_EQ(CurrentStatus().code, 5);
+  Console failing_console(failing);
+  EXPECT_FALSE(failing_console.ReadText().ended_first) << "a failed read is not the end of input";
+  EXPECT_EQ(failing_console.CurrentStatus().code, 5);
 }
 
 // ---- Output --------------------------------------------------------------------------------
@@ -315,41 +328,41 @@ std::string Bytes(std::size_t count, char fill) {
 
 TEST(Output, ToAFileLeavesOnlyIn128ByteBlocksUntilTheEnd) {
   MemoryStreams file("");
-  BindConsole(&file);
+  Console console(file);
   for (int i = 0; i < 30; ++i) {
-    WriteText(Bytes(9, 'a'));
-    EndStatement();
+    console.WriteText(Bytes(9, 'a'));
+    console.EndStatement();
   }
   EXPECT_EQ(file.writes(), (std::vector<std::size_t>{128, 128}));
-  WriteText(Bytes(300, 'b'));  // fills the buffer more than once within one call
+  console.WriteText(Bytes(300, 'b'));  // fills the buffer more than once within one call
   EXPECT_EQ(file.writes(), (std::vector<std::size_t>{128, 128, 128, 128}));
-  FlushOutput();
+  console.FlushOutput();
   EXPECT_EQ(file.writes(), (std::vector<std::size_t>{128, 128, 128, 128, 58}));
   EXPECT_EQ(file.output(), Bytes(270, 'a') + Bytes(300, 'b'));
 }
 
 TEST(Output, OnACharacterDeviceEachStatementIsHandedOverAsItEnds) {
-  MemoryStreams console("", /*is_char_device=*/true);
-  BindConsole(&console);
-  WriteText("ab");
-  WriteText("cd");
-  EXPECT_TRUE(console.writes().empty()) << "nothing leaves before the statement ends";
-  EndStatement();
-  WriteText(Bytes(200, 'x'));
-  EndStatement();
-  EndStatement();  // nothing pending: no empty write
-  EXPECT_EQ(console.writes(), (std::vector<std::size_t>{4, 128, 72}));
-  EXPECT_EQ(console.output(), "abcd" + Bytes(200, 'x'));
+  MemoryStreams device("", /*is_char_device=*/true);
+  Console console(device);
+  console.WriteText("ab");
+  console.WriteText("cd");
+  EXPECT_TRUE(device.writes().empty()) << "nothing leaves before the statement ends";
+  console.EndStatement();
+  console.WriteText(Bytes(200, 'x'));
+  console.EndStatement();
+  console.EndStatement();  // nothing pending: no empty write
+  EXPECT_EQ(device.writes(), (std::vector<std::size_t>{4, 128, 72}));
+  EXPECT_EQ(device.output(), "abcd" + Bytes(200, 'x'));
 }
 
 TEST(Output, ReadingNeverHandsPendingOutputOver) {
-  MemoryStreams console("25\r\ny\r\n", /*is_char_device=*/true);
-  BindConsole(&console);
-  WriteText("prompt");
-  ReadNumber();
-  SkipLine();
-  ReadText();
-  EXPECT_TRUE(console.writes().empty());
+  MemoryStreams device("25\r\ny\r\n", /*is_char_device=*/true);
+  Console console(device);
+  console.WriteText("prompt");
+  console.ReadNumber();
+  console.SkipLine();
+  console.ReadText();
+  EXPECT_TRUE(device.writes().empty());
 }
 
 TEST(Output, WritesIntegersRightAlignedInAField) {
@@ -367,10 +380,10 @@ TEST(Output, WritesIntegersRightAlignedInAField) {
   };
   for (const IntCase& c : cases) {
     MemoryStreams file("");
-    BindConsole(&file);
-    WriteInt(c.value, c.width);
-    WriteLineEnd();
-    FlushOutput();
+    Console console(file);
+    console.WriteInt(c.value, c.width);
+    console.WriteLineEnd();
+    console.FlushOutput();
     EXPECT_EQ(file.output(), c.text + "\r\n") << c.value << " in width " << c.width;
   }
 }
@@ -380,12 +393,12 @@ TEST(Output, WritesIntegersRightAlignedInAField) {
 TEST(Status, AFailedWriteIsRaisedByTheStatementsTest) {
   MemoryStreams full("", /*is_char_device=*/true);
   full.write_budget = 3;
-  BindConsole(&full);
-  WriteText("abcdef");
+  Console console(full);
+  console.WriteText("abcdef");
   try {
-    EndStatement();
+    console.EndStatement();
     FAIL() << "EndStatement did not raise";
-  } catch (const EInOutError& error) {
+  } catch (const IoError& error) {
     EXPECT_EQ(error.status.code, 101);
     EXPECT_NE(error.address, nullptr);
   }
@@ -396,32 +409,32 @@ TEST(Status, EveryStepRunsAndTheLastFailureWins) {
   MemoryStreams streams("abc\r\n", /*is_char_device=*/true);
   streams.write_status = IoStatus{28, true};
   streams.write_budget = 0;
-  BindConsole(&streams);
-  ReadNumber();  // 106
-  WriteText("x");
-  EXPECT_THROW(EndStatement(), EInOutError);
-  EXPECT_EQ(CurrentStatus().code, 28) << "the write ran after the failed conversion";
+  Console console(streams);
+  console.ReadNumber();  // 106
+  console.WriteText("x");
+  EXPECT_THROW(console.EndStatement(), IoError);
+  EXPECT_EQ(console.CurrentStatus().code, 28) << "the write ran after the failed conversion";
   EXPECT_EQ(streams.writes().size(), 1u);
 }
 
 TEST(Status, OutputThatCannotBeOpenedIs103) {
   MemoryStreams streams("");
   streams.open_output_status = StatusOutputNotOpen;
-  BindConsole(&streams);
-  WriteText("abc");
-  EXPECT_THROW(EndStatement(), EInOutError);
-  EXPECT_EQ(CurrentStatus().code, 103);
+  Console console(streams);
+  console.WriteText("abc");
+  EXPECT_THROW(console.EndStatement(), IoError);
+  EXPECT_EQ(console.CurrentStatus().code, 103);
   EXPECT_TRUE(streams.writes().empty());
 }
 
 TEST(Status, TheTestIsSilentWhileAllIsWell) {
   MemoryStreams streams("");
-  BindConsole(&streams);
-  WriteText("abc");
-  EXPECT_NO_THROW(EndStatement());
-  EXPECT_NO_THROW(TestStatus());
-  SetStatus(IoStatus{2});
-  EXPECT_THROW(TestStatus(), EInOutError);
+  Console console(streams);
+  console.WriteText("abc");
+  EXPECT_NO_THROW(console.EndStatement());
+  EXPECT_NO_THROW(console.TestStatus());
+  console.SetStatus(IoStatus{2});
+  EXPECT_THROW(console.TestStatus(), IoError);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class FakeRaw final : public RawStreams {
   bool error_converted = false;
   std::string input;
   IoStatus converted_write_status;  // returned by every converted write once set
+  bool resumes = false;             // the next read finds the program stopped and gone on
 
   std::string written[2];  // standard output, standard error
   int error_conversions = 0;
@@ -38,8 +39,10 @@ class FakeRaw final : public RawStreams {
     return {};
   }
   IoStatus Read(std::uint8_t* buffer, std::size_t capacity, std::size_t* count,
-                TypedInput*) override {
-    *count = std::min(capacity, input.size());
+                TypedInput* typed) override {
+    typed->resumed = resumes;
+    resumes = false;
+    *count = typed->resumed ? 0 : std::min(capacity, input.size());
     input.copy(reinterpret_cast<char*>(buffer), *count);
     input.erase(0, *count);
     return {};
@@ -175,6 +178,30 @@ TEST(ConvertingStreamsTest, AFailedConvertedWriteStops) {
   EXPECT_EQ(Write(streams, "board").code, 101);
   Report(streams, "report");
   EXPECT_EQ(raw.written[RawStreams::Error], "");
+}
+
+// After a stop, the line awaiting an answer is shown again from its start, up to the first
+// 256 bytes of a longer one.
+TEST(ConvertingStreamsTest, TheLineUnderWayIsShownAgainAfterAStop) {
+  for (std::size_t length : {std::size_t{20}, std::size_t{300}}) {
+    FakeRaw raw;
+    raw.output_converted = true;
+    raw.echoed = true;
+    ConvertingStreams streams(raw);
+    std::string line(length, 'a');
+    OpenAndWrite(streams, raw, "board\r\n" + line);
+    raw.written[RawStreams::Output].clear();
+    raw.resumes = true;
+    raw.input = "5";
+    std::uint8_t buffer[16];
+    std::size_t count = 0;
+    ASSERT_FALSE(streams.Read(buffer, sizeof buffer, &count).failed());
+    EXPECT_EQ(count, 1u);
+    std::string shown = raw.written[RawStreams::Output];
+    std::erase(shown, '[');
+    std::erase(shown, ']');
+    EXPECT_EQ(shown, "\r" + line.substr(0, 256)) << length;
+  }
 }
 
 TEST(TerminalCursorTest, AtTheStartOfALineOnlyAfterALineFeed) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "console/runtime.h"
 #include "play/game.h"
 #include "support/memory_streams.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 std::string Output(const std::string& input) {
   MemoryStreams streams(input);
-  RunConsoleProgram(streams, PlayUntilFinished);
+  RunGames(streams);
   return streams.output();
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "console/runtime.h"
 #include "support/dialogue_scenarios.h"
 #include "support/memory_streams.h"
 #include "support/same_output.h"
@@ -27,12 +26,12 @@ struct Outcome {
 Outcome Play(const std::string& input, std::size_t write_budget = SIZE_MAX) {
   MemoryStreams streams(input);
   streams.write_budget = write_budget;
-  int exit_status = RunConsoleProgram(streams, PlayUntilFinished);
+  int exit_status = RunGames(streams);
   return {exit_status, streams.output(), streams.error_output(), streams.reads_after_end()};
 }
 
 std::string ReportFor(const std::string& message) {
-  return expected::Report("EInOutError", ProgramFileName(), message);
+  return expected::Report("EInOutError", ProgramFileName().view(), message);
 }
 
 const std::string SampleMoves = "23\r\n45\r\n11\r\n58\r\n";
@@ -44,7 +43,7 @@ TEST_P(Dialogue, IsTheDialogueSpelledOut) {
   const expected::Scenario& scenario = GetParam();
   Outcome run = Play(scenario.input);
   EXPECT_EQ(run.exit_status, scenario.exit_status);
-  EXPECT_TRUE(SameOutput(run.output, scenario.OutputFor(ProgramFileName())));
+  EXPECT_TRUE(SameOutput(run.output, scenario.OutputFor(ProgramFileName().view())));
   EXPECT_EQ(run.error_output, "");
   EXPECT_EQ(run.reads_after_end, 0);
 }
@@ -53,14 +52,24 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Dialogue, testing::ValuesIn(expected::Dialog
                          expected::ScenarioName());
 
 TEST(DialogueFault, AFailedReadKeepsItsErrorWhenTheInputEndsAfterIt) {
-  // EIO, which the table does not describe, then the end: the report names the error.
-  for (const std::string& input : {std::string("23\r\n"), std::string("23\r\n \t")}) {
-    MemoryStreams streams(input);
+  // EIO, which the table does not describe, then the end: the report names the error, at a
+  // move prompt and at the finish prompt alike, and nothing is written after that prompt.
+  struct ReadFault {
+    std::string input;
+    std::string before_report;
+  };
+  const ReadFault faults[] = {
+      {"23\r\n", SampleGameUpToPrompt(2)},
+      {"23\r\n \t", SampleGameUpToPrompt(2)},
+      {SampleMoves, SampleGame()},
+  };
+  for (const ReadFault& fault : faults) {
+    MemoryStreams streams(fault.input);
     streams.end_read_status = IoStatus{5, true};
-    EXPECT_EQ(RunConsoleProgram(streams, PlayUntilFinished), 1);
+    EXPECT_EQ(RunGames(streams), 1);
     std::string report = ReportFor(expected::IoErrorMessage(5));
-    EXPECT_TRUE(SameOutput(streams.output(), SampleGameUpToPrompt(2) + report))
-        << expected::Escaped(input);
+    EXPECT_TRUE(SameOutput(streams.output(), fault.before_report + report))
+        << expected::Escaped(fault.input);
   }
 }
 

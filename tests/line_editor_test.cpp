@@ -81,6 +81,12 @@ TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
        "2\x01\x7f"
        "3\n",
        "23\n|", "2^A\b \b\b \b3\n"},
+      {"a control character shown as itself takes no column", Mode(ECHOCTL),
+       "2\x01\x7f"
+       "3\n",
+       "23\n|",
+       "2\x01"
+       "3\n"},
       {"a UTF-8 character goes whole", Mode(),
        "2\xe2\x97\x8f\x7f"
        "3\n",
@@ -110,6 +116,10 @@ TEST(LineEditorTest, TypedKeysAreEditedAndEchoedByTheTerminalsSettings) {
        "1 石置\x17"
        "3\n",
        "1 3\n|", "1 石置\b \b\b \b\b \b\b \b3\n"},
+      {"word-erase takes '_' as part of a word", Mode(),
+       "1 a_b\x17"
+       "3\n",
+       "1 3\n|", "1 a_b\b \b\b \b\b \b3\n"},
       {"word-erase stops at a sign", Mode(),
        "1+x9\x17"
        "3\n",
@@ -143,6 +153,21 @@ TEST(LineEditorTest, ATabIsWipedBackToWhereItStarted) {
   // After a prompt 28 columns wide: the tab took 4 columns, then 8.
   EXPECT_EQ(Edit(Mode(), "\t\x7f", 28).echo, "\t\b\b\b\b");
   EXPECT_EQ(Edit(Mode(), "1234\t\x7f", 28).echo, "1234\t\b\b\b\b\b\b\b\b");
+}
+
+// Asked for a line before one is ready, the editor gives nothing and keeps nothing owed: an
+// end of file typed afterwards still ends the input.
+TEST(LineEditorTest, ATakeWithNothingReadyChangesNothing) {
+  std::unique_ptr<PosixTerminal> terminal = PosixTerminal::WithWidthsOf("C.UTF-8");
+  ASSERT_NE(terminal, nullptr) << "the C library lacks C.UTF-8";
+  LineEditor editor(Mode(), *terminal);
+  std::uint8_t out[8];
+  EXPECT_EQ(editor.Take(out, sizeof out), 0u);
+  std::string echo;
+  editor.Type(0x04, &echo);
+  EXPECT_TRUE(editor.LineReady());
+  EXPECT_EQ(editor.Take(out, sizeof out), 0u) << "the end of the input";
+  EXPECT_FALSE(editor.LineReady());
 }
 
 TEST(LineEditorTest, ALineTakesNoMoreThanTheTerminalWouldTake) {

@@ -87,6 +87,22 @@ TEST(PositionReportsTest, ALateAnswerCutRightAfterItsEscapeIsNotReadAsAMove) {
   EXPECT_EQ(reports.Received(0).column, 3);
 }
 
+// Given up on while one was under way: from then on the input is typed, a look-alike of a
+// report after an escape included.
+TEST(PositionReportsTest, NothingIsPickedOutOnceNoReportIsAwaited) {
+  PositionReports reports;
+  reports.Await(1);
+  std::uint8_t out[32];
+  const std::uint8_t escape = 0x1b;
+  EXPECT_EQ(reports.Take(&escape, 1, out), 0u);
+  reports.Await(0);
+  const std::string rest = "\x1b[5;1R";
+  std::size_t size =
+      reports.Take(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(), out);
+  EXPECT_EQ(std::string(out, out + size), "\x1b" + rest);
+  EXPECT_EQ(reports.ReceivedCount(), 0);
+}
+
 TEST(PositionReportsTest, TheStartOfAReportAtTheEndOfInputIsReleasedAsTyped) {
   Taken taken = Take("1\x1b[5;", 2, 2, /*release=*/true);
   EXPECT_EQ(taken.typed, "1\x1b[5;");

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/system.h"
@@ -48,8 +49,9 @@ TEST(Win32Streams, MissingStandardHandlesCannotBeOpened) {
     StdHandleSwap in(STD_INPUT_HANDLE, missing);
     StdHandleSwap out(STD_OUTPUT_HANDLE, missing);
     bool is_char_device = true;
-    EXPECT_EQ(StandardStreams().OpenInput().code, 104);
-    EXPECT_EQ(StandardStreams().OpenOutput(&is_char_device).code, 103);
+    std::unique_ptr<SystemStreams> streams = MakeStandardStreams(AmbiguousWidth::Ask);
+    EXPECT_EQ(streams->OpenInput().code, 104);
+    EXPECT_EQ(streams->OpenOutput(&is_char_device).code, 103);
   }
 }
 
@@ -64,7 +66,8 @@ TEST(Win32Streams, ReadsAPipeAsRawBytesUntilItsWriterCloses) {
   pipe.write = nullptr;
 
   StdHandleSwap in(STD_INPUT_HANDLE, pipe.read);
-  SystemStreams& streams = StandardStreams();
+  std::unique_ptr<SystemStreams> standard = MakeStandardStreams(AmbiguousWidth::Ask);
+  SystemStreams& streams = *standard;
   ASSERT_FALSE(streams.OpenInput().failed());
   std::uint8_t buffer[128];
   std::size_t count = 0;
@@ -86,9 +89,10 @@ TEST(Win32Streams, WritesAFileUntranslated) {
   {
     StdHandleSwap out(STD_OUTPUT_HANDLE, file);
     bool is_char_device = true;
-    ASSERT_FALSE(StandardStreams().OpenOutput(&is_char_device).failed());
+    std::unique_ptr<SystemStreams> streams = MakeStandardStreams(AmbiguousWidth::Ask);
+    ASSERT_FALSE(streams->OpenOutput(&is_char_device).failed());
     EXPECT_FALSE(is_char_device);
-    EXPECT_FALSE(StandardStreams().Write(Bytes("a\nb\r\n\x1a"), 6).failed());
+    EXPECT_FALSE(streams->Write(Bytes("a\nb\r\n\x1a"), 6).failed());
   }
   char back[16];
   DWORD got = 0;
@@ -106,8 +110,9 @@ TEST(Win32Streams, FailuresCarryTheSystemsErrorNumber) {
     // The reading end of a pipe cannot be written: access denied, 5.
     StdHandleSwap out(STD_OUTPUT_HANDLE, pipe.read);
     bool is_char_device = false;
-    ASSERT_FALSE(StandardStreams().OpenOutput(&is_char_device).failed());
-    IoStatus status = StandardStreams().Write(Bytes("x"), 1);
+    std::unique_ptr<SystemStreams> streams = MakeStandardStreams(AmbiguousWidth::Ask);
+    ASSERT_FALSE(streams->OpenOutput(&is_char_device).failed());
+    IoStatus status = streams->Write(Bytes("x"), 1);
     EXPECT_EQ(status.code, 5);
     EXPECT_FALSE(status.unlisted);
   }
@@ -117,8 +122,9 @@ TEST(Win32Streams, FailuresCarryTheSystemsErrorNumber) {
     pipe.read = nullptr;
     StdHandleSwap out(STD_OUTPUT_HANDLE, pipe.write);
     bool is_char_device = false;
-    ASSERT_FALSE(StandardStreams().OpenOutput(&is_char_device).failed());
-    IoStatus status = StandardStreams().Write(Bytes("x"), 1);
+    std::unique_ptr<SystemStreams> streams = MakeStandardStreams(AmbiguousWidth::Ask);
+    ASSERT_FALSE(streams->OpenOutput(&is_char_device).failed());
+    IoStatus status = streams->Write(Bytes("x"), 1);
     EXPECT_TRUE(status.failed());
     EXPECT_TRUE(status.unlisted) << status.code;
   }
@@ -130,8 +136,8 @@ TEST(Win32Program, NamesTheModuleWithoutItsDirectory) {
   std::wstring full(path, length);
   std::string base;  // the test program's name is ASCII
   for (wchar_t ch : full.substr(full.find_last_of(L"\\/") + 1)) base += static_cast<char>(ch);
-  EXPECT_EQ(ProgramFileName(), base);
-  EXPECT_EQ(ProgramFileName().find('\\'), std::string_view::npos);
+  EXPECT_EQ(ProgramFileName().view(), base);
+  EXPECT_EQ(ProgramFileName().view().find('\\'), std::string_view::npos);
 }
 
 // The offset of a code address lies inside the program's image, past its headers.

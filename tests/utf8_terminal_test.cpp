@@ -94,6 +94,16 @@ TEST(Utf8TerminalTest, ShiftJisCodesetsAreKnownInEverySpelling) {
   }
 }
 
+TEST(Utf8TerminalTest, EucJpCodesetsAreKnownInEverySpelling) {
+  for (const char* name :
+       {"EUC-JP", "eucJP", "euc_jp", "ujis", "UJIS", "EUC-JP-MS", "eucJP-ms", "EUC-JISX0213"}) {
+    EXPECT_TRUE(IsEucJpCodeset(name)) << name;
+  }
+  for (const char* name : {"UTF-8", "SJIS", "EUC-KR", "EUC", "", "UJIS2", "EUCJPMSX"}) {
+    EXPECT_FALSE(IsEucJpCodeset(name)) << name;
+  }
+}
+
 TEST(Utf8TerminalTest, CodesetOfALocaleNameIsBetweenTheDotAndTheModifier) {
   const std::pair<const char*, const char*> cases[] = {
       {"ja_JP.SJIS", "SJIS"}, {"ja_JP.Shift_JIS@euro", "Shift_JIS"},

@@ -6,113 +6,10 @@
 
 namespace {
 
-// ---- State ---------------------------------------------------------------------------------
-
-struct Console {
-  SystemStreams* streams = nullptr;
-  IoStatus status;
-
-  bool output_open = false;
-  bool output_is_char_device = false;
-  std::uint8_t output[OutputBufferSize];
-  std::size_t pending = 0;
-
-  bool input_open = false;
-  bool input_ended = false;
-  // A CR ended the last line; one LF directly after it belongs to that line end. It is
-  // dropped when the next byte is wanted rather than looked for at once, so that a CR at
-  // the end of what has arrived never makes the program wait for more.
-  bool drop_lf = false;
-  std::uint8_t input[InputBlockSize];
-  std::size_t input_pos = 0;
-  std::size_t input_len = 0;
-};
-
-Console the_console;
-
 constexpr int NoByte = -1;
 constexpr std::uint8_t CR = 13;
 constexpr std::uint8_t LF = 10;
 constexpr std::uint8_t EndOfFileMark = 26;  // Ctrl+Z ends the input for good
-
-// ---- Output --------------------------------------------------------------------------------
-
-bool OpenOutput() {
-  if (!the_console.output_open) {
-    IoStatus status = the_console.streams->OpenOutput(&the_console.output_is_char_device);
-    if (status.failed()) {
-      the_console.status = status;
-      return false;
-    }
-    the_console.output_open = true;
-  }
-  return true;
-}
-
-// Hands the pending bytes to the system. Bytes that could not be written are gone; the
-// status says so.
-void HandOver() {
-  if (the_console.pending == 0) return;
-  IoStatus status = the_console.streams->Write(the_console.output, the_console.pending);
-  the_console.pending = 0;
-  if (status.failed()) the_console.status = status;
-}
-
-// ---- Input ---------------------------------------------------------------------------------
-
-// Makes the next byte available, reading a block when needed. False at the end of input,
-// or when the read failed (the status then says why).
-bool FillInput() {
-  Console& c = the_console;
-  if (c.input_pos < c.input_len) return true;
-  if (c.input_ended) return false;
-  if (!c.input_open) {
-    IoStatus status = c.streams->OpenInput();
-    if (status.failed()) {
-      c.status = status;
-      return false;
-    }
-    c.input_open = true;
-  }
-  std::size_t count = 0;
-  IoStatus status = c.streams->Read(c.input, InputBlockSize, &count);
-  if (status.failed()) {
-    c.status = status;
-    return false;
-  }
-  if (count == 0) {
-    c.input_ended = true;
-    return false;
-  }
-  c.input_pos = 0;
-  c.input_len = count;
-  return true;
-}
-
-// The next byte without consuming it, or NoByte at the end of input (a byte 26 included).
-int PeekByte() {
-  Console& c = the_console;
-  if (!FillInput()) return NoByte;
-  if (c.drop_lf) {
-    c.drop_lf = false;
-    if (c.input[c.input_pos] == LF) {
-      ++c.input_pos;
-      if (!FillInput()) return NoByte;
-    }
-  }
-  std::uint8_t byte = c.input[c.input_pos];
-  if (byte == EndOfFileMark) {
-    // Nothing after a byte 26 is ever read.
-    c.input_ended = true;
-    c.input_pos = c.input_len = 0;
-    return NoByte;
-  }
-  return byte;
-}
-
-void ConsumeByte() {
-  ++the_console.input_pos;
-}
 
 // ---- Number conversion ---------------------------------------------------------------------
 
@@ -167,45 +64,99 @@ bool ConvertToken(std::string_view token, std::int32_t* value) {
 
 }  // namespace
 
-void BindConsole(SystemStreams* streams) {
-  the_console = Console{};
-  the_console.streams = streams;
+// ---- Output --------------------------------------------------------------------------------
+
+bool Console::OpenOutput() {
+  if (!output_open_) {
+    IoStatus status = streams_.OpenOutput(&output_is_char_device_);
+    if (status.failed()) {
+      status_ = status;
+      return false;
+    }
+    output_open_ = true;
+  }
+  return true;
 }
 
-// ---- The status ----------------------------------------------------------------------------
+// Hands the pending bytes to the system. Bytes that could not be written are gone; the
+// status says so.
+void Console::HandOver() {
+  if (pending_ == 0) return;
+  IoStatus status = streams_.Write(output_, pending_);
+  pending_ = 0;
+  if (status.failed()) status_ = status;
+}
 
-IoStatus CurrentStatus() {
-  return the_console.status;
+// ---- Input ---------------------------------------------------------------------------------
+
+// Makes the next byte available, reading a block when needed. False at the end of input,
+// or when the read failed (the status then says why).
+bool Console::FillInput() {
+  if (input_pos_ < input_len_) return true;
+  if (input_ended_) return false;
+  if (!input_open_) {
+    IoStatus status = streams_.OpenInput();
+    if (status.failed()) {
+      status_ = status;
+      return false;
+    }
+    input_open_ = true;
+  }
+  std::size_t count = 0;
+  IoStatus status = streams_.Read(input_, InputBlockSize, &count);
+  if (status.failed()) {
+    status_ = status;
+    return false;
+  }
+  if (count == 0) {
+    input_ended_ = true;
+    return false;
+  }
+  input_pos_ = 0;
+  input_len_ = count;
+  return true;
 }
-void SetStatus(IoStatus status) {
-  the_console.status = status;
-}
-void ClearStatus() {
-  the_console.status = IoStatus{};
+
+// The next byte without consuming it, or NoByte at the end of input (a byte 26 included).
+int Console::PeekByte() {
+  if (!FillInput()) return NoByte;
+  if (drop_lf_) {
+    drop_lf_ = false;
+    if (input_[input_pos_] == LF) {
+      ++input_pos_;
+      if (!FillInput()) return NoByte;
+    }
+  }
+  std::uint8_t byte = input_[input_pos_];
+  if (byte == EndOfFileMark) {
+    // Nothing after a byte 26 is ever read.
+    input_ended_ = true;
+    input_pos_ = input_len_ = 0;
+    return NoByte;
+  }
+  return byte;
 }
 
 // Kept out of line so that its return address names the place of the statement it tests.
-__attribute__((noinline)) void TestStatus() {
-  if (the_console.status.failed())
-    throw EInOutError{the_console.status, __builtin_return_address(0)};
+__attribute__((noinline)) void Console::TestStatus() const {
+  if (status_.failed()) throw IoError{status_, __builtin_return_address(0)};
 }
 
 // ---- Output --------------------------------------------------------------------------------
 
-void WriteText(std::string_view bytes) {
+void Console::WriteText(std::string_view bytes) {
   if (!OpenOutput()) return;
-  Console& c = the_console;
   while (!bytes.empty()) {
-    std::size_t room = OutputBufferSize - c.pending;
+    std::size_t room = OutputBufferSize - pending_;
     std::size_t take = bytes.size() < room ? bytes.size() : room;
-    std::memcpy(c.output + c.pending, bytes.data(), take);
-    c.pending += take;
+    std::memcpy(output_ + pending_, bytes.data(), take);
+    pending_ += take;
     bytes.remove_prefix(take);
-    if (c.pending == OutputBufferSize) HandOver();
+    if (pending_ == OutputBufferSize) HandOver();
   }
 }
 
-void WriteInt(long value, int width) {
+void Console::WriteInt(long value, int width) {
   char digits[24];  // a long, its sign included; std::to_chars never allocates
   auto size =
       static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
@@ -215,35 +166,29 @@ void WriteInt(long value, int width) {
   WriteText({digits, size});
 }
 
-void WriteLineEnd() {
+void Console::WriteLineEnd() {
   WriteText("\r\n");
 }
 
-__attribute__((noinline)) void EndStatement() {
-  if (the_console.output_is_char_device) HandOver();
-  if (the_console.status.failed())
-    throw EInOutError{the_console.status, __builtin_return_address(0)};
+__attribute__((noinline)) void Console::EndStatement() {
+  if (output_is_char_device_) HandOver();
+  if (status_.failed()) throw IoError{status_, __builtin_return_address(0)};
 }
 
-void FlushOutput() {
+void Console::FlushOutput() {
   HandOver();
 }
 
-void StartLine() {
-  Console& c = the_console;
-  if (!c.output_open || !c.output_is_char_device) return;
+void Console::StartLine() {
+  if (!output_open_ || !output_is_char_device_) return;
   HandOver();
-  IoStatus status = c.streams->StartLine();
-  if (status.failed()) c.status = status;
+  IoStatus status = streams_.StartLine();
+  if (status.failed()) status_ = status;
 }
 
 // ---- Input ---------------------------------------------------------------------------------
 
-bool InputEnded() {
-  return the_console.input_ended;
-}
-
-NumberRead ReadNumber() {
+NumberRead Console::ReadNumber() {
   int byte = PeekByte();
   while (byte != NoByte && byte <= ' ') {
     ConsumeByte();
@@ -260,31 +205,31 @@ NumberRead ReadNumber() {
   }
   std::int32_t value = 0;
   if (!ConvertToken(std::string_view(token, length), &value)) {
-    the_console.status = StatusNotANumber;
+    status_ = StatusNotANumber;
     return {0, true};
   }
   return {value, true};
 }
 
-void SkipLine() {
+void Console::SkipLine() {
   for (;;) {
     int byte = PeekByte();
     if (byte == NoByte) return;
     ConsumeByte();
     if (byte == CR) {
-      the_console.drop_lf = true;
+      drop_lf_ = true;
       return;
     }
     if (byte == LF) return;
   }
 }
 
-LineText ReadText() {
+LineText Console::ReadText() {
   LineText text;
   for (;;) {
     int byte = PeekByte();
     if (byte == NoByte) {
-      text.ended_first = text.length == 0 && the_console.input_ended;
+      text.ended_first = text.length == 0 && input_ended_;
       return text;
     }
     if (byte == CR || byte == LF) return text;

@@ -16,10 +16,8 @@
 
 namespace {
 
-bool Write(std::string_view text) {
-  return !StandardStreams()
-              .Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())
-              .failed();
+bool Write(SystemStreams& streams, std::string_view text) {
+  return !streams.Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()).failed();
 }
 
 // Waits for one key and takes it; any key, Enter and Ctrl-D included.
@@ -39,7 +37,7 @@ void ReadOneKey() {
 
 }  // namespace
 
-void HoldReportOnScreen(bool asked) {
+void HoldReportOnScreen(SystemStreams& streams, bool asked) {
   bool window = IsForegroundTerminal(STDIN_FILENO, STDOUT_FILENO);
   if (!HoldsReport(asked, 0, window, window)) return;
   termios saved;
@@ -47,10 +45,10 @@ void HoldReportOnScreen(bool asked) {
   // Keys typed before the question do not answer it: the quiet mode is on before it is
   // written, and what was typed until then is dropped.
   tcflush(STDIN_FILENO, TCIFLUSH);
-  if (Write(texts::PressAnyKey)) {
+  if (Write(streams, texts::PressAnyKey)) {
     ReadOneKey();
     // The shell's prompt, from a shell, starts on a line of its own.
-    Write("\r\n");
+    Write(streams, "\r\n");
   }
   EndQuietMode();
 }

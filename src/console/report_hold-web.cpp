@@ -2,4 +2,4 @@
 // under Node the terminal belongs to the shell that started it. Nothing is ever held.
 #include "console/report_hold.h"
 
-void HoldReportOnScreen(bool) {}
+void HoldReportOnScreen(SystemStreams&, bool) {}

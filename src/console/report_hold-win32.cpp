@@ -24,7 +24,7 @@ bool IsKeyPress(const INPUT_RECORD& record) {
 
 }  // namespace
 
-void HoldReportOnScreen(bool asked) {
+void HoldReportOnScreen(SystemStreams& streams, bool asked) {
   DWORD processes[2];
   DWORD count = GetConsoleProcessList(processes, 2);
   if (!HoldsReport(asked, count, IsConsole(STD_INPUT_HANDLE), IsConsole(STD_OUTPUT_HANDLE))) {
@@ -33,8 +33,8 @@ void HoldReportOnScreen(bool asked) {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   // Through the same stream as the report: the exact bytes on code page 932, UTF-16 on any
   // other.
-  StandardStreams().Write(reinterpret_cast<const std::uint8_t*>(texts::PressAnyKey.data()),
-                          texts::PressAnyKey.size());
+  streams.Write(reinterpret_cast<const std::uint8_t*>(texts::PressAnyKey.data()),
+                texts::PressAnyKey.size());
   // Keys typed before the question do not answer it.
   FlushConsoleInputBuffer(input);
   INPUT_RECORD record;

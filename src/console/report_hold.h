@@ -3,6 +3,8 @@
 // once, and nothing is written but the report.
 #pragma once
 
+#include "console/system.h"
+
 // Whether the report is held on screen: only in a window that closes with the program, and
 // only when standard input and output both are that window (a pipe or a file on either
 // side belongs to another program, which must never wait for a key nobody is asked for).
@@ -15,6 +17,6 @@ bool HoldsReport(bool asked, unsigned long console_processes, bool input_is_wind
                  bool output_is_window);
 
 // Once the program has ended with a report: where HoldsReport says so, writes "何かキーを
-// 押すと閉じます。" and waits for a key, on the window alone; keys typed before do not answer
-// it. Each platform supplies it in its own file; the web build never holds.
-void HoldReportOnScreen(bool asked);
+// 押すと閉じます。" through `streams` and waits for a key, on the window alone; keys typed before
+// do not answer it. Each platform supplies it in its own file; the web build never holds.
+void HoldReportOnScreen(SystemStreams& streams, bool asked);

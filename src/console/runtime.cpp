@@ -15,7 +15,7 @@ __attribute__((noinline)) const void* CallerAddress() {
 }
 
 Report MakeReport(std::string_view kind, std::string_view message, const void* address) {
-  return FormatReport(kind, ProgramFileName(), ImageOffset(address), message);
+  return FormatReport(kind, ProgramFileName().view(), ImageOffset(address), message);
 }
 
 void WriteToErrorStream(SystemStreams& streams, const Report& report) {
@@ -26,33 +26,36 @@ void WriteToErrorStream(SystemStreams& streams, const Report& report) {
 // handed over with everything still pending; on a terminal it starts a line of its own. When
 // standard output cannot take it, it goes to standard error instead, so that it is never
 // lost without a trace.
-int EndWithReport(SystemStreams& streams, const Report& report) {
-  ClearStatus();
-  StartLine();
-  WriteText(report.view());
-  FlushOutput();
-  if (CurrentStatus().failed()) WriteToErrorStream(streams, report);
+int EndWithReport(Console& console, SystemStreams& streams, const Report& report) {
+  console.ClearStatus();
+  console.StartLine();
+  console.WriteText(report.view());
+  console.FlushOutput();
+  if (console.CurrentStatus().failed()) WriteToErrorStream(streams, report);
   return 1;
 }
 
 }  // namespace
 
-int RunConsoleProgram(SystemStreams& streams, void (*program)()) {
-  BindConsole(&streams);
+int RunConsoleProgram(SystemStreams& streams, const std::function<void(Console&)>& program) {
+  Console console(streams);
   try {
-    program();
-  } catch (const EInOutError& error) {
+    program(console);
+  } catch (const IoError& error) {
     return EndWithReport(
-        streams, MakeReport("EInOutError", MessageOfStatus(error.status).view(), error.address));
+        console, streams,
+        MakeReport("EInOutError", MessageOfStatus(error.status).view(), error.address));
   } catch (const std::bad_alloc&) {
-    return EndWithReport(streams, MakeReport("EOutOfMemory", texts::OutOfMemory, CallerAddress()));
+    return EndWithReport(console, streams,
+                         MakeReport("EOutOfMemory", texts::OutOfMemory, CallerAddress()));
   }
   // The last write of pending output. Lost output is never a success: when it fails, the
   // report goes to standard error, since standard output has just failed.
-  FlushOutput();
-  if (CurrentStatus().failed()) {
-    WriteToErrorStream(streams, MakeReport("EInOutError", MessageOfStatus(CurrentStatus()).view(),
-                                           CallerAddress()));
+  console.FlushOutput();
+  if (console.CurrentStatus().failed()) {
+    WriteToErrorStream(streams,
+                       MakeReport("EInOutError", MessageOfStatus(console.CurrentStatus()).view(),
+                                  CallerAddress()));
     return 1;
   }
   return 0;

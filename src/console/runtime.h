@@ -3,8 +3,11 @@
 // unhandled-error report and exit status 1.
 #pragma once
 
+#include <functional>
+
+#include "console/console.h"
 #include "console/system.h"
 
-// Runs `program` over `streams` and gives the process's exit status: 0 when it returned
-// and all output was written, 1 after the unhandled-error report.
-int RunConsoleProgram(SystemStreams& streams, void (*program)());
+// Runs `program` with a console of its own over `streams` and gives the process's exit
+// status: 0 when it returned and all output was written, 1 after the unhandled-error report.
+int RunConsoleProgram(SystemStreams& streams, const std::function<void(Console&)>& program);

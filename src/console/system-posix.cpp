@@ -56,6 +56,8 @@ IoStatus WriteAll(int fd, const void* data, std::size_t size) {
 
 class PosixStreams final : public RawStreams {
  public:
+  explicit PosixStreams(AmbiguousWidth said) : said_(said) {}
+
   IoStatus OpenInput(bool* echoed) override {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) != 0) return StatusInputNotOpen;
@@ -132,23 +134,23 @@ class PosixStreams final : public RawStreams {
   // width one column wide: the player said it does, or it is to be asked, which it is only
   // where its TERM names a terminal known to answer (one that never does would cost every
   // start the question's wait, and Shift_JIS consoles draw them two columns wide).
-  static bool ShiftJisServed() {
-    AmbiguousWidth width = ChosenAmbiguousWidth();
-    if (width == AmbiguousWidth::Narrow) return true;
+  bool ShiftJisServed() const {
+    if (said_ == AmbiguousWidth::Narrow) return true;
     const char* term = std::getenv("TERM");
-    return width == AmbiguousWidth::Ask && term != nullptr && TermAnswersCursorReports(term) &&
+    return said_ == AmbiguousWidth::Ask && term != nullptr && TermAnswersCursorReports(term) &&
            WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO);
   }
 
   // As the player said, or else as the terminal answers when it can be asked.
   bool AmbiguousCharactersAreWide() {
-    AmbiguousWidth width = ChosenAmbiguousWidth();
+    AmbiguousWidth width = said_;
     if (width == AmbiguousWidth::Ask && WidthQuestion::CanAsk(STDIN_FILENO, STDOUT_FILENO)) {
       width = question_.Ask(STDIN_FILENO, STDOUT_FILENO, *terminals_[Output]);
     }
     return width == AmbiguousWidth::Wide;
   }
 
+  AmbiguousWidth said_;
   // The conversion of each stream that is a terminal needing one.
   std::unique_ptr<PosixTerminal> terminals_[2];
   bool shift_jis_served_ = false;  // see ShiftJisServed
@@ -158,10 +160,8 @@ class PosixStreams final : public RawStreams {
 
 }  // namespace
 
-SystemStreams& StandardStreams() {
-  static PosixStreams raw;
-  static ConvertingStreams streams(raw);
-  return streams;
+std::unique_ptr<SystemStreams> MakeStandardStreams(AmbiguousWidth ambiguous_width) {
+  return std::make_unique<ConvertingStreams>(std::make_unique<PosixStreams>(ambiguous_width));
 }
 
 // A write to a pipe whose reader has gone, and a write beyond the file-size limit
@@ -174,18 +174,15 @@ void PrepareProcess() {
 
 // The file system's name is turned into Shift_JIS, so that the report is Shift_JIS
 // throughout and a converting terminal shows the name as the file system has it.
-std::string_view ProgramFileName() {
-  static char path[PATH_MAX];
-  static char shift_jis[PATH_MAX];
-  static std::string_view name;
-  if (name.empty()) {
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    std::string_view full = length > 0 ? std::string_view(path, static_cast<std::size_t>(length))
-                                       : std::string_view(program_invocation_name);
-    std::size_t slash = full.rfind('/');
-    std::string_view base = slash == std::string_view::npos ? full : full.substr(slash + 1);
-    name = std::string_view(shift_jis, ShiftJisOfFileName(base, shift_jis, sizeof shift_jis));
-  }
+FileName ProgramFileName() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  std::string_view full = length > 0 ? std::string_view(path, static_cast<std::size_t>(length))
+                                     : std::string_view(program_invocation_name);
+  std::size_t slash = full.rfind('/');
+  std::string_view base = slash == std::string_view::npos ? full : full.substr(slash + 1);
+  FileName name;
+  name.size = ShiftJisOfFileName(base, name.bytes, sizeof name.bytes);
   return name;
 }
 

@@ -42,9 +42,8 @@ enum StreamKind {
 // that does not decode Shift_JIS; one whose host turns Shift_JIS into EUC-JP, which gets the
 // exact bytes with the fillers of a UTF-8 terminal; and one that decodes Shift_JIS but is
 // said to draw the characters of ambiguous width one column wide, which gets them too.
-bool StartConversion(int kind, WebTerminal* terminal) {
+bool StartConversion(int kind, AmbiguousWidth width, WebTerminal* terminal) {
   *terminal = WebTerminal();
-  AmbiguousWidth width = ChosenAmbiguousWidth();
   bool shift_jis_with_fillers = kind == ShiftJisTerminal && width == AmbiguousWidth::Narrow;
   if (shift_jis_with_fillers || kind == EucJpTerminal) terminal->KeepShiftJis();
   // Only the player can say it: the host's terminal is not asked.
@@ -64,6 +63,8 @@ int Descriptor(RawStreams::Stream stream) {
 
 class WebStreams final : public RawStreams {
  public:
+  explicit WebStreams(AmbiguousWidth said) : said_(said) {}
+
   // A terminal shows what is typed on it, the page's as a console's does.
   IoStatus OpenInput(bool* echoed) override {
     int kind = ishioki_stream_kind(0);
@@ -79,7 +80,7 @@ class WebStreams final : public RawStreams {
     int kind = ishioki_stream_kind(StandardOutput);
     if (kind == Missing) return StatusOutputNotOpen;
     *is_char_device = kind != FileOrPipe;
-    *converted = StartConversion(kind, &terminals_[Output]);
+    *converted = StartConversion(kind, said_, &terminals_[Output]);
     return {};
   }
 
@@ -95,7 +96,7 @@ class WebStreams final : public RawStreams {
   }
 
   bool StartErrorConversion() override {
-    return StartConversion(ishioki_stream_kind(StandardError), &terminals_[Error]);
+    return StartConversion(ishioki_stream_kind(StandardError), said_, &terminals_[Error]);
   }
 
   IoStatus WriteConverted(Stream stream, const std::uint8_t* data, std::size_t size) override {
@@ -111,27 +112,24 @@ class WebStreams final : public RawStreams {
   }
 
  private:
+  AmbiguousWidth said_;
   WebTerminal terminals_[2];  // the conversion of output and of error
 };
 
 }  // namespace
 
-SystemStreams& StandardStreams() {
-  static WebStreams raw;
-  static ConvertingStreams streams(raw);
-  return streams;
+std::unique_ptr<SystemStreams> MakeStandardStreams(AmbiguousWidth ambiguous_width) {
+  return std::make_unique<ConvertingStreams>(std::make_unique<WebStreams>(ambiguous_width));
 }
 
 // Nothing to prepare: the host turns a broken pipe into an error of the write.
 void PrepareProcess() {}
 
 // The host names the file: the Node entry its own, the page none (then the program's name).
-// Asked once and kept, as the report of exhausted memory may need it.
-std::string_view ProgramFileName() {
-  static char name[256];
-  static std::string_view kept;
-  if (kept.empty()) kept = std::string_view(name, ishioki_program_file_name(name, sizeof name));
-  return kept;
+FileName ProgramFileName() {
+  FileName name;
+  name.size = ishioki_program_file_name(name.bytes, sizeof name.bytes);
+  return name;
 }
 
 // A code address here is already an offset into the program's image: the byte offset of

@@ -89,6 +89,8 @@ IoStatus StatusOfResult(DWORD error) {
 
 class Win32Streams final : public RawStreams {
  public:
+  explicit Win32Streams(AmbiguousWidth said) : said_(said) {}
+
   IoStatus OpenInput(bool* echoed) override {
     DWORD type = 0;
     if (!UsableHandle(STD_INPUT_HANDLE, &input_, &type)) return StatusInputNotOpen;
@@ -103,7 +105,7 @@ class Win32Streams final : public RawStreams {
     *converted = NeedsUtf16(handles_[Output]);
     consoles_[Output] = WideConsole();
     // Only the player can say it: the console is not asked (see the README).
-    if (ChosenAmbiguousWidth() == AmbiguousWidth::Wide) consoles_[Output].DrawAmbiguousWide();
+    if (said_ == AmbiguousWidth::Wide) consoles_[Output].DrawAmbiguousWide();
     return {};
   }
 
@@ -149,6 +151,7 @@ class Win32Streams final : public RawStreams {
   }
 
  private:
+  AmbiguousWidth said_;
   HANDLE input_ = INVALID_HANDLE_VALUE;
   HANDLE handles_[2] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};  // output, error
   WideConsole consoles_[2];  // the conversion of each, when it is a console that takes UTF-16
@@ -156,10 +159,8 @@ class Win32Streams final : public RawStreams {
 
 }  // namespace
 
-SystemStreams& StandardStreams() {
-  static Win32Streams raw;
-  static ConvertingStreams streams(raw);
-  return streams;
+std::unique_ptr<SystemStreams> MakeStandardStreams(AmbiguousWidth ambiguous_width) {
+  return std::make_unique<ConvertingStreams>(std::make_unique<Win32Streams>(ambiguous_width));
 }
 
 // A console program: a failure is reported as text on the console, never in a dialog box
@@ -170,22 +171,19 @@ void PrepareProcess() {
 
 // The module's file name in the console's code page 932, as the report shows it; a character
 // that code page lacks becomes "?", never a look-alike.
-std::string_view ProgramFileName() {
-  static wchar_t path[32768];
-  static char name[3 * 260 + 1];
-  static std::string_view result;
-  if (result.empty()) {
-    DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
-    const wchar_t* base = path;
-    for (DWORD i = 0; i < length; ++i) {
-      if (path[i] == L'\\' || path[i] == L'/') base = path + i + 1;
-    }
-    int wide_length = static_cast<int>(path + length - base);
-    int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, base, wide_length, name,
-                                   static_cast<int>(sizeof name), "?", nullptr);
-    result = std::string_view(name, size > 0 ? static_cast<std::size_t>(size) : 0);
+FileName ProgramFileName() {
+  wchar_t path[32768];
+  DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+  const wchar_t* base = path;
+  for (DWORD i = 0; i < length; ++i) {
+    if (path[i] == L'\\' || path[i] == L'/') base = path + i + 1;
   }
-  return result;
+  int wide_length = static_cast<int>(path + length - base);
+  FileName name;
+  int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, base, wide_length, name.bytes,
+                                 static_cast<int>(sizeof name.bytes), "?", nullptr);
+  name.size = size > 0 ? static_cast<std::size_t>(size) : 0;
+  return name;
 }
 
 std::uint32_t ImageOffset(const void* address) {

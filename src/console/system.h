@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+#include "terminal/ambiguous_width.h"
 
 // The console's I/O status. Zero while all is well; otherwise the number of the failure.
 struct IoStatus {
@@ -48,15 +51,23 @@ class SystemStreams {
 
 // ---- The platform half ---------------------------------------------------------------------
 
-// The process's own standard input and output.
-SystemStreams& StandardStreams();
+// The process's own standard input and output, made once by the entry point, with the
+// player's word on how wide the terminal draws the characters of ambiguous width.
+std::unique_ptr<SystemStreams> MakeStandardStreams(AmbiguousWidth ambiguous_width);
 
 // Process-wide settings made once before anything runs (a broken pipe and the file-size
 // limit must arrive as errors of the write, not as signals that kill the process).
 void PrepareProcess();
 
-// The running program's file name without its directory, in the bytes the report shows.
-std::string_view ProgramFileName();
+// The running program's file name without its directory, in the bytes the report shows. It
+// is looked up when the report needs it, without taking memory: the report may be about
+// memory running out.
+struct FileName {
+  char bytes[4096];
+  std::size_t size = 0;
+  std::string_view view() const { return {bytes, size}; }
+};
+FileName ProgramFileName();
 
 // The offset of a code address from the start of the program's loaded image.
 std::uint32_t ImageOffset(const void* address);

@@ -1,20 +1,16 @@
-// The game loop and the replay loop around it.
+// The games: played one after another over the console until the players finish.
 #pragma once
 
-#include <cstdint>
-
 #include "board/board.h"
-#include "console/console.h"
+#include "console/system.h"
 
-inline constexpr int MovesPerGame = 4;
+// What the games take from the command line, filled in by the entry point. A new setting is
+// a field here, which the game reads from its settings.
+struct GameSettings {
+  const GlyphTable* cell_glyphs = &CellGlyphs;  // the board's and the turn's glyphs
+};
 
-extern std::int32_t MoveCount;  // 0 before the first move of a game, then 1 to 4
-extern Cell CurrentPlayer;      // whose turn it is
-extern LineText Answer;         // the line typed at the finish prompt
-
-// Plays one game of four moves on a fresh board.
-void PlayGame();
-
-// Plays games until the answer to the finish prompt is "y", or until the input ends
-// before an answer.
-void PlayUntilFinished();
+// Plays games until the answer to the finish prompt is "y", or until the input ends before
+// an answer, inside the console runtime over `streams`; gives the exit status (see
+// RunConsoleProgram). What the entry point runs, and the tests in-process.
+int RunGames(SystemStreams& streams, const GameSettings& settings = {});

@@ -3,7 +3,6 @@
 #include "play/options.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +25,8 @@ bool TakeHoldReport(std::string_view, CommandLine& line) {
   return true;
 }
 
-constexpr std::array OptionTable = {
+// An array, not a std::array: GCC places a deduced std::array of pointers in writable data.
+constexpr Option OptionTable[] = {
     Option{"--ambiguous-width", "", "WIDTH", "1, 2 or auto", Request::Play, TakeAmbiguousWidth,
            "how many columns the terminal draws a character of ambiguous width in (the board's "
            "frame and stones): 1, 2, or auto to ask the terminal (the default); "
@@ -196,6 +196,9 @@ std::string HelpText() {
   return text + "\n" + Wrapped("", Words(documents));
 }
 
+namespace {
+
+// What a usage error says, naming the argument or the option.
 std::string UsageErrorText(const CommandLine& command_line) {
   std::string argument(command_line.argument);
   if (command_line.option == nullptr) return "unknown argument '" + argument + "'";
@@ -212,6 +215,8 @@ std::string UsageErrorText(const CommandLine& command_line) {
   }
   return "unknown argument '" + argument + "'";
 }
+
+}  // namespace
 
 int AnswerRequest(const CommandLine& command_line) {
   switch (command_line.request) {

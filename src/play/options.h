@@ -72,9 +72,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // than 80 columns.
 std::string HelpText();
 
-// What a usage error says, naming the argument or the option.
-std::string UsageErrorText(const CommandLine& command_line);
-
 // The platform's own spelling of a request for help besides --help and -h ("/?" on
 // Windows), or nothing. Each platform supplies it in its own file.
 std::string_view PlatformHelpSpelling();

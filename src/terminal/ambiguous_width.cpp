@@ -1,14 +1,8 @@
 // The player's word on the width of ambiguous characters: --ambiguous-width's and
-// ISHIOKI_AMBIGUOUS_WIDTH's spelling, and the choice made once for the run.
+// ISHIOKI_AMBIGUOUS_WIDTH's spelling.
 #include "terminal/ambiguous_width.h"
 
 #include <cstdlib>
-
-namespace {
-
-AmbiguousWidth chosen = AmbiguousWidth::Ask;
-
-}  // namespace
 
 bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width) {
   if (text == "1") {
@@ -28,12 +22,4 @@ AmbiguousWidth AmbiguousWidthOfEnvironment() {
   AmbiguousWidth width = AmbiguousWidth::Ask;
   if (value != nullptr && ParseAmbiguousWidth(value, &width)) return width;
   return AmbiguousWidth::Ask;
-}
-
-void ChooseAmbiguousWidth(AmbiguousWidth width) {
-  chosen = width;
-}
-
-AmbiguousWidth ChosenAmbiguousWidth() {
-  return chosen;
 }

@@ -17,8 +17,3 @@ bool ParseAmbiguousWidth(std::string_view text, AmbiguousWidth* width);
 
 // What the player set in ISHIOKI_AMBIGUOUS_WIDTH; Ask when it is not set, or not understood.
 AmbiguousWidth AmbiguousWidthOfEnvironment();
-
-// The player's choice for this run, made once by the entry point and read by the platform's
-// streams when they open standard output.
-void ChooseAmbiguousWidth(AmbiguousWidth width);
-AmbiguousWidth ChosenAmbiguousWidth();

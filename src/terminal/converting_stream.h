@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/system.h"
@@ -84,6 +85,9 @@ class TerminalCursor {
 class ConvertingStreams final : public SystemStreams {
  public:
   explicit ConvertingStreams(RawStreams& raw) : raw_(raw) {}
+  // The standard streams: the conversion owns its raw streams, which outlive it.
+  explicit ConvertingStreams(std::unique_ptr<RawStreams> raw)
+      : owned_(std::move(raw)), raw_(*owned_) {}
   ConvertingStreams(const ConvertingStreams&) = delete;
   ConvertingStreams& operator=(const ConvertingStreams&) = delete;
   // A character cut short at the very end of the output is shown as U+FFFD; then a
@@ -108,6 +112,7 @@ class ConvertingStreams final : public SystemStreams {
   // What was typed, in the terminal's own encoding, shown as its echo would show it.
   IoStatus ShowTyped(const std::uint8_t* data, std::size_t size);
 
+  std::unique_ptr<RawStreams> owned_;
   RawStreams& raw_;
   bool converting_ = false;    // standard output takes converted text
   bool input_echoed_ = false;  // standard input is a terminal that shows what is typed

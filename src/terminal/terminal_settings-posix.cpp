@@ -20,6 +20,8 @@ namespace {
 // changed again when a stopped program goes on.
 constexpr int HandledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
 
+// The state below is global, and mutable, because the signal handlers read and write it: a
+// handler reaches nothing that is handed around. Nothing else in the program is so.
 int restore_fd = -1;
 termios restore_mode;
 termios quiet_mode;

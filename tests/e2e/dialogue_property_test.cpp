@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "console/runtime.h"
 #include "play/game.h"
 #include "support/child_process.h"
 #include "support/dialogue_check.h"
@@ -122,7 +121,7 @@ TEST(DialogueProperty, InProcessRunMatchesTheRealProgram) {
     SCOPED_TRACE("seed " + std::to_string(seed));
 
     MemoryStreams memory(input);
-    int status = RunConsoleProgram(memory, PlayUntilFinished);
+    int status = RunGames(memory);
     FileRun real = RunWithFiles({ISHIOKI_PROGRAM}, input);
 
     ASSERT_TRUE(real.result.exited) << "signal " << real.result.signal;

@@ -21,7 +21,6 @@
 #include <random>
 #include <string>
 
-#include "console/runtime.h"
 #include "play/game.h"
 #include "support/child_process.h"
 #include "support/dialogue_check.h"
@@ -107,7 +106,7 @@ dialogue::Transcript DialogueIn(const std::string& output) {
 
 std::string InProcessOutput(const std::string& input) {
   MemoryStreams streams(input);
-  RunConsoleProgram(streams, PlayUntilFinished);
+  RunGames(streams);
   return streams.output();
 }
 

@@ -15,9 +15,14 @@ get_filename_component(wine_name "${wine}" NAME)
 if(NOT wine_name MATCHES "^wine")
   return()
 endif()
-execute_process(COMMAND "${wine}" wineboot --init RESULT_VARIABLE booted OUTPUT_QUIET
-                ERROR_VARIABLE boot_said)
+# wineboot's words go to a file, not a pipe: the services it starts keep what they inherit
+# open for as long as the Wine server runs (.ci/windows.sh keeps one running), and a pipe
+# would then never end.
+set(boot_log "${CMAKE_CURRENT_BINARY_DIR}/wineboot.log")
+execute_process(COMMAND "${wine}" wineboot --init RESULT_VARIABLE booted OUTPUT_FILE "${boot_log}"
+                ERROR_FILE "${boot_log}")
 if(NOT booted EQUAL 0)
+  file(READ "${boot_log}" boot_said)
   message(FATAL_ERROR "wineboot --init in $ENV{WINEPREFIX} failed (${booted}):\n${boot_said}")
 endif()
 execute_process(COMMAND ${command} --version RESULT_VARIABLE result OUTPUT_VARIABLE said

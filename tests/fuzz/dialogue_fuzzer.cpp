@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/runtime.h"
 #include "play/game.h"
 #include "support/dialogue_check.h"
 #include "support/memory_streams.h"
@@ -35,7 +34,7 @@ struct Run {
 
 // The properties of a run whose streams never fail.
 Run CheckCleanRun(MemoryStreams& streams) {
-  Run run{RunConsoleProgram(streams, PlayUntilFinished), {}};
+  Run run{RunGames(streams), {}};
   Require(streams.reads_after_end() == 0, "read again after the input had ended");
   if (std::string error = dialogue::Parse(streams.output(), &run.transcript); !error.empty()) {
     Violation("output is not the dialogue: " + error);
@@ -89,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryStreams full(input);
   std::size_t budget = (size * 131) % (file.output().size() + 1);
   full.write_budget = budget;
-  int status = RunConsoleProgram(full, PlayUntilFinished);
+  int status = RunGames(full);
   Require(full.reads_after_end() == 0, "read again after the input had ended (failing output)");
   if (budget == file.output().size()) {
     Require(status == run.exit_status && full.output() == file.output(),

@@ -10,17 +10,10 @@ const fs = require('fs');
 const path = require('path');
 const url = require('url');
 const {select} = require(path.join(__dirname, '..', '..', 'packaging', 'debian-copyright.cjs'));
+const {escapeHtml} = require('./template-words.cjs');
 
 const [out, xtermLicense, emscriptenCopyright, apacheLicense, fontCopyright] =
   process.argv.slice(2);
-
-function escapeHtml(text) {
-  return text
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/"/g, '&quot;');
-}
 
 // A section: its title, the words that introduce it (a key of the page's word tables and its
 // arguments: written in Japanese, the page's own language, and filled anew in the page's

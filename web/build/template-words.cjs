@@ -30,4 +30,4 @@ function fillTemplateWords(template, table) {
     );
 }
 
-module.exports = {fillTemplateWords};
+module.exports = {fillTemplateWords, escapeHtml};

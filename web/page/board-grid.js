@@ -5,7 +5,7 @@
 // it (data-number "23"). One square at a time is the grid's tab stop
 // (the square the arrow keys are on); the last stone placed is its current square.
 import {squareLabel} from './board-state.js';
-import {kColumns, kEmpty, kRows} from './program-text.js';
+import {kColumns, kEmpty, kRows, squareNumber} from './program-text.js';
 import {onLanguageChange} from './words-shown.js';
 
 // The squares of the grid as the page's HTML holds them (board-markup.js made them with the
@@ -15,7 +15,7 @@ function findSquares(grid) {
   for (let r = 0; r < kRows; r++) {
     squares.push([]);
     for (let c = 0; c < kColumns; c++) {
-      squares[r].push(grid.querySelector(`[data-number="${r + 1}${c + 1}"]`));
+      squares[r].push(grid.querySelector(`[data-number="${squareNumber(r, c)}"]`));
     }
   }
   return squares;

@@ -131,7 +131,7 @@ export function gridKeyAction(event, chosen, canChoose) {
     return {moveTo: clamp(chosen.row + down, chosen.column + right)};
   }
   if (event.key === 'Home') return {moveTo: clamp(chosen.row, 0)};
-  if (event.key === 'End') return {moveTo: clamp(chosen.row, kColumns - 1)};
+  if (event.key === 'End') return {moveTo: {row: chosen.row, column: kColumns - 1}};
   if (event.key === ' ') return {choose: canChoose};
   if (event.key === 'Enter' && canChoose) return {choose: true};
   return null;

@@ -13,13 +13,9 @@ import {makeAnnouncer} from './announcer.js';
 import {makeBoardGrid} from './board-grid.js';
 import {boardAfterWait, gridKeyAction, isSecondTap, newBoardState} from './board-state.js';
 import {refusalVibration, vibrate} from './haptics.js';
+import {squareOfNumber} from './program-text.js';
 import {makeStatusLine} from './status-line.js';
 import {word} from './words.js';
-
-// The number a square shows ("23") as its {row, column}, both from 0.
-function squareOf(number) {
-  return {row: Number(number[0]) - 1, column: Number(number[1]) - 1};
-}
 
 export function setUpBoardView(runner, transcript) {
   const grid = document.getElementById('board');
@@ -67,7 +63,7 @@ export function setUpBoardView(runner, transcript) {
   const taps = followTaps(grid, choose);
   grid.addEventListener('focusin', (event) => {
     const square = event.target.closest('.square');
-    if (square) chosen = squareOf(square.dataset.number);
+    if (square) chosen = squareOfNumber(square.dataset.number);
   });
   grid.addEventListener('keydown', onGridKey);
   followRuns({runner, board, status, announce, taps});

@@ -30,9 +30,7 @@ export function afterEnd(record, status, kept) {
     return {keep: undefined, offer: kept && kept.length > 0 ? kept : null};
   }
   if (status === 0 || movesMade(record) === 0) return {keep: [], offer: null};
-  const lines = linesToKeep({
-    lines: record.lines.slice(0, turn.at),
-    turns: record.turns.filter((t) => t.at <= turn.at),
-  });
+  // The turn it ended in is the record's last: every turn began at or before it.
+  const lines = linesToKeep({lines: record.lines.slice(0, turn.at), turns: record.turns});
   return {keep: lines || [], offer: lines};
 }

@@ -51,11 +51,10 @@ export function pageKeyAction(event, {onControl, active, ended, answering, typed
     if (onControl || event.repeat) return null; // a button's Enter is its own
     return {newGame: true, prevent: true};
   }
-  const line = answering ? typed : typedSquare(typed);
-  if (onControl && event.key === ' ') return null;
-  if (onControl && event.key === 'Enter' && !line) return null; // the button's own
   if (!active) return null;
   if (event.key === 'Escape') return {show: {text: '', hint: ''}, prevent: false};
+  // Space, and Enter with nothing to play, stay the focused button's own.
+  const line = answering ? typed : typedSquare(typed);
   if (event.key === 'Enter') {
     return line ? {enter: {prompt: answering ? 'finish' : 'move', line}, prevent: true} : null;
   }

@@ -16,6 +16,9 @@ export function makeHost(self, {current, output, tell, schedulePump}) {
     },
     // What is ready is handed over at once; the rest of a line comes on a later turn.
     read(capacity, done) {
+      // A run given up before it first waited (a new game asked for while it loaded) is left
+      // waiting for ever, unseen: it must not tell the page of a wait of its own.
+      if (current() !== self || self.ended) return;
       programReads(self);
       const bytes = inputForRead(self, capacity);
       if (bytes !== null) return done(bytes);

@@ -92,6 +92,11 @@ export function squareNumber(row, column) {
   return `${row + 1}${column + 1}`;
 }
 
+// The square such a number names: {row, column}, both from 0.
+export function squareOfNumber(number) {
+  return {row: Number(number[0]) - 1, column: Number(number[1]) - 1};
+}
+
 // Where a stone went between two boards: {row, column, player}, or null.
 export function placedStone(before, after) {
   if (!after) return null;

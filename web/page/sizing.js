@@ -1,6 +1,6 @@
 // The terminal's font size and rows for the space it has: the largest size (up to
-// kMaxFontSize) at which kColumns fit the width and at least kMinRows the height, and the
-// rows that fit then. cellAt(size) gives the cell, {width, height}, at a font size.
+// kMaxFontSize, and up to the size whose half-width cells, half the font size wide, fit) at
+// which kColumns fit the width and at least kMinRows the height, and the rows that fit then. cellAt(size) gives the cell, {width, height}, at a font size.
 export const kColumns = 40;
 export const kMinRows = 16;
 const kMaxRows = 60;

@@ -34,6 +34,6 @@ export function typedSquare(text) {
 // y or n stands for the answer, replacing one typed before.
 export function typeAnswer(text, key) {
   if (key === 'Backspace') return {text: '', hint: ''};
-  const answer = key.length === 1 ? answerOf(key) : null;
+  const answer = answerOf(key); // no key's name is a y or an n
   return answer ? {text: answer, hint: ''} : {text, hint: word('answerHint')};
 }

@@ -125,6 +125,22 @@ test('a square is named by its row, column and state; each prompt shows its own'
   assert.deepEqual(
     [promptView(null).moves, promptView(null).answers, promptView(null).words],
     [false, false, null],
+  ); // The words under the board as each kind of device shows them.
+  const shownOn = (kind) =>
+    promptView('move')
+      .words.map((words) => (typeof words === 'string' ? words : words[kind]))
+      .join('');
+  assert.equal(shownOn('touch'), '置くマスをタップするか、番号を入力してください');
+  assert.equal(shownOn('mouse'), '置くマスをクリックするか、番号を入力してください');
+  // The terminal's input is named for what it takes, and a keyboard of digits for a move.
+  const labels = ['move', 'finish', null].map((prompt) => promptView(prompt).inputLabel);
+  assert.equal(new Set(labels).size, 3);
+  assert.ok(labels.every((label) => label.startsWith('石置きの入力')));
+  assert.match(labels[0], /23/);
+  assert.match(labels[1], /y.*n/);
+  assert.deepEqual(
+    ['move', 'finish', null].map((prompt) => promptView(prompt).inputMode),
+    ['numeric', 'text', 'text'],
   );
 });
 
@@ -132,6 +148,7 @@ test("the grid's keys move within the board, and Enter or Space chooses when it 
   const cases = [
     // key, from, may choose, action
     ['ArrowRight', [0, 0], true, {moveTo: {row: 0, column: 1}}],
+    ['ArrowRight', [2, 7], true, {moveTo: {row: 2, column: 7}}], // the last column stays
     ['ArrowLeft', [0, 0], true, {moveTo: {row: 0, column: 0}}],
     ['ArrowUp', [0, 3], true, {moveTo: {row: 0, column: 3}}],
     ['ArrowDown', [4, 7], true, {moveTo: {row: 4, column: 7}}],
@@ -159,5 +176,19 @@ test('a second tap on the square just entered, soon after, is the same tap', () 
   assert.equal(isSecondTap(null, '23', 1100), false);
   assert.equal(isSecondTap(last, '23', 1100), true);
   assert.equal(isSecondTap(last, '24', 1100), false);
+  assert.equal(isSecondTap(last, '23', 1499), true);
+  assert.equal(isSecondTap(last, '23', 1500), false); // a double tap's time gone by
   assert.equal(isSecondTap(last, '23', 1600), false);
+});
+
+test('a wait with no board, no turn and no refusal changes nothing shown', () => {
+  const shown = boardAfterWait(newBoardState(), {said: kMove, prompt: 'move'});
+  assert.deepEqual(shown, {
+    state: {board: null, lastTurn: null},
+    board: null,
+    mark: undefined,
+    turn: null,
+    hint: null,
+    announce: '',
+  });
 });

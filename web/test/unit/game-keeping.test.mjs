@@ -52,6 +52,8 @@ test('after an end, the game as its last turn began, offered; nothing once it is
   // Before the first prompt: the tab's kept game stays, offered if it is one.
   assert.deepEqual(afterEnd(newRecord(), 130, ['23\r']), {keep: undefined, offer: ['23\r']});
   assert.deepEqual(afterEnd(newRecord(), 130, []), {keep: undefined, offer: null});
+  // A run that ended well before any prompt leaves a new game kept.
+  assert.deepEqual(afterEnd(newRecord(), 0, ['23\r']), {keep: [], offer: null});
 });
 
 test('a game offered after an end is cut to the game under way when too long to keep', () => {
@@ -68,4 +70,11 @@ test('a game offered after an end is cut to the game under way when too long to 
   const {keep, offer} = afterEnd(record, 1, null);
   assert.deepEqual(offer, ['33\r']);
   assert.deepEqual(keep, ['33\r']);
+  // The game under way itself too long: a new game kept, nothing offered.
+  const tooLong = play([
+    [long, turn(2, '○')],
+    ['45\r', turn(3, '●')],
+    ['\x1a', ''],
+  ]);
+  assert.deepEqual(afterEnd(tooLong, 1, null), {keep: [], offer: null});
 });

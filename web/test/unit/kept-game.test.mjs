@@ -3,40 +3,9 @@
 import assert from 'node:assert/strict';
 import {afterEach, test} from 'node:test';
 import {keepAsLast, keepInTab, keptGames, replaceLast} from '../../page/kept-game.js';
+import {fakeStorage, forgetStorages, useStorages} from './storages.mjs';
 
-// A storage as the browser's: strings by key, full once `room` characters are used.
-function fakeStorage(room = Infinity) {
-  const items = new Map();
-  return {
-    items,
-    getItem: (key) => (items.has(key) ? items.get(key) : null),
-    setItem(key, value) {
-      if (String(value).length > room) throw new DOMException('full', 'QuotaExceededError');
-      items.set(key, String(value));
-    },
-    removeItem: (key) => items.delete(key),
-  };
-}
-
-function useStorages(session, local) {
-  for (const [name, store] of [
-    ['sessionStorage', session],
-    ['localStorage', local],
-  ]) {
-    Object.defineProperty(globalThis, name, {
-      configurable: true,
-      get() {
-        if (store === 'off') throw new DOMException('denied', 'SecurityError');
-        return store;
-      },
-    });
-  }
-}
-
-afterEach(() => {
-  delete globalThis.sessionStorage;
-  delete globalThis.localStorage;
-});
+afterEach(forgetStorages);
 
 test("a tab's game and the last one played are kept apart, and read back", () => {
   useStorages(fakeStorage(), fakeStorage());
@@ -79,4 +48,35 @@ test('the last game played is replaced only where it is still the game named', (
   assert.deepEqual(keptGames().last, ['23\r']);
   replaceLast(['23\r'], null);
   assert.equal(keptGames().last, null);
+  // Nothing kept: nothing to replace.
+  replaceLast(['23\r'], ['45\r']);
+  assert.equal(keptGames().last, null);
+});
+
+test('the same game is the same lines, all of them, in order', () => {
+  const kept = ['23\r', '45\r', 'y\r'];
+  const others = [
+    null, // a game too long to keep
+    ['23\r', '45\r'], // a game it began with
+    ['23\r', '45\r', 'y\r', '11\r'], // one that began with it
+    ['23\r', '45\r', 'n\r'],
+    ['45\r', '23\r', 'y\r'],
+    ['y\r', '45\r', 'y\r'],
+  ];
+  useStorages(fakeStorage(), fakeStorage());
+  for (const game of others) {
+    keepAsLast(kept);
+    replaceLast(game, ['58\r']);
+    assert.deepEqual(keptGames().last, kept, JSON.stringify(game));
+  }
+});
+
+test('a game kept by an earlier visit is found; none to keep takes the last game away', () => {
+  const local = fakeStorage();
+  useStorages(fakeStorage(), local);
+  local.items.set('ishioki-game', '["23\\r","45\\r"]');
+  assert.deepEqual(keptGames().last, ['23\r', '45\r']);
+  assert.equal(keepAsLast(null), false);
+  assert.equal(keptGames().last, null);
+  assert.equal(local.items.size, 0);
 });

@@ -33,6 +33,13 @@ test("in the terminal, copy with a selection, paste and Tab stay the browser's",
     [key('Enter', {repeat: true}), false, true, 'terminal'],
     [key('Enter', {type: 'keypress'}), false, true, 'terminal'],
     [key('2'), false, false, 'terminal'],
+    // With text selected, only the copy is the browser's: typing and other keys go on.
+    [key('c'), true, false, 'terminal'],
+    [ctrl('x'), true, false, 'terminal'],
+    [key('C', {ctrlKey: true, shiftKey: true}), true, false, 'terminal'],
+    // Shift with any key but Insert is typing; after the end only Enter starts anew.
+    [key('A', {shiftKey: true}), false, false, 'terminal'],
+    [key('2'), false, true, 'terminal'],
   ];
   for (const [event, selection, ended, action] of cases) {
     assert.equal(
@@ -46,6 +53,7 @@ test("in the terminal, copy with a selection, paste and Tab stay the browser's",
 test('cursor keys and other escapes never reach the line input', () => {
   assert.equal(terminalText('2\x1b[A3\x1b[1;5D\x1bOA\x1bx\r'), '23\r');
   assert.equal(terminalText('\x03'), '\x03');
+  assert.equal(terminalText('2\x1b'), '2'); // an Escape alone, at the end
 });
 
 // The page's state at a prompt: `answering` at the finish prompt, `typed` so far.
@@ -80,6 +88,10 @@ test('on the page, keys type a square and Enter plays it', () => {
       {enter: {prompt: 'move', line: '23'}, prevent: true},
     ],
     [key(' '), at('', {onControl: true}), null],
+    [key('2'), at('', {onControl: true}), {show: {text: '2', hint: ''}, prevent: true}],
+    // d and z typed are no moves; Ctrl-Alt (AltGr) with them is not the end key.
+    [key('d'), at('2'), {show: {text: '2', hint: ja.moveHint}, prevent: true}],
+    [key('d', {ctrlKey: true, altKey: true}), at('2'), null],
     // Ctrl-D and Ctrl-Z: a hint, what was typed kept.
     [ctrl('d'), at('2'), {show: {text: '2', hint: ja.endKeyHint}, prevent: false}],
     [ctrl('Z'), at(''), {show: {text: '', hint: ja.endKeyHint}, prevent: false}],
@@ -89,6 +101,7 @@ test('on the page, keys type a square and Enter plays it', () => {
     [key('Enter'), at('', {active: false, ended: true}), {newGame: true, prevent: true}],
     [key('Enter'), at('', {active: false, ended: true, onControl: true}), null],
     [key('Enter', {repeat: true}), at('', {active: false, ended: true}), null],
+    [key('2'), at('', {active: false, ended: true}), null],
   ];
   for (const [event, state, action] of cases) {
     assert.deepEqual(pageKeyAction(event, state), action, `${event.key} ${JSON.stringify(state)}`);

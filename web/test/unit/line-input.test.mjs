@@ -30,6 +30,11 @@ test('characters in Shift_JIS, as code page 932 has them, and ? for the rest', (
     ['●○', '\x81\x9C\x81\x9B'],
     ['～', '\x81\x60'], // U+FF5E, the code page's wave dash
     ['ｱ', '\xB1'], // half-width katakana: one byte
+    ['ﾟ', '\xDF'], // the last of them
+    ['◯', '\x81\xFC'], // the last trail byte
+    ['檗', '\x9F\x40'], // the last lead byte before the katakana's
+    ['漾', '\xE0\x40'], // the first after them
+    ['\u0080', '?'], // the first code point beyond ASCII: none of the code page's
     ['石', '\x90\xCE'],
     ['😀', '?'],
     ['é', '?'],
@@ -69,8 +74,47 @@ test('keys arrive one at a time: each echoes, and only Enter hands the line over
   assert.equal(input.screen, '23');
   input.incoming.push('\r');
   assert.equal(takeIncoming(input), true);
+  assert.equal(lineInputIsEmpty(input), false, 'the line not yet read');
   assert.equal(Buffer.from(takeBytes(input, 128)).toString(), '23\r\n');
   assert.equal(lineInputIsEmpty(input), true);
+});
+
+test('control keys other than the line editing ones are not typed', () => {
+  const cases = [
+    // typed, bytes
+    ['4\b23\r', '23\r\n'], // Ctrl-H erases, as Backspace does
+    ['2\x013\x1f\r', '23\r\n'],
+  ];
+  for (const [typed, bytes] of cases)
+    assert.equal(typeText(typed).bytes, bytes, JSON.stringify(typed));
+});
+
+test('something is ready only when the program has something to read', () => {
+  const refused = newLineInput();
+  refused.incoming.push('ab\r');
+  assert.equal(takeIncoming(refused, 'move'), false, 'a line kept back');
+  const long = newLineInput();
+  long.incoming.push('x'.repeat(5000));
+  assert.equal(takeIncoming(long, 'move'), false, 'a long line kept back');
+  const part = newLineInput();
+  part.incoming.push('2'.repeat(5000));
+  assert.equal(takeIncoming(part, null), true, "a long line's first part");
+  assert.equal(part.lastLine, null, 'no line ended yet');
+  assert.equal(takeBytes(part, 1 << 20).length, 4096);
+  for (const key of ['\x03', '\x04']) {
+    const atNoPrompt = newLineInput();
+    atNoPrompt.incoming.push(key);
+    assert.equal(takeIncoming(atNoPrompt, null), true, JSON.stringify(key));
+  }
+});
+
+test('a read takes no more than its capacity, across the lines ready', () => {
+  const input = newLineInput();
+  input.incoming.push('23\r45\r');
+  takeIncoming(input);
+  takeIncoming(input);
+  assert.equal(Buffer.from(takeBytes(input, 6)).toString(), '23\r\n45');
+  assert.equal(Buffer.from(takeBytes(input, 6)).toString(), '\r\n');
 });
 
 test('a line longer than a read goes over in reads of 128 bytes, each once, in order', () => {

@@ -40,6 +40,30 @@ test('a game replayed is listed from what the program wrote at once', () => {
   }
 });
 
+// What the program wrote up to a read, its boards alone: no turn line.
+const boardsOf = (text) => text.replace(/^.*手目.*$/gm, '');
+
+test("only the stone of the player whose turn it was is that turn's move, and once", () => {
+  // Text cut short (the page keeps only the latest part of a long run's) begins mid-game:
+  // a board with no turn line before it is no move.
+  const cut = newMoveList();
+  noteMoves(cut, reads[1]);
+  assert.deepEqual(names(cut), []);
+  noteMoves(cut, reads[1]); // the same board again: nothing new on it
+  assert.deepEqual(names(cut), []);
+  // ○ to move (the turn line after 23); then boards with no turn line between them: ○'s 45
+  // is move 2; ●'s 11 is not ○'s; ○'s 58 is no second move 2.
+  const list = newMoveList();
+  noteMoves(list, reads[0] + reads[1]);
+  for (const read of reads.slice(3, 6)) noteMoves(list, boardsOf(read));
+  assert.deepEqual(names(list), ['1●23', '2○45']);
+  // ○ to move, and the next board seen is one with ●'s 11 first on it: no move of ○'s.
+  const skipped = newMoveList();
+  noteMoves(skipped, reads[0] + reads[1]);
+  noteMoves(skipped, boardsOf(reads[4]));
+  assert.deepEqual(names(skipped), ['1●23']);
+});
+
 test("each move keeps the board drawn after it, the list the new game's, the stones numbered", () => {
   const list = newMoveList();
   noteMoves(list, reads.slice(0, 6).join(''));

@@ -104,3 +104,54 @@ test('a game replayed is told once, at the wait it ends at', async () => {
   assert.match(waits[0].said, /read 23\r\n.*read 45\r\n/s);
   assert.deepEqual(runner.record().lines, ['23\r', '45\r']);
 });
+
+test('a restart gives up the run under way unsaid and replays the lines kept', async () => {
+  const transcript = fakeTranscript();
+  const runner = makeRunner(transcript, null, fakeProgram);
+  const names = [];
+  for (const name of ['start', 'waiting', 'end']) {
+    runner.events.addEventListener(name, () => names.push(name));
+  }
+  let waiting = told(runner, 'waiting');
+  runner.start();
+  await waiting;
+  waiting = told(runner, 'waiting');
+  runner.enterLine('23');
+  await waiting;
+  waiting = told(runner, 'waiting');
+  runner.restart(['23\r'], 'undo');
+  const {restored, said} = await waiting;
+  assert.equal(restored, 'undo');
+  assert.match(said, /read 23\r\n/);
+  assert.deepEqual(names, ['start', 'waiting', 'waiting', 'start', 'waiting']);
+  assert.equal(runner.isActive(), true);
+  assert.doesNotMatch(transcript.text, /read 23\r\n.*read 23/s, 'the transcript begun anew');
+});
+
+test('a run given up before its first wait tells the page nothing when it waits at last', async () => {
+  // The first run's program is held back as a slow load would hold it; the second starts at once.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  let runs = 0;
+  const program = (module) => {
+    runs += 1;
+    if (runs === 1) held.then(() => fakeProgram(module));
+    else fakeProgram(module);
+  };
+  const runner = makeRunner(fakeTranscript(), null, program);
+  const waits = [];
+  runner.events.addEventListener('waiting', (event) => waits.push(event.detail));
+  runner.start();
+  const waiting = told(runner, 'waiting');
+  runner.restart([], 'undo');
+  await waiting;
+  release();
+  await held;
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  assert.deepEqual(
+    waits.map((wait) => wait.prompt),
+    ['move'],
+    'only the run under way told of its wait',
+  );
+  assert.equal(runner.promptWaiting(), 'move');
+});

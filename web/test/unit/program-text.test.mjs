@@ -4,12 +4,15 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {
   endWords,
+  finishedWords,
   lastBoardText,
   lastPrompt,
   placedStone,
   readBoard,
   readTurn,
   spokenText,
+  squareNumber,
+  squareOfNumber,
 } from '../../page/program-text.js';
 
 // What the program wrote after ● took 23, to a terminal: the board, the turn, the prompt.
@@ -78,6 +81,16 @@ test('a stone in any corner of the board is found and said', () => {
   }
 });
 
+test("a square's number is the program's, and names that square again", () => {
+  assert.equal(squareNumber(1, 2), '23');
+  assert.deepEqual(squareOfNumber('58'), {row: 4, column: 7});
+  for (let row = 0; row < 5; row++) {
+    for (let column = 0; column < 8; column++) {
+      assert.deepEqual(squareOfNumber(squareNumber(row, column)), {row, column});
+    }
+  }
+});
+
 test('spoken text says the move and the turn, never the drawing', () => {
   assert.equal(
     spokenText(afterMove, empty, readBoard(afterMove)),
@@ -99,10 +112,25 @@ test('spoken text says the move and the turn, never the drawing', () => {
   );
 });
 
+test("a prompt at the text's very start is its last; a game's end with no turn read", () => {
+  assert.equal(lastPrompt(kMove, null), 'move');
+  assert.equal(lastPrompt(kFinish, 'move'), 'finish');
+  assert.equal(finishedWords(null), '対局が終わりました');
+  assert.equal(finishedWords({move: 4, player: '○'}), '4手が終わりました');
+});
+
 test('the end in words, with what was typed before an error', () => {
   const cases = [
     [{status: 0, interrupted: false, lastLine: 'y', inputEnded: false}, /^ゲームを終えました。$/],
-    [{status: 130, interrupted: true, lastLine: null, inputEnded: false}, /中断/],
+    [
+      {status: 130, interrupted: true, lastLine: null, inputEnded: false},
+      /^ゲームを中断しました。$/,
+    ],
+    // An error before any line was read: no line to quote.
+    [
+      {status: 1, interrupted: false, lastLine: null, inputEnded: false},
+      /^エラーで終了しました。報告は端末のとおりです。新しいゲームは/,
+    ],
     [
       {status: 1, interrupted: false, lastLine: 'x', inputEnded: false},
       /^「x」を読んで、エラーで終了しました。.*もう一度始める/,

@@ -7,6 +7,7 @@ import {
   endRun,
   inputForRead,
   kInterruptStatus,
+  leavePrompt,
   newRun,
   programReads,
   programWrote,
@@ -125,6 +126,7 @@ test('Ctrl-C at a prompt is kept back with a hint; before the first, it interrup
   typeIn(run, '23\r');
   writeThenRead(run, kFinish);
   assert.deepEqual(typeIn(run, '\x03').hints, [{hint: ja.interruptHint, line: ''}]);
+  assert.deepEqual(typeIn(run, 'y'), {bytes: null, hints: []}, 'the hint told once');
   const early = newRun();
   early.incoming.push('\x03');
   takeLine(early);
@@ -144,4 +146,46 @@ test("the input's end where no prompt waits: a read of nothing", () => {
   const run = newRun();
   assert.equal(writeThenRead(run, 'something else\r\n').told.prompt, null);
   assert.equal(typeIn(run, '\x04').bytes, '');
+});
+
+test('a game given back is told as the kept one unless said otherwise; a new one, as none', () => {
+  const kept = newRun(['23\r']);
+  writeThenRead(kept, turn(1, '●'));
+  typeIn(kept, '');
+  assert.equal(writeThenRead(kept, turn(2, '○')).told.restored, 'kept');
+  const fresh = newRun();
+  assert.deepEqual(writeThenRead(fresh, turn(1, '●')).told, {
+    said: turn(1, '●'),
+    prompt: 'move',
+    restored: undefined,
+  });
+  assert.deepEqual(typeIn(fresh, '23\r'), {bytes: '23\r\n', hints: []});
+  writeThenRead(fresh, turn(2, '○'));
+  assert.deepEqual(typeIn(fresh, '\x04').hints, [{hint: ja.endKeyHint, line: ''}]);
+});
+
+test('the page is told the program is busy only where it was told of a wait', () => {
+  const run = newRun();
+  assert.equal(leavePrompt(run), false, 'no prompt told yet');
+  writeThenRead(run, turn(1, '●'));
+  assert.equal(leavePrompt(run), true);
+  assert.equal(leavePrompt(run), false, 'told once');
+  assert.equal(promptWaiting(run), null);
+});
+
+test('an end drops what was still to go in, and only an interrupt shows ^C', () => {
+  const run = newRun();
+  writeThenRead(run, turn(1, '●'));
+  run.screen = '';
+  run.incoming.push('23\r45\r');
+  takeLine(run);
+  assert.deepEqual(endRun(run, 1), {
+    status: 1,
+    interrupted: false,
+    said: '',
+    lastLine: '23',
+    inputEnded: false,
+  });
+  assert.equal(run.screen, '23\r\n', 'the echo, and no ^C');
+  assert.deepEqual([run.incoming, run.bytes, inputForRead(run, 128)], [[], [], null]);
 });

@@ -36,3 +36,16 @@ test('the largest font whose 40 columns fit the width and 16 rows the height', (
     }
   }
 });
+
+test("a font wider than estimated is made smaller until the terminal's own measure fits", () => {
+  // A measured cell 0.6 of the font size wide: 40 columns are 24 px per point of size.
+  const measured = (size) => ({width: size * 0.6, height: size + 1});
+  assert.deepEqual(chooseSize({width: 384, height: 700}, measured), {size: 16, rows: 41});
+  assert.deepEqual(chooseSize({width: 383, height: 700}, measured), {size: 15, rows: 43});
+  // A font measured larger than the window allows at any size: the smallest, 8 px.
+  const huge = (size) => ({width: size * 10, height: size + 1});
+  assert.equal(chooseSize({width: 400, height: 700}, huge).size, 8);
+  // A font measured narrower than estimated: no larger than the estimate allows.
+  const narrow = (size) => ({width: size * 0.4, height: size + 1});
+  assert.equal(chooseSize({width: 400, height: 2000}, narrow).size, 20);
+});

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {lineInputIsEmpty, newLineInput, takeBytes, takeIncoming} from '../../page/line-input.js';
 import {keptBackWords, lineForProgram} from '../../page/slips.js';
+import {en} from '../../page/words-en.js';
 import {ja} from '../../page/words-ja.js';
 
 test('at a move prompt, a line passes when its first token reads as a number', () => {
@@ -43,6 +44,11 @@ test('at a move prompt, a line passes when its first token reads as a number', (
     ['$FFFFFFFF', '$FFFFFFFF'],
     ['$000FFFFFFFF', '$000FFFFFFFF'],
     ['$100000000', null],
+    ['$19g', null], // a hex number with more after it
+    ['0x1g', null],
+    ['10000000000', null], // 11 digits
+    ['1000000000000', null],
+    ['1é' + '2'.repeat(40), null], // no number, and not too long: refused at the é
     ['abc', null],
     ['ab', null],
     ['25abc', null],
@@ -98,6 +104,7 @@ test('the start of a line too long to hold is judged when it decides', () => {
     ['ab' + ' '.repeat(100), null],
     [' '.repeat(100), null], // still open: kept back
     [' '.repeat(90) + '23', null], // the token may go on
+    [' '.repeat(100) + '0'.repeat(32), ' '.repeat(100) + '0'.repeat(32)], // as long as read
   ];
   for (const [typed, wanted] of cases) {
     const {line, hint} = lineForProgram('move', typed, false);
@@ -191,4 +198,12 @@ test('a hint is shown after the line it kept back, quoted short, or alone for a 
   assert.equal(keptBackWords({hint: ja.moveHint, line: '  '}), ja.moveHint);
   const long = keptBackWords({hint: ja.longLineHint, line: '9'.repeat(2000)});
   assert.ok(long.length < 80 && long.endsWith(`…」 ${ja.longLineHint}`), long);
+});
+
+test("each hint says its own thing, and Ctrl-C's names the button that starts afresh", () => {
+  for (const words of [ja, en]) {
+    const hints = ['moveHint', 'answerHint', 'endKeyHint', 'longLineHint', 'interruptHint'];
+    assert.equal(new Set(hints.map((key) => words[key])).size, hints.length);
+    assert.ok(words.interruptHint.includes(words.newGame), words.interruptHint);
+  }
 });

@@ -22,6 +22,8 @@ test('digits of either width make a square; slips are kept back with a hint', ()
     [['2', '0'], '2', ja.moveHint], // nor 0
     [['1', '1', '2'], '11', ja.moveHint], // a third digit
     [['2', '3', 'Backspace', '4'], '24', ''],
+    [['2', 'Backspace'], '', ''],
+    [['Backspace'], '', ''],
     [['😀'], '', ja.moveHint],
   ];
   for (const [keys, text, hint] of cases) {
@@ -34,6 +36,7 @@ test('a square only once both digits are there', () => {
   assert.equal(typedSquare('5'), null);
   assert.equal(typedSquare('20'), null);
   assert.equal(typedSquare(''), null);
+  for (const text of ['61', '01', '511']) assert.equal(typedSquare(text), null, text);
 });
 
 test('the finish prompt takes y or n, of either width or case', () => {
