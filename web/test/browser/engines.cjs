@@ -24,7 +24,12 @@
 //                          browser (its storage but the tab's own kept): the new tab
 //   openBeside()           (Chromium and Firefox) the page in a new tab of the same
 //                          browser, this one kept open: the new tab
-//   screenshot(file)       the viewport as a PNG
+//   pointerOff()           the mouse moved to the viewport's top left corner, off the board
+//                          (a desktop's pointer stays where it clicked, and a tap leaves
+//                          Firefox hovering where it touched): by way of (1, 1), since a
+//                          move to where the mouse already is moves nothing
+//   screenshot(file)       the viewport as a PNG, taken once a frame of what the page holds
+//                          now has been painted (afterPaint)
 //   problems               uncaught errors and error messages in the page's console
 //   page                   (Chromium and Firefox) puppeteer's page, for what only they do
 // appearance, if given, is {scheme: 'light' or 'dark', forced: true or false}: the system's
@@ -67,6 +72,19 @@ const kChromiumFlags = [
   '--disable-component-update',
   '--disable-sync',
 ];
+
+// Resolves once a frame painted after this call has been presented: the first frame callback
+// comes before the frame that paints what the page holds now, the second only after that
+// frame was handed on. WebKitGTK's driver takes its screenshot from what the browser's window
+// last drew, which can be a frame older than the page's DOM on a busy machine.
+function afterPaint(tab) {
+  return tab.evaluate(
+    () =>
+      new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)));
+      }),
+  );
+}
 
 // ---- Chromium and Firefox through puppeteer ------------------------------------------------
 
@@ -167,7 +185,14 @@ function puppeteerTab(name, page, viewport, url) {
       await next.goto(url, {waitUntil: 'load'});
       return tab;
     },
-    screenshot: (file) => page.screenshot({path: file}),
+    async pointerOff() {
+      await page.mouse.move(1, 1);
+      await page.mouse.move(0, 0);
+    },
+    async screenshot(file) {
+      await afterPaint(this);
+      await page.screenshot({path: file});
+    },
     close: () => page.close(),
   };
 }
@@ -356,7 +381,22 @@ function webDriverTab(session, pointerType, url) {
       await session.navigate(url);
       return webDriverTab(session, pointerType, url);
     },
-    screenshot: async (file) => fs.writeFileSync(file, await session.screenshot()),
+    pointerOff: () =>
+      session.performActions([
+        {
+          type: 'pointer',
+          id: pointerId,
+          parameters: {pointerType},
+          actions: [
+            {type: 'pointerMove', x: 1, y: 1, origin: 'viewport'},
+            {type: 'pointerMove', x: 0, y: 0, origin: 'viewport'},
+          ],
+        },
+      ]),
+    async screenshot(file) {
+      await afterPaint(this);
+      fs.writeFileSync(file, await session.screenshot());
+    },
     close: async () => {},
   };
 }

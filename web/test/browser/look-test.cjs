@@ -56,6 +56,13 @@ function lookAtPage() {
       height: b.height,
     };
   };
+  // The empty squares drawn unlike the rest of them: the one the pointer hovers, if any.
+  const drawnHovered = (board) => {
+    const empty = board ? [...board.querySelectorAll('[role="gridcell"][data-state="空き"]')] : [];
+    const fills = empty.map((e) => getComputedStyle(e).backgroundColor);
+    const usual = fills.find((fill) => fills.filter((other) => other === fill).length > 1);
+    return empty.filter((e, i) => fills[i] !== usual);
+  };
   const grid = [...document.querySelectorAll('[role="grid"]')].find(
     (e) => e.getClientRects().length > 0,
   );
@@ -126,6 +133,7 @@ function lookAtPage() {
         ? boxOf(terminal.closest('#terminal') || terminal)
         : null,
     heading: boxOf(document.querySelector('h1')),
+    hovered: drawnHovered(grid).map(nameOf),
     focused: document.activeElement && document.activeElement.getAttribute('aria-label'),
     view: {
       width: document.documentElement.clientWidth,
@@ -165,10 +173,26 @@ async function playSquare(tab, number, then, what) {
   return waitForLook(tab, (seen) => moveWaits(seen) && then(seen), `${what}: after ${number}`);
 }
 
-async function screenshot(tab, name) {
+// The pointer moved off the board until no square is drawn hovered (a desktop's pointer
+// stays on the square it clicked; a tap's own hover can come after the move, in Chromium
+// with its gesture, so the move is made again while one is): what the page then shows.
+async function pointerOffBoard(tab, what) {
+  const deadline = Date.now() + 60000;
+  let look;
+  do {
+    await tab.pointerOff();
+    look = await tab.evaluate(lookAtPage);
+    if (look.hovered.length === 0) return look;
+  } while (Date.now() < deadline);
+  check.fail(`${what}: a square still drawn hovered: ${look.hovered}`);
+}
+
+// The page as it is painted, the pointer off the board, and what the page then shows.
+async function screenshot(tab, name, what) {
+  const look = await pointerOffBoard(tab, what);
   const file = path.join(screenshotFolder || require('os').tmpdir(), `look-${name}.png`);
   await tab.screenshot(file);
-  return decodePng(require('fs').readFileSync(file));
+  return {shot: decodePng(require('fs').readFileSync(file)), look};
 }
 
 function inView(box, view) {
@@ -360,7 +384,7 @@ async function lookAtScreen(browser, screen, seen) {
   // The last stone's mark on screen: its centre in the other stone's colour, the stone
   // around it whole; a stone played before has none.
   const scale = screen.deviceScaleFactor || 1;
-  const shot = await screenshot(tab, what);
+  const {shot} = await screenshot(tab, what, what);
   const last = cellNamed(look, '45');
   const before = cellNamed(look, '23');
   check.ok(
@@ -539,8 +563,8 @@ async function checkStoneContrast(engine, appearance) {
       `${what}: the engine was not shown the appearance`,
     );
     await playSquare(tab, '23', (l) => cellNamed(l, '23', '●'), what);
-    const look = await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
-    const shot = await screenshot(tab, `stones-${engine}-${appearance.name}`);
+    await playSquare(tab, '45', (l) => cellNamed(l, '45', '○'), what);
+    const {shot, look} = await screenshot(tab, `stones-${engine}-${appearance.name}`, what);
     // The stones' fill beside the last stone's mark; the board in a square's corner.
     const black = colourIn(shot, shown.scale, cellNamed(look, '23'), 0.22, 0);
     const white = colourIn(shot, shown.scale, cellNamed(look, '45'), 0.22, 0);
