@@ -426,7 +426,7 @@ node .ci/page-notices.cjs "$page" "$version"
 web_folder="ishioki-${version}-web"
 unzip -Z1 "$web_zip" > "$work/web-zip.list"
 printf '%s\n' icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png index.html \
-  manifest.webmanifest service-worker.js | sed "s|^|$web_folder/|" |
+  ishioki.wasm manifest.webmanifest service-worker.js | sed "s|^|$web_folder/|" |
   cmp - "$work/web-zip.list" || fail "$web_zip holds: $(cat "$work/web-zip.list")"
 zipinfo "$web_zip" | awk '/^[-d]/ && $1 != "-rw-r--r--"' > "$work/odd_modes"
 [ ! -s "$work/odd_modes" ] || fail "$web_zip has entries of other modes: $(cat "$work/odd_modes")"
