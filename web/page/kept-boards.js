@@ -6,6 +6,7 @@
 // board), or one an error ended at the turn it ended in. The last few boards are kept in each
 // storage the game is kept in (the tab's and the browser's); where they cannot be, nothing is.
 import {gameToOpen} from './game-keeping.js';
+import {storage} from './kept-game.js';
 import {readBoard} from './program-text.js';
 
 const kKey = 'ishioki-boards';
@@ -39,14 +40,6 @@ export function boardFor(kept, lines) {
   const key = fingerprint(lines);
   const entry = kept.find((e) => e.lines === key);
   return entry && typeof entry.board === 'string' ? readBoard(entry.board) : null;
-}
-
-function storage(name) {
-  try {
-    return globalThis[name] || null;
-  } catch (e) {
-    return null; // storage turned off: reading the property throws
-  }
 }
 
 // The boards kept in the storage `name` ('sessionStorage' or 'localStorage'), [] for none.

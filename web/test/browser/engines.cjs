@@ -457,4 +457,4 @@ function canEmulate(name, appearance) {
   return !(name === 'webkit' && appearance.forced);
 }
 
-module.exports = {launch, canEmulate, latinFontsOnly};
+module.exports = {launch, canEmulate, latinFontsOnly, kChromiumFlags};

@@ -41,7 +41,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {axeViolations, onPage} = require('./axe-check.cjs');
 const check = require('./checks.cjs');
-const {latinFontsOnly} = require('./engines.cjs');
+const {kChromiumFlags, latinFontsOnly} = require('./engines.cjs');
 const {decodePng} = require('./png-pixels.cjs');
 const {kSampleGame} = require('./sample-game.cjs');
 const {squareLabel, squareSelector} = require('./squares.cjs');
@@ -53,17 +53,8 @@ const kFinish = '終了しますか [y(Yes) / y以外(No)] ? ';
 const kRefusal = 'そこには置けません';
 const kInterruptWords = 'Ctrl-C では中断しません';
 
-const chromiumFlags = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--accept-lang=ja', // a Japanese browser: the page's words in Japanese (words-test.cjs: English)
-];
+// A Japanese browser: the page's words in Japanese (words-test.cjs: English).
+const chromiumFlags = [...kChromiumFlags, '--accept-lang=ja'];
 
 // ---- Reading the terminal ------------------------------------------------------------
 
